@@ -1,0 +1,77 @@
+// The fixed texts of the input page's lists. Each list is a table of
+// zero-padded entries as wide as the record field that receives the text,
+// so every entry fits its field whole. Stages compare the record's texts
+// with these, byte for byte.
+#ifndef TOCH_LIST_TEXTS_H
+#define TOCH_LIST_TEXTS_H
+
+#include "CalcRecord.h"
+
+enum CutterTypeIndex { ThroughTurningCutter, FacingCutter, BoringCutter, PartingOffCutter, GroovingCutter };
+enum ToolGradeIndex  { T5K10, T15K6, T30K4, R6M5, R18, VK3, VK4, VK6, VK8 };
+enum BlankTypeIndex  { RolledStock, Forging, NormalCasting };
+
+enum { CutterTypeCount = 5, ToolGradeCount = 9, MachineModelCount = 3, RoughnessCount = 6, BlankTypeCount = 3 };
+
+// Grades offered for steels and for cast irons: ranges of ToolGradeList
+enum { SteelGradeFirst = T5K10, SteelGradeLast = R18, CastIronGradeFirst = R6M5, CastIronGradeLast = VK8 };
+
+extern const char CutterTypeList[CutterTypeCount][10];
+extern const char ToolGradeList[ToolGradeCount][6];
+extern const char MachineModelList[MachineModelCount][7];
+extern const char RoughnessList[RoughnessCount][5];
+extern const char BlankTypeList[BlankTypeCount][30];
+
+// Texts the work-material and mode radio buttons carry
+extern const char WorkMaterialButtonText[5][19];   // by WorkMaterial code, [0] empty
+extern const char WorkMaterialReportText[5][19];   // the same in lower case, for the report
+extern const char RoughingButtonText[];
+extern const char FinishingButtonText[];
+
+// Do two texts hold the same bytes? List texts are short and most differ
+// from one another early, where this loop ends sooner than a call would.
+inline bool SameText(const char* a, const char* b)
+{
+    for (; *a == *b; ++a, ++b)
+        if (*a == '\0') return true;
+    return false;
+}
+
+// Index of the entry of list that text equals byte for byte, or NoListEntry.
+template <int Count, int Width>
+int FindListEntry(const char (&list)[Count][Width], const char* text)
+{
+    for (int i = 0; i < Count; ++i)
+        if (SameText(text, list[i])) return i;
+    return NoListEntry;
+}
+
+// The groupings the stages share; cutters and grades by list-entry index,
+// NoListEntry belonging to none
+
+inline bool IsTurningCutter(int cutterType)  // through-turning, boring, facing
+{
+    return cutterType == ThroughTurningCutter || cutterType == BoringCutter || cutterType == FacingCutter;
+}
+
+inline bool IsCutOffCutter(int cutterType)  // parting-off, grooving
+{
+    return cutterType == PartingOffCutter || cutterType == GroovingCutter;
+}
+
+inline bool IsHighSpeedSteelGrade(int toolGrade)  // Р6М5 or Р18; anything else is hard alloy
+{
+    return toolGrade == R6M5 || toolGrade == R18;
+}
+
+inline bool IsSteel(WorkMaterial material)
+{
+    return material == CarbonSteel || material == ChromiumSteel;
+}
+
+inline bool IsCastIron(WorkMaterial material)
+{
+    return material == GreyCastIron || material == MalleableCastIron;
+}
+
+#endif

@@ -1,0 +1,182 @@
+// Number texts without the C runtime's printf and atof: glibc and the
+// Windows runtime differ in rounding, in non-finite values and in the
+// decimal separator that a locale may impose.
+#include "TextNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Decimal exponent of the first significant digit of a text that overflows
+// or underflows, to tell which of the two it does.
+static long LeadingExponent(const char* mantissa, const char* mantissaEnd, long exponent)
+{
+    long integerDigits = -1, firstSignificant = -1, index = 0;
+    for (const char* p = mantissa; p < mantissaEnd; ++p) {
+        if (*p == '.') {
+            integerDigits = index;
+            continue;
+        }
+        if (firstSignificant < 0 && *p != '0') firstSignificant = index;
+        ++index;
+    }
+    if (integerDigits < 0) integerDigits = index;
+    return integerDigits - firstSignificant - 1 + exponent;
+}
+
+// The texts a user types are short: up to 15 digits and a power of ten up
+// to 1e22 are exact doubles, so one multiplication or division gives the
+// correctly rounded value, the same that from_chars gives. False for a
+// text that needs more.
+static bool ParseShortDecimal(const char* mantissa, const char* mantissaEnd, long exponent, double& value)
+{
+    static const double Powers[] = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+    };
+    const long MaxPower = 22;
+    const int MaxDigits = 15;
+
+    unsigned long long digits = 0;
+    int count = 0;
+    bool afterPoint = false;
+    for (const char* p = mantissa; p < mantissaEnd; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (++count > MaxDigits) return false;
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        if (afterPoint) --exponent;
+    }
+    if (exponent < -MaxPower || exponent > MaxPower) return false;
+    double exact = static_cast<double>(digits);
+    value = exponent < 0 ? exact / Powers[-exponent] : exact * Powers[exponent];
+    return true;
+}
+
+double ParseDecimal(const char* text)
+{
+    const char* p = text;
+    while (IsBlank(*p)) ++p;
+
+    bool negative = false;
+    if (*p == '+' || *p == '-') {
+        negative = *p == '-';
+        ++p;
+    }
+
+    const char* mantissa = p;
+    while (IsDigit(*p)) ++p;
+    bool anyDigit = p != mantissa;
+    if (*p == '.') {
+        const char* q = p + 1;
+        while (IsDigit(*q)) ++q;
+        anyDigit = anyDigit || q != p + 1;
+        if (anyDigit) p = q;
+    }
+    if (!anyDigit) return 0.0;
+    const char* mantissaEnd = p;
+
+    long exponent = 0;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        bool negativeExponent = false;
+        if (*q == '+' || *q == '-') {
+            negativeExponent = *q == '-';
+            ++q;
+        }
+        if (IsDigit(*q)) {
+            while (IsDigit(*q)) {
+                if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
+                ++q;
+            }
+            if (negativeExponent) exponent = -exponent;
+            p = q;
+        }
+    }
+
+    double value = 0.0;
+    if (!ParseShortDecimal(mantissa, mantissaEnd, exponent, value)) {
+        std::from_chars_result parsed = std::from_chars(mantissa, p, value, std::chars_format::general);
+        if (parsed.ec == std::errc::result_out_of_range)
+            value = LeadingExponent(mantissa, mantissaEnd, exponent) >= 0 ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+static std::size_t CopyWord(const char* word, char* text)
+{
+    std::size_t length = std::strlen(word);
+    std::memcpy(text, word, length + 1);
+    return length;
+}
+
+// Two decimal digits of each number below 100
+static const char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Most results are moderate numbers whose last shown digit is not near a
+// rounding tie; for those one multiplication gives the correctly rounded
+// text, without the exact arithmetic of to_chars. Below 1e9 the product's
+// own rounding error stays under 2.5e-4 of the last digit.
+static bool FormatFixedFast(double value, int decimals, char* text, std::size_t& length)
+{
+    static const double Scales[] = { 1, 10, 100, 1000 };
+    // Powers of ten beyond the thirteen digits that 1e9 at three decimals rounds to
+    static const unsigned long long Powers[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+        10000000000, 100000000000, 1000000000000, 10000000000000,
+    };
+    double magnitude = std::fabs(value);
+    if (!(magnitude < 1e9) || decimals > 3) return false;
+    double scaled = magnitude * Scales[decimals];
+    // scaled is not negative and below 2^63, so the conversion is floor
+    unsigned long long whole = static_cast<unsigned long long>(scaled);
+    double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) < 1e-3) return false;
+    unsigned long long digits = whole + (fraction > 0.5 ? 1 : 0);
+
+    // How many digits are shown (one at least before the point), then the
+    // digits written from the last one back.
+    int count = decimals + 1;
+    while (digits >= Powers[count]) ++count;
+    char* out = text;
+    if (std::signbit(value)) *out++ = '-';
+    char* end = out + count + (decimals > 0 ? 1 : 0);
+    *end = '\0';
+    char* p = end;
+    for (int i = 0; i < decimals; ++i, digits /= 10) *--p = static_cast<char>('0' + digits % 10);
+    if (decimals > 0) *--p = '.';
+    for (; digits >= 100; digits /= 100) {
+        p -= 2;
+        std::memcpy(p, &DigitPairs[2 * (digits % 100)], 2);
+    }
+    if (digits >= 10) {
+        p -= 2;
+        std::memcpy(p, &DigitPairs[2 * digits], 2);
+    } else {
+        *--p = static_cast<char>('0' + digits);
+    }
+    length = static_cast<std::size_t>(end - text);
+    return true;
+}
+
+std::size_t FormatFixed(double value, int decimals, char* text)
+{
+    if (std::isnan(value)) return CopyWord("не число", text);
+    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность" : "-бесконечность", text);
+
+    std::size_t length;
+    if (FormatFixedFast(value, decimals, text, length)) return length;
+
+    std::to_chars_result written =
+        std::to_chars(text, text + NumberTextSize - 1, value, std::chars_format::fixed, decimals);
+    *written.ptr = '\0';
+    return static_cast<std::size_t>(written.ptr - text);
+}

@@ -1,0 +1,49 @@
+// Cut-off feed for parting-off and grooving cutters: the handbook pairs each
+// band of part diameters with one band of cutter widths (the wider cutter
+// for the larger part) and gives one feed for each pair. The depth of cut of
+// these cutters is the cutter width b.
+#include "FeedStages.h"
+
+#include "core/Bands.h"
+#include "core/CalcRecord.h"
+#include "core/ListTexts.h"
+
+// A width band: lower bound excluded, upper included; the first has none.
+struct WidthBand {
+    double widthAboveMm;
+    double widthUpToMm;
+    double feedMmPerRev;
+};
+
+// Parting off and grooving: by part diameter D, the width band and feed
+// for steels and for cast irons. Steels have no feed for 6 < b <= 8 mm at
+// 100 < D <= 150 mm, where cast irons have one; none is made up for them.
+static const struct CutOffFeedRow {
+    double    partDiameterUpToMm;
+    WidthBand steel;
+    WidthBand castIron;
+} CutOffFeeds[] = {
+    {        20, { -Unbounded, 3, 0.06 }, { -Unbounded, 3, 0.11 } },
+    {        40, {  3,  4, 0.1  },        {  3,  4, 0.16 } },
+    {        60, {  4,  5, 0.13 },        {  4,  5, 0.2  } },
+    {       100, {  5,  8, 0.16 },        {  5,  8, 0.24 } },
+    {       150, {  8, 10, 0.18 },        {  6, 10, 0.3  } },
+    { Unbounded, { 10, 15, 0.28 },        { 10, 15, 0.4  } },
+};
+
+void ChooseCutOffFeed()
+{
+    CalcRecord& r = calcRecord;
+    const CutOffFeedRow* row = FindBand(CutOffFeeds, &CutOffFeedRow::partDiameterUpToMm, r.partDiameter);
+    if (!row) return;
+
+    const WidthBand* band = nullptr;
+    if (IsSteel(r.workMaterial))
+        band = &row->steel;
+    else if (IsCastIron(r.workMaterial))
+        band = &row->castIron;
+    if (!band) return;
+
+    double width = r.depthOfCut;
+    if (width > band->widthAboveMm && width <= band->widthUpToMm) r.feed = band->feedMmPerRev;
+}

@@ -1,0 +1,17 @@
+// Operation kind, depth of cut and the handbook feed tables.
+#ifndef TOCH_FEED_STAGES_H
+#define TOCH_FEED_STAGES_H
+
+// Operation kind, depth of cut t and travel length L from the cutter type.
+void DetermineOperationAndDepth();
+
+// Handbook feed S, mm/rev, for roughing with a turning cutter.
+void ChooseRoughingFeed();
+
+// Handbook feed S, mm/rev, for finishing, by roughness and nose radius.
+void ChooseFinishingFeed();
+
+// Handbook feed S, mm/rev, for roughing with a parting-off or grooving cutter.
+void ChooseCutOffFeed();
+
+#endif

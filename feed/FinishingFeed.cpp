@@ -1,0 +1,40 @@
+// Finishing feed, limited by the roughness the part must reach: the
+// handbook table of feeds for finish turning by roughness Ra and nose
+// radius r. The work material and the cutter type do not enter it.
+#include "FeedStages.h"
+
+#include "core/Bands.h"
+#include "core/CalcRecord.h"
+#include "core/ListTexts.h"
+
+enum { NoseRadiusBandCount = 6 };
+
+// Columns: nose radius r, mm; nothing above 2.4 mm
+static const struct NoseRadiusBand { double noseRadiusUpToMm; } FinishingNoseRadiusBands[NoseRadiusBandCount] = {
+    { 0.4 }, { 0.8 }, { 1.2 }, { 1.6 }, { 2.0 }, { 2.4 },
+};
+
+// Finish turning: feed S, mm/rev, by roughness (rows in RoughnessList order)
+static const struct FinishingFeedRow {
+    int    roughness;                           // index in RoughnessList
+    double feedMmPerRev[NoseRadiusBandCount];
+} FinishingFeeds[RoughnessCount] = {
+    { 0, { 0.07,  0.1,  0.12,  0.14, 0.15, 0.17 } },  // 0.63
+    { 1, { 0.1,   0.13, 0.165, 0.19, 0.21, 0.23 } },  // 1.25
+    { 2, { 0.144, 0.2,  0.246, 0.29, 0.32, 0.35 } },  // 2.5
+    { 3, { 0.25,  0.33, 0.42,  0.49, 0.55, 0.6  } },  // 3.2
+    { 4, { 0.35,  0.51, 0.63,  0.72, 0.8,  0.87 } },  // 6.3
+    { 5, { 0.47,  0.66, 0.81,  0.94, 1.04, 1.14 } },  // 12.5
+};
+
+void ChooseFinishingFeed()
+{
+    CalcRecord& r = calcRecord;
+    for (const FinishingFeedRow& row : FinishingFeeds) {
+        if (row.roughness != r.roughnessIndex) continue;
+        const NoseRadiusBand* column =
+            FindBand(FinishingNoseRadiusBands, &NoseRadiusBand::noseRadiusUpToMm, r.noseRadius);
+        if (column) r.feed = row.feedMmPerRev[column - FinishingNoseRadiusBands];
+        return;
+    }
+}

@@ -1,0 +1,67 @@
+// Roughing feed for the turning cutters (through-turning, boring, facing),
+// from the handbook tables of feeds for rough external turning, by part
+// diameter and depth of cut. Steels share one table, cast irons the other.
+#include "FeedStages.h"
+
+#include "core/Bands.h"
+#include "core/CalcRecord.h"
+#include "core/ListTexts.h"
+
+// A cell without a feed: the handbook gives none for that pairing. Three
+// cells of the cast-iron table, where the steel table has a feed, are left
+// without one too: the handbook has no figure to take.
+const double NoFeed = 0.0;
+
+enum { DepthBandCount = 5 };
+
+// Columns: depth of cut t, mm
+static const struct DepthBand { double depthUpToMm; } RoughingDepthBands[DepthBandCount] = {
+    { 3 }, { 5 }, { 8 }, { 12 }, { Unbounded },
+};
+
+struct RoughingFeedRow {
+    double partDiameterUpToMm;                  // D, mm, upper bound of the row
+    double feedMmPerRev[DepthBandCount];        // by depth band
+};
+
+// Rough turning of steels: feed S, mm/rev
+static const RoughingFeedRow SteelRoughingFeeds[] = {
+    {   20, { 0.3, NoFeed, NoFeed, NoFeed, NoFeed } },
+    {   40, { 0.4, 0.3,    NoFeed, NoFeed, NoFeed } },
+    {   60, { 0.5, 0.4,    0.3,    NoFeed, NoFeed } },
+    {  100, { 0.6, 0.5,    0.5,    0.4,    NoFeed } },
+    {  400, { 0.8, 0.7,    0.6,    0.5,    NoFeed } },
+    {  500, { 1.1, 1.0,    0.7,    0.6,    0.4    } },
+    {  600, { 1.2, 1.0,    0.8,    0.6,    0.1    } },
+    { 1000, { 1.2, 1.1,    0.9,    0.8,    0.7    } },
+    { 2500, { 1.3, 1.3,    1.2,    1.1,    1.0    } },
+};
+
+// Rough turning of cast irons: feed S, mm/rev
+static const RoughingFeedRow CastIronRoughingFeeds[] = {
+    {   20, { NoFeed, NoFeed, NoFeed, NoFeed, NoFeed } },
+    {   40, { 0.4,    NoFeed, NoFeed, NoFeed, NoFeed } },
+    {   60, { 0.6,    0.5,    0.4,    NoFeed, NoFeed } },
+    {  100, { 0.8,    0.7,    0.6,    0.5,    NoFeed } },
+    {  400, { 1.0,    0.8,    0.8,    0.6,    NoFeed } },
+    {  500, { 1.3,    1.2,    1.0,    0.7,    NoFeed } },
+    {  600, { 1.5,    1.2,    1.0,    0.9,    0.8    } },
+    { 1000, { 1.5,    1.3,    1.0,    1.0,    0.9    } },
+    { 2500, { 1.6,    1.6,    1.4,    1.3,    1.2    } },
+};
+
+void ChooseRoughingFeed()
+{
+    CalcRecord& r = calcRecord;
+    const RoughingFeedRow* row = nullptr;
+    if (IsSteel(r.workMaterial))
+        row = FindBand(SteelRoughingFeeds, &RoughingFeedRow::partDiameterUpToMm, r.partDiameter);
+    else if (IsCastIron(r.workMaterial))
+        row = FindBand(CastIronRoughingFeeds, &RoughingFeedRow::partDiameterUpToMm, r.partDiameter);
+
+    const DepthBand* column = FindBand(RoughingDepthBands, &DepthBand::depthUpToMm, r.depthOfCut);
+    if (!row || !column) return;
+
+    double feed = row->feedMmPerRev[column - RoughingDepthBands];
+    if (feed != NoFeed) r.feed = feed;
+}

@@ -1,0 +1,198 @@
+// Cutting speed by the tool-life law of turning,
+//     V = Cv * Kv / (S^y * t^x * T^m)   (cut-off cutters: no t^x term),
+// for a tool life T of 60 minutes, with Cv, x, y, m from the handbook table
+// of speed coefficients and Kv the product of six correction factors from
+// the handbook tables of correction factors for the cutting speed.
+#include "MachineStages.h"
+
+#include "core/Bands.h"
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+#include "core/ListTexts.h"
+#include "core/PowerLaw.h"
+#include "core/ToolClass.h"
+#include "ui/resource.h"
+
+
+const double ToolLifeMin = 60;
+
+// Cast irons have no group factor Kg
+const double NoGroupFactor = 0;
+
+// Work-material factor Kmv = Kg * (reference / strength)^nv
+static const struct SpeedMaterialRow {
+    WorkMaterial material;
+    ToolClass    toolClass;
+    double       strengthBelow;      // the row takes strengths below this, MPa
+    double       groupFactor;        // Kg
+    double       exponent;           // nv
+    double       referenceStrength;  // MPa for steels, HB for cast irons
+} SpeedMaterialFactors[] = {
+    { CarbonSteel,       HighSpeedSteelTool, 450,       1.0,           -1.0,  750 },
+    { CarbonSteel,       HighSpeedSteelTool, Unbounded, 1.0,           1.75,  750 },
+    { CarbonSteel,       HardAlloyTool,      Unbounded, 1.0,           1.0,   750 },
+    { ChromiumSteel,     HighSpeedSteelTool, Unbounded, 0.85,          1.75,  750 },
+    { ChromiumSteel,     HardAlloyTool,      Unbounded, 0.95,          1.0,   750 },
+    { GreyCastIron,      HighSpeedSteelTool, Unbounded, NoGroupFactor, 1.7,   190 },
+    { GreyCastIron,      HardAlloyTool,      Unbounded, NoGroupFactor, 1.25,  190 },
+    { MalleableCastIron, HighSpeedSteelTool, Unbounded, NoGroupFactor, 1.7,   150 },
+    { MalleableCastIron, HardAlloyTool,      Unbounded, NoGroupFactor, 1.25,  150 },
+};
+
+// Blank-surface factor Kpv for roughing, by the kind of blank
+static const struct SurfaceRow { BlankTypeIndex blankType; double factor; } SpeedSurfaceFactors[] = {
+    { RolledStock,   0.9 },
+    { Forging,       0.8 },
+    { NormalCasting, 0.8 },
+};
+const double FinishingSurfaceFactor = 1.0;
+
+// Tool-grade factor Kiv
+static const struct GradeRow { ToolGradeIndex toolGrade; double factor; } SpeedToolGradeFactors[] = {
+    { T5K10, 0.65 }, { T15K6, 1.0 }, { T30K4, 1.4 },
+    { R18,   0.3 },  { R6M5,  1.0 },
+    { VK3,   1.15 }, { VK4,   1.1 }, { VK6,   1.0 },
+    { VK8,   0.83 },
+};
+
+// Main-approach-angle factor K phi v; nothing above 90 degrees
+static const struct ApproachRow { int angleUpToDeg; double factor; } SpeedApproachFactors[] = {
+    { 20, 1.4 }, { 30, 1.2 }, { 45, 1.0 }, { 60, 0.9 }, { 75, 0.8 }, { 90, 0.7 },
+};
+
+// Secondary-approach-angle factor K phi1 v; nothing above 45 degrees
+static const ApproachRow SpeedMinorApproachFactors[] = {
+    { 10, 1.0 }, { 15, 0.97 }, { 20, 0.94 }, { 30, 0.91 }, { 45, 0.87 },
+};
+
+// Nose-radius factor Krv; nothing above 5 mm
+static const struct NoseRadiusRow { double noseRadiusUpToMm; double factor; } SpeedNoseRadiusFactors[] = {
+    { 1, 0.94 }, { 2, 1.0 }, { 3, 1.03 }, { 5, 1.13 },
+};
+
+// Coefficients of the law for the turning cutters, by feed band
+static const struct TurningSpeedRow {
+    WorkMaterial firstMaterial, lastMaterial;
+    double       feedUpToMmPerRev;
+    double       coefficient, depthExponent, feedExponent, toolLifeExponent;  // Cv, x, y, m
+} TurningSpeedCoefficients[] = {
+    { CarbonSteel,       ChromiumSteel,     0.3,       420, 0.15, 0.20, 0.20 },
+    { CarbonSteel,       ChromiumSteel,     0.7,       350, 0.15, 0.35, 0.20 },
+    { CarbonSteel,       ChromiumSteel,     Unbounded, 340, 0.15, 0.45, 0.20 },
+    { GreyCastIron,      GreyCastIron,      0.4,       292, 0.15, 0.20, 0.20 },
+    { GreyCastIron,      GreyCastIron,      Unbounded, 243, 0.15, 0.40, 0.20 },
+    { MalleableCastIron, MalleableCastIron, 0.4,       317, 0.15, 0.20, 0.20 },
+    { MalleableCastIron, MalleableCastIron, Unbounded, 215, 0.15, 0.45, 0.20 },
+};
+
+// Coefficients of the law for the cut-off cutters
+static const struct CutOffSpeedRow {
+    WorkMaterial firstMaterial, lastMaterial;
+    ToolClass    toolClass;
+    double       coefficient, feedExponent, toolLifeExponent;  // Cv, y, m
+} CutOffSpeedCoefficients[] = {
+    { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 23.7, 0.66, 0.25 },
+    { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      47,   0.80, 0.20 },
+    { GreyCastIron,      GreyCastIron,      AnyToolClass,       68.5, 0.40, 0.20 },
+    { MalleableCastIron, MalleableCastIron, AnyToolClass,       86,   0.40, 0.20 },
+};
+
+static void ChooseMaterialFactor(CalcRecord& r)
+{
+    for (const SpeedMaterialRow& row : SpeedMaterialFactors) {
+        if (row.material != r.workMaterial || !ToolClassMatches(row.toolClass, r.toolGradeIndex)
+            || !(r.materialStrength < row.strengthBelow))
+            continue;
+        r.speedMaterialExponent = row.exponent;
+        double ratio = Power(row.referenceStrength / r.materialStrength, r.speedMaterialExponent);
+        if (row.groupFactor == NoGroupFactor) {
+            r.speedMaterialFactor = ratio;
+        } else {
+            r.speedMaterialGroupFactor = row.groupFactor;
+            r.speedMaterialFactor = r.speedMaterialGroupFactor * ratio;
+        }
+        return;
+    }
+}
+
+static void ChooseSurfaceFactor(CalcRecord& r)
+{
+    if (r.machiningMode == Finishing) {
+        r.speedSurfaceFactor = FinishingSurfaceFactor;
+    } else if (r.machiningMode == Roughing) {
+        for (const SurfaceRow& row : SpeedSurfaceFactors)
+            if (row.blankType == r.blankTypeIndex) {
+                r.speedSurfaceFactor = row.factor;
+                break;
+            }
+    }
+}
+
+static void ChooseToolGradeFactor(CalcRecord& r)
+{
+    for (const GradeRow& row : SpeedToolGradeFactors)
+        if (row.toolGrade == r.toolGradeIndex) {
+            r.speedToolGradeFactor = row.factor;
+            return;
+        }
+}
+
+static void ChooseGeometryFactors(CalcRecord& r)
+{
+    if (const ApproachRow* row = FindBand(SpeedApproachFactors, &ApproachRow::angleUpToDeg, r.approachAngle))
+        r.speedApproachFactor = row->factor;
+    if (const ApproachRow* row = FindBand(SpeedMinorApproachFactors, &ApproachRow::angleUpToDeg, r.minorApproachAngle))
+        r.speedMinorApproachFactor = row->factor;
+    if (const NoseRadiusRow* row = FindBand(SpeedNoseRadiusFactors, &NoseRadiusRow::noseRadiusUpToMm, r.noseRadius))
+        r.speedNoseRadiusFactor = row->factor;
+}
+
+static void ComputeTurningSpeed(CalcRecord& r)
+{
+    for (const TurningSpeedRow& row : TurningSpeedCoefficients) {
+        if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial) && r.feed <= row.feedUpToMmPerRev) {
+            r.speedCoefficient   = row.coefficient;
+            r.speedDepthExponent = row.depthExponent;
+            r.speedFeedExponent  = row.feedExponent;
+            r.toolLifeExponent   = row.toolLifeExponent;
+            break;
+        }
+    }
+    double numerator = r.speedCoefficient * r.speedCorrection;
+    double denominator = (Power(r.feed, r.speedFeedExponent) * Power(r.depthOfCut, r.speedDepthExponent))
+                       * Power(ToolLifeMin, r.toolLifeExponent);
+    r.cuttingSpeed = numerator / denominator;
+}
+
+static void ComputeCutOffSpeed(CalcRecord& r)
+{
+    for (const CutOffSpeedRow& row : CutOffSpeedCoefficients) {
+        if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
+            && ToolClassMatches(row.toolClass, r.toolGradeIndex)) {
+            r.speedCoefficient  = row.coefficient;
+            r.speedFeedExponent = row.feedExponent;
+            r.toolLifeExponent  = row.toolLifeExponent;
+            break;
+        }
+    }
+    double numerator = r.speedCoefficient * r.speedCorrection;
+    r.cuttingSpeed = numerator / (Power(r.feed, r.speedFeedExponent) * Power(ToolLifeMin, r.toolLifeExponent));
+}
+
+void ComputeCuttingSpeed()
+{
+    CalcRecord& r = calcRecord;
+    ChooseMaterialFactor(r);
+    ChooseSurfaceFactor(r);
+    ChooseToolGradeFactor(r);
+    ChooseGeometryFactors(r);
+    r.speedCorrection = r.speedNoseRadiusFactor * r.speedMinorApproachFactor * r.speedApproachFactor
+                      * r.speedToolGradeFactor * r.speedSurfaceFactor * r.speedMaterialFactor;
+
+    if (IsTurningCutter(r.cutterTypeIndex))
+        ComputeTurningSpeed(r);
+    else if (IsCutOffCutter(r.cutterTypeIndex))
+        ComputeCutOffSpeed(r);
+
+    ShowResult(IDC_RESULTS_CUTTING_SPEED, r.cuttingSpeed);
+}

@@ -1,0 +1,76 @@
+// Passport data of the lathes 16К20, 16Б16П and 1Г340 (feed box and gearbox
+// tables of their manuals). Feeds are written as the same decimals as the
+// handbook feeds, so equal feeds compare equal.
+#include "MachinePassport.h"
+
+// 16К20
+static const double Lathe16K20LongitudinalFeedsMmPerRev[] = {
+    0.05, 0.06, 0.075, 0.09, 0.1, 0.125, 0.15, 0.175, 0.2, 0.25, 0.3, 0.35,
+    0.4, 0.5, 0.6, 0.7, 0.8, 1.0, 1.2, 1.4, 1.6, 2.0, 2.4, 2.8,
+};
+static const double Lathe16K20CrossFeedsMmPerRev[] = {
+    0.025, 0.03, 0.0375, 0.045, 0.05, 0.0625, 0.075, 0.0875, 0.1, 0.125, 0.15, 0.175,
+    0.2, 0.25, 0.3, 0.35, 0.4, 0.5, 0.6, 0.7, 0.8, 1.0, 1.2, 1.4,
+};
+static const double Lathe16K20SpindleSpeedsPerMin[] = {
+    12.5, 16, 20, 25, 31.5, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400,
+    500, 630, 800, 1000, 1250, 1600,
+};
+
+// 16Б16П
+static const double Lathe16B16PLongitudinalFeedsMmPerRev[] = {
+    0.05, 0.06, 0.07, 0.08, 0.1, 0.12, 0.15, 0.17, 0.2, 0.25, 0.3, 0.35,
+    0.4, 0.5, 0.6, 0.7, 0.8, 1.0, 1.2, 1.4, 1.6, 2.0, 2.4, 2.8,
+};
+static const double Lathe16B16PCrossFeedsMmPerRev[] = {
+    0.025, 0.05, 0.06, 0.07, 0.08, 0.1, 0.12, 0.15, 0.17, 0.2, 0.25, 0.3,
+    0.35, 0.4, 0.5, 0.6, 0.7, 0.8, 1.0, 1.2, 1.4,
+};
+static const double Lathe16B16PSpindleSpeedsPerMin[] = {
+    20, 25, 31.5, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630,
+    800, 1000, 1250, 1600, 2000,
+};
+
+// 1Г340
+static const double Lathe1G340LongitudinalFeedsMmPerRev[] = {
+    0.035, 0.06, 0.12, 0.25, 0.5, 1.0, 1.6, 2.0,
+};
+static const double Lathe1G340CrossFeedsMmPerRev[] = {
+    0.02, 0.15, 0.3, 0.6, 0.8,
+};
+static const double Lathe1G340SpindleSpeedsPerMin[] = {
+    45, 60, 100, 150, 265, 475, 800, 1180, 2000,
+};
+
+template <int N>
+static constexpr Series SeriesOf(const double (&values)[N]) { return Series{ values, N }; }
+
+const MachinePassport MachinePassports[MachineModelCount] = {
+    { MachineModelList[0], SeriesOf(Lathe16K20LongitudinalFeedsMmPerRev), SeriesOf(Lathe16K20CrossFeedsMmPerRev),
+      SeriesOf(Lathe16K20SpindleSpeedsPerMin), 10.0, 0.75 },
+    { MachineModelList[1], SeriesOf(Lathe16B16PLongitudinalFeedsMmPerRev), SeriesOf(Lathe16B16PCrossFeedsMmPerRev),
+      SeriesOf(Lathe16B16PSpindleSpeedsPerMin), 6.3, 0.7 },
+    { MachineModelList[2], SeriesOf(Lathe1G340LongitudinalFeedsMmPerRev), SeriesOf(Lathe1G340CrossFeedsMmPerRev),
+      SeriesOf(Lathe1G340SpindleSpeedsPerMin), 6.0, 0.8 },
+};
+
+const MachinePassport* FindPassport(const char* machineModel)
+{
+    return PassportOf(FindListEntry(MachineModelList, machineModel));
+}
+
+const MachinePassport* PassportOf(int machineModel)
+{
+    return machineModel == NoListEntry ? nullptr : &MachinePassports[machineModel];
+}
+
+double FitToSeries(double value, const Series& series)
+{
+    const double* s = series.values;
+    // Below the lowest: the lathe's nearest offer, unless there is no feed
+    // or speed at all (or not a number), which must not pass for one.
+    if (!(value >= s[0])) return value > 0 ? s[0] : value;
+    int i = 0;
+    while (i + 1 < series.count && s[i + 1] <= value) ++i;
+    return s[i];
+}

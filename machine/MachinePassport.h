@@ -1,0 +1,38 @@
+// The passports of the three lathes the calculator knows: the feeds their
+// feed boxes offer, the spindle speeds of their gearboxes, and the main drive.
+#ifndef TOCH_MACHINE_PASSPORT_H
+#define TOCH_MACHINE_PASSPORT_H
+
+#include "core/ListTexts.h"
+
+// An ascending series of values a lathe offers
+struct Series {
+    const double* values;
+    int           count;
+};
+
+struct MachinePassport {
+    const char* model;              // lathe-model list text, Windows-1251
+    Series      longitudinalFeeds;  // mm/rev, along the axis
+    Series      crossFeeds;         // mm/rev, across the axis
+    Series      spindleSpeeds;      // 1/min
+    double      motorPower;         // kW, main motor
+    double      driveEfficiency;    // main drive
+};
+
+// In MachineModelList order
+extern const MachinePassport MachinePassports[MachineModelCount];
+
+// The passport whose model text equals machineModel byte for byte, or nullptr.
+const MachinePassport* FindPassport(const char* machineModel);
+
+// The passport of an entry of MachineModelList, nullptr for NoListEntry.
+const MachinePassport* PassportOf(int machineModel);
+
+// The value of the series that replaces value: the largest not above it,
+// the top for a value above the top, the lowest for a positive value below
+// the lowest. A value that is not a number, zero or negative comes back
+// unchanged, so that the final check of the pass sees it.
+double FitToSeries(double value, const Series& series);
+
+#endif

@@ -1,0 +1,25 @@
+// Spindle speed that gives the cutting speed on the blank diameter, lowered
+// to a speed of the lathe's gearbox, and the cutting speed the lathe then
+// actually reaches.
+#include "MachineStages.h"
+
+#include "MachinePassport.h"
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+#include "ui/resource.h"
+
+// pi as the handbook formulas take it
+const double Pi = 3.1415926536;
+
+void ComputeSpindleSpeed()
+{
+    CalcRecord& r = calcRecord;
+    double speed = (r.cuttingSpeed * 1000) / (r.blankDiameter * Pi);
+    if (const MachinePassport* passport = PassportOf(r.machineModelIndex))
+        speed = FitToSeries(speed, passport->spindleSpeeds);
+    r.spindleSpeed = speed;
+    ShowResult(IDC_RESULTS_SPINDLE_SPEED, r.spindleSpeed);
+
+    r.actualSpeed = ((r.spindleSpeed * r.blankDiameter) * Pi) * 0.001;
+    ShowResult(IDC_RESULTS_ACTUAL_SPEED, r.actualSpeed);
+}

@@ -1,0 +1,141 @@
+// Tangential cutting force by the handbook's power law
+//     Pz = 10 * Cp * t^x * S^y * V^n * Kp,
+// with Cp, x, y, n from the table of force coefficients for turning and Kp
+// the product of four correction factors (work material, approach angle,
+// rake angle, nose radius) from the handbook tables of force corrections.
+#include "PowerStages.h"
+
+#include "core/Bands.h"
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+#include "core/ListTexts.h"
+#include "core/PowerLaw.h"
+#include "core/ToolClass.h"
+#include "ui/resource.h"
+
+
+// A band of a factor table where the handbook gives no factor
+const double NoFactor = 0;
+
+// Material factor Kmp = (strength * scale)^n sigma
+static const struct ForceMaterialRow {
+    WorkMaterial firstMaterial, lastMaterial;
+    ToolClass    toolClass;
+    double       strengthUpTo;       // MPa for steels, HB for cast irons
+    double       exponent;           // n sigma
+    double       strengthScale;      // 1/750 MPa, 1/190 HB or 1/150 HB
+} ForceMaterialFactors[] = {
+    { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 600,       0.35, 1.0 / 750 },
+    { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, Unbounded, 0.75, 1.0 / 750 },
+    { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      Unbounded, 0.75, 1.0 / 750 },
+    { GreyCastIron,      GreyCastIron,      HighSpeedSteelTool, Unbounded, 0.55, 1.0 / 190 },
+    { GreyCastIron,      GreyCastIron,      HardAlloyTool,      Unbounded, 0.4,  1.0 / 190 },
+    { MalleableCastIron, MalleableCastIron, HighSpeedSteelTool, Unbounded, 0.55, 1.0 / 150 },
+    { MalleableCastIron, MalleableCastIron, HardAlloyTool,      Unbounded, 0.4,  1.0 / 150 },
+};
+
+// Approach-angle factor K phi p, by tool class; nothing above 90 degrees
+static const struct ForceApproachRow {
+    int    angleUpToDeg;
+    double hardAlloyFactor;
+    double highSpeedSteelFactor;
+} ForceApproachFactors[] = {
+    { 30, 1.08, 1.08 }, { 45, 1.0, 1.0 }, { 60, 0.94, 0.98 }, { 90, 0.89, 1.08 },
+};
+
+// Rake-angle factor K gamma p, one table per tool class
+struct RakeRow { int angleUpToDeg; double factor; };
+static const RakeRow HardAlloyRakeFactors[] = {
+    { -15, 1.25 }, { 0, 1.1 }, { UnboundedAngle, 1.0 },
+};
+static const RakeRow HighSpeedSteelRakeFactors[] = {
+    { 15, 1.15 }, { 19, NoFactor }, { 25, 1.0 }, { UnboundedAngle, NoFactor },
+};
+
+// Nose-radius factor Krp, both tool classes; nothing above 4 mm
+static const struct ForceNoseRadiusRow { double noseRadiusUpToMm; double factor; } ForceNoseRadiusFactors[] = {
+    { 0.5, 0.87 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 },
+};
+
+enum CutterGroup { TurningCutters, CutOffCutters };
+
+// Force coefficients Cp, x, y, n
+static const struct ForceCoefficientRow {
+    WorkMaterial firstMaterial, lastMaterial;
+    ToolClass    toolClass;
+    CutterGroup  cutterGroup;
+    double       coefficient, depthExponent, feedExponent, speedExponent;
+} ForceCoefficients[] = {
+    { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      TurningCutters, 300, 1.0,  0.75, -0.15 },
+    { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      CutOffCutters,  408, 0.72, 0.8,  0 },
+    { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, TurningCutters, 200, 1.0,  0.75, 0 },
+    { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, CutOffCutters,  247, 1.0,  1.0,  0 },
+    { GreyCastIron,      GreyCastIron,      AnyToolClass,       TurningCutters, 92,  1.0,  0.75, 0 },
+    { GreyCastIron,      GreyCastIron,      AnyToolClass,       CutOffCutters,  158, 1.0,  1.0,  0 },
+    { MalleableCastIron, MalleableCastIron, AnyToolClass,       TurningCutters, 100, 1.0,  0.75, 0 },
+    { MalleableCastIron, MalleableCastIron, AnyToolClass,       CutOffCutters,  139, 1.0,  1.0,  0 },
+};
+
+static void ChooseMaterialFactor(CalcRecord& r)
+{
+    for (const ForceMaterialRow& row : ForceMaterialFactors) {
+        if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
+            && ToolClassMatches(row.toolClass, r.toolGradeIndex) && r.materialStrength <= row.strengthUpTo) {
+            r.forceMaterialExponent = row.exponent;
+            r.forceMaterialFactor = Power(r.materialStrength * row.strengthScale, r.forceMaterialExponent);
+            return;
+        }
+    }
+}
+
+static void ChooseGeometryFactors(CalcRecord& r)
+{
+    bool highSpeedSteel = IsHighSpeedSteelGrade(r.toolGradeIndex);
+
+    if (const ForceApproachRow* row = FindBand(ForceApproachFactors, &ForceApproachRow::angleUpToDeg, r.approachAngle))
+        r.forceApproachFactor = highSpeedSteel ? row->highSpeedSteelFactor : row->hardAlloyFactor;
+
+    const RakeRow* rake = highSpeedSteel ? FindBand(HighSpeedSteelRakeFactors, &RakeRow::angleUpToDeg, r.rakeAngle)
+                                         : FindBand(HardAlloyRakeFactors, &RakeRow::angleUpToDeg, r.rakeAngle);
+    if (rake && rake->factor != NoFactor) r.forceRakeFactor = rake->factor;
+
+    if (const ForceNoseRadiusRow* row = FindBand(ForceNoseRadiusFactors, &ForceNoseRadiusRow::noseRadiusUpToMm, r.noseRadius))
+        r.forceNoseRadiusFactor = row->factor;
+}
+
+static void ChooseCoefficients(CalcRecord& r)
+{
+    CutterGroup group;
+    if (IsTurningCutter(r.cutterTypeIndex))
+        group = TurningCutters;
+    else if (IsCutOffCutter(r.cutterTypeIndex))
+        group = CutOffCutters;
+    else
+        return;
+
+    for (const ForceCoefficientRow& row : ForceCoefficients) {
+        if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
+            && ToolClassMatches(row.toolClass, r.toolGradeIndex) && row.cutterGroup == group) {
+            r.forceCoefficient   = row.coefficient;
+            r.forceDepthExponent = row.depthExponent;
+            r.forceFeedExponent  = row.feedExponent;
+            r.forceSpeedExponent = row.speedExponent;
+            return;
+        }
+    }
+}
+
+void ComputeCuttingForce()
+{
+    CalcRecord& r = calcRecord;
+    ChooseMaterialFactor(r);
+    ChooseGeometryFactors(r);
+    r.forceCorrection = r.forceNoseRadiusFactor * r.forceRakeFactor * r.forceApproachFactor * r.forceMaterialFactor;
+    ChooseCoefficients(r);
+
+    double force = Power(r.feed, r.forceFeedExponent) * Power(r.depthOfCut, r.forceDepthExponent);
+    force *= Power(r.actualSpeed, r.forceSpeedExponent);
+    r.cuttingForce = force * r.forceCoefficient * r.forceCorrection * 10;
+
+    ShowResult(IDC_RESULTS_CUTTING_FORCE, r.cuttingForce);
+}

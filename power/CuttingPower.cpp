@@ -1,0 +1,26 @@
+// Cutting power N = Pz * V / 61200 (Pz in N, V in m/min, N in kW), judged
+// against the lathe's drive: the cut may take up to 20 % more than the
+// motor's effective power (motor power times drive efficiency).
+#include "PowerStages.h"
+
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+#include "core/Pages.h"
+#include "ui/resource.h"
+
+const double KilowattsPerNewtonMetrePerMin = 1.0 / 61200;
+const double DriveOverloadAllowance = 1.2;
+
+static const char MachiningPossibleText[]   = "Обработка возможна";
+static const char MachiningImpossibleText[] = "Обработка невозможна";
+
+void ComputeCuttingPower()
+{
+    CalcRecord& r = calcRecord;
+    r.cuttingPower = r.cuttingForce * r.actualSpeed * KilowattsPerNewtonMetrePerMin;
+    ShowResult(IDC_RESULTS_CUTTING_POWER, r.cuttingPower);
+
+    double powerLimit = r.motorPower * r.driveEfficiency * DriveOverloadAllowance;
+    // A power that is not a number is never judged possible.
+    SetResultText(IDC_RESULTS_VERDICT, powerLimit >= r.cuttingPower ? MachiningPossibleText : MachiningImpossibleText);
+}

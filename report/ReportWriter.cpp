@@ -1,0 +1,153 @@
+#include "ReportWriter.h"
+
+#include "core/CalcRecord.h"
+#include "core/ListTexts.h"
+#include "core/TextNumber.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+static const char ReportFileName[] = "Result.txt";
+static const char LineEnd[] = "\r\n";
+
+// Labels stand in a field of this width, so the hyphens line up.
+const std::size_t LabelWidth = 35;
+const std::size_t SeparatorLength = 51;
+
+static void AppendLineEnd(std::string& out) { out += LineEnd; }
+
+static void AppendHeading(std::string& out, const char* heading)
+{
+    out += heading;
+    AppendLineEnd(out);
+    AppendLineEnd(out);
+}
+
+static void AppendSeparator(std::string& out, char mark)
+{
+    out.append(SeparatorLength, mark);
+    AppendLineEnd(out);
+}
+
+// "label<blanks to 35> -  value[ unit]"
+static void AppendItem(std::string& out, const char* label, const char* value, const char* unit = nullptr)
+{
+    std::size_t labelLength = std::strlen(label);
+    out += label;
+    if (labelLength < LabelWidth) out.append(LabelWidth - labelLength, ' ');
+    out += " -  ";
+    out += value;
+    if (unit) {
+        out += ' ';
+        out += unit;
+    }
+    AppendLineEnd(out);
+}
+
+static void AppendNumber(std::string& out, const char* label, double value, int decimals, const char* unit = nullptr)
+{
+    char text[NumberTextSize];
+    FormatFixed(value, decimals, text);
+    AppendItem(out, label, text, unit);
+}
+
+static void AppendAngle(std::string& out, const char* label, int degrees)
+{
+    char text[16];
+    *std::to_chars(text, text + sizeof text - 1, degrees).ptr = '\0';
+    AppendItem(out, label, text);
+}
+
+static void AppendWorkMaterial(std::string& out, const CalcRecord& r)
+{
+    if (IsSteel(r.workMaterial) || IsCastIron(r.workMaterial)) {
+        AppendItem(out, "Обрабатываемый материал", WorkMaterialReportText[r.workMaterial]);
+        if (IsSteel(r.workMaterial))
+            AppendNumber(out, "Sigma", r.materialStrength, 1, "МПа");
+        else
+            AppendNumber(out, "Твёрдость", r.materialStrength, 1, "HB");
+    }
+}
+
+static void AppendMachiningMode(std::string& out, const CalcRecord& r)
+{
+    if (r.machiningMode == Roughing) {
+        AppendItem(out, "Обработка", "черновая");
+        AppendItem(out, "Заготовка", r.blankType);
+    } else if (r.machiningMode == Finishing) {
+        AppendItem(out, "Обработка", "чистовая");
+        AppendItem(out, "Шероховатость", r.roughnessText);
+    }
+}
+
+// The third dimension, under the caption of what it means for this cutter
+static void AppendExtent(std::string& out, const CalcRecord& r)
+{
+    int cutter = FindListEntry(CutterTypeList, r.cutterType);
+    const char* caption = nullptr;
+    if (cutter == ThroughTurningCutter || cutter == BoringCutter)
+        caption = "Длина обрабатываемой поверхности";
+    else if (IsCutOffCutter(cutter))
+        caption = "Ширина резца(канавки)";
+    else if (cutter == FacingCutter)
+        caption = "Припуск на обработку";
+    if (caption) AppendItem(out, caption, r.extentText, "мм");
+}
+
+std::string ComposeReport()
+{
+    const CalcRecord& r = calcRecord;
+    std::string out;
+    out.reserve(2048);
+
+    AppendHeading(out, "Исходные данные:");
+    AppendSeparator(out, '*');
+    AppendItem(out, "Тип резца", r.cutterType);
+    AppendItem(out, "Марка инструментального материала", r.toolGrade);
+    AppendItem(out, "Модель станка", r.machineModel);
+    AppendWorkMaterial(out, r);
+    AppendMachiningMode(out, r);
+    AppendExtent(out, r);
+    AppendNumber(out, "Диаметр детали", r.partDiameter, 3, "мм");
+    AppendNumber(out, "Диаметр заготовки", r.blankDiameter, 3, "мм");
+    AppendLineEnd(out);
+
+    AppendHeading(out, "ГЕОМЕТРИЧЕСКИЕ ПАРАМЕТРЫ РЕЗЦА");
+    AppendSeparator(out, '-');
+    AppendAngle(out, "Передний угол", r.rakeAngle);
+    AppendAngle(out, "Задний угол", r.clearanceAngle);
+    AppendAngle(out, "Угол наклона главной режущей кромки", r.inclinationAngle);
+    AppendAngle(out, "Главный угол в плане", r.approachAngle);
+    AppendAngle(out, "Вспомогательный угол в плане", r.minorApproachAngle);
+    AppendNumber(out, "Радиус вершины", r.noseRadius, 3);
+    AppendSeparator(out, '-');
+    AppendSeparator(out, '*');
+    AppendLineEnd(out);
+
+    AppendHeading(out, "Результаты:");
+    AppendSeparator(out, '_');
+    AppendNumber(out, "Глубина резания", r.depthOfCut, 3, "мм");
+    AppendNumber(out, "Подача", r.feed, 3, "мм/об");
+    AppendNumber(out, "Частота вращения шпинделя", r.spindleSpeed, 3, "мин-1");
+    AppendNumber(out, "Действительная скорость резания", r.actualSpeed, 3, "м/мин");
+    AppendNumber(out, "Основное время", r.mainTime, 3, "мин");
+    AppendSeparator(out, '_');
+    return out;
+}
+
+bool WriteReportFile(const char* path)
+{
+    std::string report = ComposeReport();
+    // Binary mode: the line ends are already CR LF.
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
+    written = std::fflush(file) == 0 && written;
+    return std::fclose(file) == 0 && written;
+}
+
+bool ReportWriter()
+{
+    return WriteReportFile(ReportFileName);
+}

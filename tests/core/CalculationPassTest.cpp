@@ -1,0 +1,245 @@
+// Whole calculations, as the Next command runs them, against values worked
+// out by hand from the handbook formulas.
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+#include "ui/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+static const Job ThroughTurning = {
+    .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
+    .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
+    .extent = "100", .rakeAngle = 10, .clearanceAngle = 8, .approachAngle = 45, .minorApproachAngle = 15,
+    .noseRadius = "1",
+};
+static const Job Grooving = {
+    .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
+    .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
+    .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2",
+};
+static const Job HighSpeedSteelFinishing = {
+    .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
+    .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
+    .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1",
+};
+static const Job Facing = {
+    .cutterType = "подрезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = ChromiumSteel,
+    .strength = 800, .mode = Roughing, .blankType = "поковка", .partDiameter = "100", .blankDiameter = "200",
+    .extent = "5", .rakeAngle = -15, .approachAngle = 60, .minorApproachAngle = 20, .noseRadius = "0.5",
+};
+static const Job HeavyTurning = {
+    .cutterType = "проходной", .toolGrade = "Т30К4", .machineModel = "1Г340", .material = CarbonSteel,
+    .strength = 750, .mode = Roughing, .blankType = "прокат", .partDiameter = "400", .blankDiameter = "420",
+    .extent = "300", .rakeAngle = 5, .approachAngle = 90, .minorApproachAngle = 10, .noseRadius = "2",
+};
+
+struct ResultTexts {
+    const char* operation; const char* depth; const char* feed; const char* speed; const char* spindle;
+    const char* actual; const char* force; const char* power; const char* verdict; const char* time;
+};
+
+static void ExpectResults(const ResultTexts& e)
+{
+    EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), e.operation);
+    EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), e.depth);
+    EXPECT_EQ(ResultText(IDC_RESULTS_FEED), e.feed);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), e.speed);
+    EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), e.spindle);
+    EXPECT_EQ(ResultText(IDC_RESULTS_ACTUAL_SPEED), e.actual);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_FORCE), e.force);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_POWER), e.power);
+    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), e.verdict);
+    EXPECT_EQ(ResultText(IDC_RESULTS_MAIN_TIME), e.time);
+}
+
+TEST(CalculationPass, WholeJobsCheckedByHand)
+{
+    struct Case { const Job* job; ResultTexts expected; } cases[] = {
+        { &ThroughTurning, { "Наружное продольное точение", "2.500", "0.500", "175.857", "1000.000", "172.788",
+                             "1619.803", "4.573", "Обработка возможна", "0.212" } },
+        { &Grooving, { "Отрезание детали, прорезание канавки", "3.000", "0.150", "54.453", "250.000", "47.124",
+                       "750.414", "0.578", "Обработка возможна", "0.800" } },
+        { &HighSpeedSteelFinishing, { "Наружное продольное точение", "0.500", "0.200", "42.640", "250.000", "39.270",
+                                      "256.686", "0.165", "Обработка возможна", "1.640" } },
+        { &Facing, { "Подрезка торца", "5.000", "0.500", "56.905", "80.000", "50.265",
+                     "5317.493", "4.367", "Обработка возможна", "1.375" } },
+        { &HeavyTurning, { "Наружное продольное точение", "10.000", "0.500", "122.819", "60.000", "79.168",
+                           "8240.550", "10.660", "Обработка невозможна", "10.133" } },
+    };
+    for (const Case& c : cases) {
+        StartProgram();
+        Calculate(*c.job);
+        SCOPED_TRACE(c.expected.operation);
+        ExpectResults(c.expected);
+        EXPECT_TRUE(pages.errorBoxes.empty());
+        EXPECT_TRUE(ResultsValid());
+    }
+}
+
+TEST(CalculationPass, CodesComeFromTheRadioButtons)
+{
+    StartProgram();
+    EXPECT_EQ(calcRecord.workMaterial, NoWorkMaterial);
+    EXPECT_EQ(calcRecord.machiningMode, NoMachiningMode);
+    Calculate(Grooving);
+    EXPECT_EQ(calcRecord.workMaterial, GreyCastIron);
+    EXPECT_EQ(calcRecord.machiningMode, Finishing);
+
+    // With no button checked the codes stay as the last pass left them.
+    Job unchecked = ThroughTurning;
+    unchecked.material = NoWorkMaterial;
+    unchecked.mode = NoMachiningMode;
+    Calculate(unchecked);
+    EXPECT_EQ(calcRecord.workMaterial, GreyCastIron);
+    EXPECT_EQ(calcRecord.machiningMode, Finishing);
+}
+
+TEST(CalculationPass, ErrorBoxOnceWithItsText)
+{
+    StartProgram();
+    Calculate(Job{});
+    ASSERT_EQ(pages.errorBoxes.size(), 1u);
+    EXPECT_EQ(pages.errorBoxes[0].text,
+              "\xCE\xF8\xE8\xE1\xEA\xE0 \xF0\xE0\xF1\xF7\xB8\xF2\xE0 !!!\n"
+              "\xCD\xE5\xEA\xEE\xF2\xEE\xF0\xFB\xE5 \xE8\xF1\xF5\xEE\xE4\xED\xFB\xE5 \xE4\xE0\xED\xED\xFB\xE5\n"
+              "\xED\xE5 \xE2\xE2\xE5\xE4\xE5\xED\xFB \xE8\xEB\xE8 \xE2\xE2\xE5\xE4\xE5\xED\xFB \xED\xE5\xE2\xE5\xF0\xED\xEE");
+    EXPECT_EQ(pages.errorBoxes[0].caption, "\xCE\xF8\xE8\xE1\xEA\xE0");
+    // every field is written all the same, the operation kind left empty
+    EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), "");
+    EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "0.000");
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "0.000");
+    EXPECT_EQ(pages.results.size(), 10u);
+}
+
+TEST(CalculationPass, BadInputEndsInTheErrorBox)
+{
+    struct Case { const char* what; Job job; } cases[] = {
+        { "no cutter type", [] { Job j = ThroughTurning; j.cutterType = ""; return j; }() },
+        { "boring a smaller bore", [] { Job j = ThroughTurning; j.cutterType = "расточной"; j.partDiameter = "46"; j.blankDiameter = "50"; return j; }() },
+        { "no blank diameter", [] { Job j = ThroughTurning; j.blankDiameter = ""; return j; }() },
+        { "no strength", [] { Job j = ThroughTurning; j.strength = 0; return j; }() },
+        { "feed table gap", [] { Job j = ThroughTurning; j.partDiameter = "80"; j.blankDiameter = "110"; return j; }() },
+        { "open cast-iron cell", [] { Job j = ThroughTurning; j.material = GreyCastIron; j.toolGrade = "ВК6";
+                                      j.partDiameter = "20"; j.blankDiameter = "24"; return j; }() },
+        { "steel cut-off gap", [] { Job j = Grooving; j.material = CarbonSteel; j.toolGrade = "Т15К6"; j.mode = Roughing;
+                                    j.blankType = "прокат"; j.partDiameter = "120"; j.extent = "7"; return j; }() },
+        { "no roughness", [] { Job j = Grooving; j.roughness = ""; return j; }() },
+        { "approach angle above 90", [] { Job j = ThroughTurning; j.approachAngle = 95; return j; }() },
+        { "rake with no factor", [] { Job j = HighSpeedSteelFinishing; j.rakeAngle = 17; return j; }() },
+    };
+    for (const Case& c : cases) {
+        StartProgram();
+        Calculate(c.job);
+        EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
+        EXPECT_FALSE(ResultsValid()) << c.what;
+    }
+    StartProgram();
+    Job boring = ThroughTurning;
+    boring.cutterType = "расточной";
+    boring.partDiameter = "46";
+    boring.blankDiameter = "50";
+    Calculate(boring);
+    EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "-2.000");
+}
+
+TEST(CalculationPass, ValidityTestsSevenResults)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    double CalcRecord::*tested[] = {
+        &CalcRecord::depthOfCut, &CalcRecord::feed, &CalcRecord::cuttingSpeed, &CalcRecord::actualSpeed,
+        &CalcRecord::cuttingForce, &CalcRecord::cuttingPower, &CalcRecord::mainTime,
+    };
+    struct Case { double value; bool valid; } cases[] = {
+        { 1, true }, { 0.0001, true }, { inf, true }, { 0, false }, { -0.0, false }, { -1, false },
+        { nan, false }, { -inf, false },
+    };
+    for (double CalcRecord::*field : tested) {
+        for (const Case& c : cases) {
+            calcRecord = CalcRecord{};
+            for (double CalcRecord::*other : tested) calcRecord.*other = 1;
+            calcRecord.*field = c.value;
+            EXPECT_EQ(ResultsValid(), c.valid) << c.value;
+        }
+    }
+    // the spindle speed is not tested
+    for (double CalcRecord::*other : tested) calcRecord.*other = 1;
+    calcRecord.spindleSpeed = 0;
+    EXPECT_TRUE(ResultsValid());
+}
+
+// What the results page shows after each job of a sequence, on one page
+static std::vector<std::map<int, std::string>> RunInOrder(const std::vector<const Job*>& jobs)
+{
+    StartProgram();
+    std::vector<std::map<int, std::string>> shown;
+    for (const Job* job : jobs) {
+        pages.errorBoxes.clear();
+        Calculate(*job);
+        shown.push_back(pages.results);
+        shown.back()[0] = pages.errorBoxes.empty() ? "valid" : "error box";
+    }
+    return shown;
+}
+
+TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
+{
+    Job steepApproach = ThroughTurning;
+    steepApproach.approachAngle = 95;
+    Job tableGap = ThroughTurning;
+    tableGap.partDiameter = "80";
+    tableGap.blankDiameter = "110";
+    Job noLathe = Grooving;
+    noLathe.machineModel = "";
+    Job oddAngle = ThroughTurning;
+    oddAngle.approachAngle = 50;
+    Job unknownCutter = ThroughTurning;
+    unknownCutter.cutterType = "резец";
+
+    std::vector<const Job*> jobs = { &ThroughTurning, &steepApproach, &Grooving, &tableGap, &noLathe,
+                                     &HighSpeedSteelFinishing, &oddAngle, &Facing, &unknownCutter, &HeavyTurning };
+    std::vector<const Job*> reversed(jobs.rbegin(), jobs.rend());
+
+    auto forward = RunInOrder(jobs);
+    auto backward = RunInOrder(reversed);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        auto alone = RunInOrder({ jobs[i] });
+        EXPECT_EQ(forward[i], alone[0]) << "job " << i;
+        EXPECT_EQ(backward[jobs.size() - 1 - i], alone[0]) << "job " << i;
+    }
+
+    EXPECT_EQ(forward[1][0], "error box");   // phi = 95 right after a valid job
+    EXPECT_EQ(forward[3][0], "error box");   // a feed-table gap gets no feed from the job before
+    EXPECT_EQ(forward[8][IDC_RESULTS_OPERATION_KIND], "");
+}
+
+TEST(CalculationPass, WithoutALatheTheDriveIsZero)
+{
+    Job noLathe = Grooving;
+    noLathe.machineModel = "";
+    StartProgram();
+    Calculate(ThroughTurning);
+    Calculate(noLathe);
+    EXPECT_EQ(calcRecord.motorPower, 0);
+    EXPECT_EQ(calcRecord.driveEfficiency, 0);
+    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка невозможна");
+    EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), "288.881");   // computed, not fitted
+}
+
+TEST(CalculationPass, InputsAreKept)
+{
+    StartProgram();
+    EnterJob(ThroughTurning);
+    JobInputs before;
+    std::memcpy(&before, static_cast<JobInputs*>(&calcRecord), sizeof before);
+    CalculationPass();
+    EXPECT_EQ(std::memcmp(&before, static_cast<JobInputs*>(&calcRecord), sizeof before), 0);
+}

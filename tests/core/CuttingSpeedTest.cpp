@@ -1,0 +1,205 @@
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+
+#include "machine/MachineStages.h"
+#include "ui/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+// The three worked examples of the cutting speed, reached through whole
+// calculations: the handbook feed and the lathe give the feed they use.
+TEST(CuttingSpeed, TurningWorkedExample)
+{
+    StartProgram();
+    Calculate({ .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
+                .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
+                .extent = "100", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 15, .noseRadius = "1" });
+    const CalcRecord& r = calcRecord;
+    EXPECT_EQ(r.feed, 0.5);
+    EXPECT_EQ(r.depthOfCut, 2.5);
+    EXPECT_DOUBLE_EQ(r.speedMaterialFactor, 1.25);
+    EXPECT_EQ(r.speedSurfaceFactor, 0.9);
+    EXPECT_EQ(r.speedToolGradeFactor, 1.0);
+    EXPECT_EQ(r.speedApproachFactor, 1.0);
+    EXPECT_EQ(r.speedMinorApproachFactor, 0.97);
+    EXPECT_EQ(r.speedNoseRadiusFactor, 0.94);
+    EXPECT_NEAR(r.speedCorrection, 1.025775, 1e-12);
+    EXPECT_EQ(r.speedCoefficient, 350);
+    EXPECT_EQ(r.speedDepthExponent, 0.15);
+    EXPECT_EQ(r.speedFeedExponent, 0.35);
+    EXPECT_EQ(r.toolLifeExponent, 0.20);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "175.857");
+}
+
+TEST(CuttingSpeed, CutOffWorkedExample)
+{
+    StartProgram();
+    Calculate({ .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
+                .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
+                .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2" });
+    const CalcRecord& r = calcRecord;
+    EXPECT_EQ(r.feed, 0.15);
+    EXPECT_NEAR(r.speedMaterialFactor, 0.93790, 5e-6);
+    EXPECT_NEAR(r.speedCorrection, 0.84411, 5e-6);
+    EXPECT_EQ(r.speedCoefficient, 68.5);
+    EXPECT_EQ(r.speedFeedExponent, 0.40);
+    EXPECT_EQ(r.toolLifeExponent, 0.20);
+    EXPECT_EQ(r.speedDepthExponent, 0);   // the cut-off law has no depth term
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "54.453");
+}
+
+TEST(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
+{
+    StartProgram();
+    Calculate({ .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
+                .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
+                .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1" });
+    const CalcRecord& r = calcRecord;
+    EXPECT_EQ(r.feed, 0.2);                          // 0.246 from the table, 0.2 on the lathe
+    EXPECT_NEAR(r.speedMaterialFactor, 0.53333, 5e-6);
+    EXPECT_EQ(r.speedToolGradeFactor, 0.3);
+    EXPECT_NEAR(r.speedCorrection, 0.1504, 1e-12);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "42.640");
+}
+
+// One stage run on a record prepared field by field
+static void SpeedStage(WorkMaterial material, int strength, const char* grade, const char* cutter, double feed)
+{
+    calcRecord = CalcRecord{};
+    CalcRecord& r = calcRecord;
+    r.workMaterial = material;
+    r.materialStrength = strength;
+    std::strcpy(r.toolGrade, grade);
+    std::strcpy(r.cutterType, cutter);
+    r.feed = feed;
+    r.depthOfCut = 2;
+    FindListEntries();
+    ComputeCuttingSpeed();
+}
+
+TEST(CuttingSpeed, MaterialFactorRows)
+{
+    struct Case {
+        WorkMaterial material; int strength; const char* grade;
+        double groupFactor, exponent, factor;
+    } cases[] = {
+        { CarbonSteel,       449, "Р6М5",  1.0,  -1.0, std::pow(750.0 / 449, -1.0) },
+        { CarbonSteel,       450, "Р6М5",  1.0,  1.75, std::pow(750.0 / 450, 1.75) },
+        { CarbonSteel,       450, "Т5К10", 1.0,  1.0,  750.0 / 450 },
+        { ChromiumSteel,     600, "Р18",   0.85, 1.75, 0.85 * std::pow(750.0 / 600, 1.75) },
+        { ChromiumSteel,     600, "Т30К4", 0.95, 1.0,  0.95 * (750.0 / 600) },
+        { ChromiumSteel,     600, "",      0.95, 1.0,  0.95 * (750.0 / 600) },
+        { GreyCastIron,      200, "Р18",   0,    1.7,  std::pow(190.0 / 200, 1.7) },
+        { GreyCastIron,      200, "ВК8",   0,    1.25, std::pow(190.0 / 200, 1.25) },
+        { MalleableCastIron, 160, "Р6М5",  0,    1.7,  std::pow(150.0 / 160, 1.7) },
+        { MalleableCastIron, 160, "ВК3",   0,    1.25, std::pow(150.0 / 160, 1.25) },
+    };
+    for (const Case& c : cases) {
+        SpeedStage(c.material, c.strength, c.grade, "проходной", 0.5);
+        EXPECT_EQ(calcRecord.speedMaterialGroupFactor, c.groupFactor) << c.material << ' ' << c.strength;
+        EXPECT_EQ(calcRecord.speedMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
+        EXPECT_DOUBLE_EQ(calcRecord.speedMaterialFactor, c.factor) << c.material << ' ' << c.strength;
+    }
+}
+
+TEST(CuttingSpeed, ZeroStrengthGivesAnInfiniteFactorNotACrash)
+{
+    SpeedStage(CarbonSteel, 0, "Т15К6", "проходной", 0.5);
+    EXPECT_TRUE(std::isinf(calcRecord.speedMaterialFactor));
+}
+
+TEST(CuttingSpeed, GradeAndGeometryFactorTables)
+{
+    struct GradeCase { const char* grade; double factor; } grades[] = {
+        { "Т5К10", 0.65 }, { "Т15К6", 1.0 }, { "Т30К4", 1.4 }, { "Р18", 0.3 }, { "Р6М5", 1.0 },
+        { "ВК3", 1.15 },   { "ВК4", 1.1 },   { "ВК6", 1.0 },   { "ВК8", 0.83 }, { "", 0 }, { "ВК10", 0 },
+    };
+    for (const GradeCase& c : grades) {
+        SpeedStage(CarbonSteel, 600, c.grade, "проходной", 0.5);
+        EXPECT_EQ(calcRecord.speedToolGradeFactor, c.factor) << c.grade;
+    }
+
+    struct AngleCase { int angle; double approach, minorApproach; } angles[] = {
+        { -5, 1.4, 1.0 },  { 0, 1.4, 1.0 },   { 10, 1.4, 1.0 },  { 11, 1.4, 0.97 }, { 15, 1.4, 0.97 },
+        { 16, 1.4, 0.94 }, { 20, 1.4, 0.94 }, { 21, 1.2, 0.91 }, { 30, 1.2, 0.91 }, { 31, 1.0, 0.87 },
+        { 45, 1.0, 0.87 }, { 46, 0.9, 0 },    { 60, 0.9, 0 },    { 61, 0.8, 0 },    { 75, 0.8, 0 },
+        { 76, 0.7, 0 },    { 90, 0.7, 0 },    { 91, 0, 0 },
+    };
+    for (const AngleCase& c : angles) {
+        calcRecord = CalcRecord{};
+        calcRecord.approachAngle = c.angle;
+        calcRecord.minorApproachAngle = c.angle;
+        FindListEntries();
+        ComputeCuttingSpeed();
+        EXPECT_EQ(calcRecord.speedApproachFactor, c.approach) << c.angle;
+        EXPECT_EQ(calcRecord.speedMinorApproachFactor, c.minorApproach) << c.angle;
+    }
+
+    struct RadiusCase { double radius, factor; } radii[] = {
+        { 0, 0.94 }, { 1, 0.94 }, { 1.01, 1.0 }, { 2, 1.0 }, { 2.5, 1.03 }, { 3, 1.03 }, { 5, 1.13 }, { 5.5, 0 },
+    };
+    for (const RadiusCase& c : radii) {
+        calcRecord = CalcRecord{};
+        calcRecord.noseRadius = c.radius;
+        FindListEntries();
+        ComputeCuttingSpeed();
+        EXPECT_EQ(calcRecord.speedNoseRadiusFactor, c.factor) << c.radius;
+    }
+}
+
+TEST(CuttingSpeed, SurfaceFactorByModeAndBlank)
+{
+    struct Case { MachiningMode mode; const char* blank; double factor; } cases[] = {
+        { Roughing, "прокат", 0.9 },  { Roughing, "поковка", 0.8 }, { Roughing, "нормальная отливка", 0.8 },
+        { Roughing, "", 0 },          { Finishing, "прокат", 1.0 }, { Finishing, "", 1.0 },
+        { NoMachiningMode, "прокат", 0 },
+    };
+    for (const Case& c : cases) {
+        calcRecord = CalcRecord{};
+        calcRecord.machiningMode = c.mode;
+        std::strcpy(calcRecord.blankType, c.blank);
+        FindListEntries();
+        ComputeCuttingSpeed();
+        EXPECT_EQ(calcRecord.speedSurfaceFactor, c.factor) << c.blank;
+    }
+}
+
+TEST(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
+{
+    struct Case {
+        WorkMaterial material; const char* grade; const char* cutter; double feed;
+        double coefficient, feedExponent, toolLifeExponent;
+    } cases[] = {
+        { CarbonSteel,       "Т15К6", "проходной", 0.3,  420,  0.20, 0.20 },
+        { ChromiumSteel,     "Т15К6", "расточной", 0.31, 350,  0.35, 0.20 },
+        { CarbonSteel,       "Р18",   "подрезной", 0.7,  350,  0.35, 0.20 },
+        { CarbonSteel,       "Т15К6", "проходной", 0.71, 340,  0.45, 0.20 },
+        { GreyCastIron,      "ВК6",   "проходной", 0.4,  292,  0.20, 0.20 },
+        { GreyCastIron,      "ВК6",   "проходной", 0.5,  243,  0.40, 0.20 },
+        { MalleableCastIron, "ВК6",   "проходной", 0.4,  317,  0.20, 0.20 },
+        { MalleableCastIron, "ВК6",   "проходной", 0.41, 215,  0.45, 0.20 },
+        { CarbonSteel,       "Р6М5",  "отрезной",  0.1,  23.7, 0.66, 0.25 },
+        { ChromiumSteel,     "Т15К6", "прорезной", 0.1,  47,   0.80, 0.20 },
+        { GreyCastIron,      "Р18",   "отрезной",  0.1,  68.5, 0.40, 0.20 },
+        { GreyCastIron,      "ВК3",   "отрезной",  0.1,  68.5, 0.40, 0.20 },
+        { MalleableCastIron, "Р18",   "прорезной", 0.1,  86,   0.40, 0.20 },
+    };
+    for (const Case& c : cases) {
+        SpeedStage(c.material, 600, c.grade, c.cutter, c.feed);
+        EXPECT_EQ(calcRecord.speedCoefficient, c.coefficient) << c.material << ' ' << c.feed;
+        EXPECT_EQ(calcRecord.speedFeedExponent, c.feedExponent) << c.material << ' ' << c.feed;
+        EXPECT_EQ(calcRecord.toolLifeExponent, c.toolLifeExponent) << c.material << ' ' << c.feed;
+    }
+}
+
+TEST(CuttingSpeed, NoSpeedWithoutACutterType)
+{
+    SpeedStage(CarbonSteel, 600, "Т15К6", "", 0.5);
+    EXPECT_EQ(calcRecord.cuttingSpeed, 0);
+    EXPECT_EQ(calcRecord.speedCoefficient, 0);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "0.000");
+}

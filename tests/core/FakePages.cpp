@@ -1,0 +1,85 @@
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+#include "core/Pages.h"
+#include "core/TextNumber.h"
+#include "ui/resource.h"
+
+#include <cstring>
+
+FakePages pages;
+
+bool InputButtonChecked(int buttonId)
+{
+    return buttonId != 0 && (buttonId == pages.materialButton || buttonId == pages.modeButton);
+}
+
+void SetResultText(int controlId, const char* text)
+{
+    pages.results[controlId] = text;
+}
+
+void ShowErrorBox(const char* text, const char* caption)
+{
+    pages.errorBoxes.push_back({ text, caption });
+}
+
+void StartProgram()
+{
+    calcRecord = CalcRecord{};
+    pages = FakePages{};
+}
+
+void ClearResultsPage()
+{
+    pages.results.clear();
+    pages.errorBoxes.clear();
+}
+
+template <std::size_t N>
+static void CopyText(char (&field)[N], const char* text)
+{
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+static const int MaterialButtonIds[] = {
+    0, IDC_INPUT_CARBON_STEEL, IDC_INPUT_CHROMIUM_STEEL, IDC_INPUT_GREY_CAST_IRON, IDC_INPUT_MALLEABLE_CAST_IRON,
+};
+
+void EnterJob(const Job& job)
+{
+    JobInputs& in = calcRecord;
+    CopyText(in.extentText, job.extent);
+    CopyText(in.partDiameterText, job.partDiameter);
+    CopyText(in.blankDiameterText, job.blankDiameter);
+    CopyText(in.noseRadiusText, job.noseRadius);
+    in.noseRadius = ParseDecimal(in.noseRadiusText);
+    CopyText(in.cutterType, job.cutterType);
+    CopyText(in.blankType, job.blankType);
+    CopyText(in.toolGrade, job.toolGrade);
+    CopyText(in.machineModel, job.machineModel);
+    CopyText(in.roughnessText, job.roughness);
+    in.materialStrength   = job.strength;
+    in.clearanceAngle     = job.clearanceAngle;
+    in.rakeAngle          = job.rakeAngle;
+    in.inclinationAngle   = job.inclinationAngle;
+    in.approachAngle      = job.approachAngle;
+    in.minorApproachAngle = job.minorApproachAngle;
+
+    pages.materialButton = job.material >= CarbonSteel && job.material <= MalleableCastIron
+                         ? MaterialButtonIds[job.material] : 0;
+    pages.modeButton = job.mode == Roughing ? IDC_INPUT_ROUGHING : job.mode == Finishing ? IDC_INPUT_FINISHING : 0;
+}
+
+void Calculate(const Job& job)
+{
+    EnterJob(job);
+    CalculationPass();
+}
+
+std::string ResultText(int controlId)
+{
+    auto found = pages.results.find(controlId);
+    return found == pages.results.end() ? std::string() : found->second;
+}

@@ -1,0 +1,64 @@
+// A results page, an input page's radio buttons and an error box in memory,
+// so a test sees what the window would show.
+#ifndef TOCH_TESTS_FAKE_PAGES_H
+#define TOCH_TESTS_FAKE_PAGES_H
+
+#include "core/CalcRecord.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct ErrorBox {
+    std::string text;
+    std::string caption;
+};
+
+struct FakePages {
+    int materialButton = 0;              // checked material radio button, 0 for none
+    int modeButton = 0;                  // checked mode radio button, 0 for none
+    std::map<int, std::string> results;  // results page texts by control id
+    std::vector<ErrorBox> errorBoxes;
+};
+
+extern FakePages pages;
+
+// A job as the user types and picks it on the input page; texts as typed,
+// whole numbers as the page converts them.
+struct Job {
+    const char*   cutterType = "";
+    const char*   toolGrade = "";
+    const char*   machineModel = "";
+    WorkMaterial  material = CarbonSteel;
+    int           strength = 0;
+    MachiningMode mode = Roughing;
+    const char*   blankType = "";
+    const char*   roughness = "";
+    const char*   partDiameter = "";
+    const char*   blankDiameter = "";
+    const char*   extent = "";
+    int           rakeAngle = 0;
+    int           clearanceAngle = 0;
+    int           inclinationAngle = 0;
+    int           approachAngle = 0;
+    int           minorApproachAngle = 0;
+    const char*   noseRadius = "";
+};
+
+// The program just started: zero record, empty pages.
+void StartProgram();
+
+// A fresh results page, as a new calculation gives.
+void ClearResultsPage();
+
+// Copies the job into the record as the input page does (texts cut to what
+// the record keeps) and checks its radio buttons.
+void EnterJob(const Job& job);
+
+// Enters the job and runs one calculation pass.
+void Calculate(const Job& job);
+
+// Text of a results-page control ("" when never written).
+std::string ResultText(int controlId);
+
+#endif

@@ -1,0 +1,211 @@
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+
+#include "power/PowerStages.h"
+#include "ui/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+static void ForceStage(WorkMaterial material, int strength, const char* grade, const char* cutter)
+{
+    calcRecord = CalcRecord{};
+    CalcRecord& r = calcRecord;
+    r.workMaterial = material;
+    r.materialStrength = strength;
+    std::strcpy(r.toolGrade, grade);
+    std::strcpy(r.cutterType, cutter);
+    FindListEntries();
+    ComputeCuttingForce();
+}
+
+TEST(CuttingForce, WorkedExample)
+{
+    calcRecord = CalcRecord{};
+    CalcRecord& r = calcRecord;
+    r.workMaterial = CarbonSteel;
+    r.materialStrength = 750;
+    std::strcpy(r.toolGrade, "Т15К6");
+    std::strcpy(r.cutterType, "проходной");
+    r.approachAngle = 45;
+    r.rakeAngle = 10;
+    r.noseRadius = 1.5;
+    r.depthOfCut = 2;
+    r.feed = 0.3;
+    r.actualSpeed = 100;
+    FindListEntries();
+    ComputeCuttingForce();
+    EXPECT_EQ(r.forceCorrection, 1.0);
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_FORCE), "1218.968");
+
+    r.motorPower = 10.0;
+    r.driveEfficiency = 0.75;
+    ComputeCuttingPower();
+    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_POWER), "1.992");
+    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка возможна");
+}
+
+TEST(CuttingForce, MaterialFactorRows)
+{
+    struct Case { WorkMaterial material; int strength; const char* grade; double exponent, factor; } cases[] = {
+        { CarbonSteel,       600, "Р6М5",  0.35, std::pow(600 * (1.0 / 750), 0.35) },
+        { CarbonSteel,       601, "Р6М5",  0.75, std::pow(601 * (1.0 / 750), 0.75) },
+        { ChromiumSteel,     600, "Т15К6", 0.75, std::pow(600 * (1.0 / 750), 0.75) },
+        { ChromiumSteel,     601, "",      0.75, std::pow(601 * (1.0 / 750), 0.75) },
+        { GreyCastIron,      200, "Р18",   0.55, std::pow(200 * (1.0 / 190), 0.55) },
+        { GreyCastIron,      200, "ВК8",   0.4,  std::pow(200 * (1.0 / 190), 0.4) },
+        { MalleableCastIron, 160, "Р6М5",  0.55, std::pow(160 * (1.0 / 150), 0.55) },
+        { MalleableCastIron, 160, "ВК4",   0.4,  std::pow(160 * (1.0 / 150), 0.4) },
+        { CarbonSteel,       0,   "Т15К6", 0.75, 0 },
+    };
+    for (const Case& c : cases) {
+        ForceStage(c.material, c.strength, c.grade, "проходной");
+        EXPECT_EQ(calcRecord.forceMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
+        EXPECT_DOUBLE_EQ(calcRecord.forceMaterialFactor, c.factor) << c.material << ' ' << c.strength;
+    }
+    ForceStage(CarbonSteel, 600, "Р6М5", "");
+    EXPECT_NEAR(calcRecord.forceMaterialFactor, 0.9249, 5e-5);
+}
+
+TEST(CuttingForce, ApproachRakeAndRadiusFactors)
+{
+    struct AngleCase { int angle; const char* grade; double approach; } approaches[] = {
+        { -10, "Т15К6", 1.08 }, { 30, "Т15К6", 1.08 }, { 31, "Т15К6", 1.0 }, { 45, "Р18", 1.0 },
+        { 46, "Т15К6", 0.94 },  { 46, "Р18", 0.98 },   { 60, "Р6М5", 0.98 }, { 90, "Т15К6", 0.89 },
+        { 90, "Р18", 1.08 },    { 91, "Т15К6", 0 },    { 95, "Р18", 0 },
+    };
+    for (const AngleCase& c : approaches) {
+        calcRecord = CalcRecord{};
+        calcRecord.approachAngle = c.angle;
+        std::strcpy(calcRecord.toolGrade, c.grade);
+        FindListEntries();
+        ComputeCuttingForce();
+        EXPECT_EQ(calcRecord.forceApproachFactor, c.approach) << c.angle;
+    }
+
+    struct RakeCase { int angle; const char* grade; double rake; } rakes[] = {
+        { -20, "Т15К6", 1.25 }, { -15, "Т15К6", 1.25 }, { -14, "Т15К6", 1.1 }, { 0, "", 1.1 },
+        { 1, "ВК8", 1.0 },      { 40, "Т15К6", 1.0 },   { -30, "Р18", 1.15 },  { 15, "Р18", 1.15 },
+        { 16, "Р6М5", 0 },      { 19, "Р18", 0 },       { 20, "Р18", 1.0 },    { 25, "Р6М5", 1.0 },
+        { 26, "Р18", 0 },
+    };
+    for (const RakeCase& c : rakes) {
+        calcRecord = CalcRecord{};
+        calcRecord.rakeAngle = c.angle;
+        std::strcpy(calcRecord.toolGrade, c.grade);
+        FindListEntries();
+        ComputeCuttingForce();
+        EXPECT_EQ(calcRecord.forceRakeFactor, c.rake) << c.angle;
+    }
+
+    struct RadiusCase { double radius, factor; } radii[] = {
+        { -1, 0.87 }, { 0.5, 0.87 }, { 0.51, 0.93 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 }, { 4.5, 0 },
+    };
+    for (const RadiusCase& c : radii) {
+        calcRecord = CalcRecord{};
+        calcRecord.noseRadius = c.radius;
+        FindListEntries();
+        ComputeCuttingForce();
+        EXPECT_EQ(calcRecord.forceNoseRadiusFactor, c.factor) << c.radius;
+    }
+}
+
+TEST(CuttingForce, CoefficientRows)
+{
+    struct Case {
+        WorkMaterial material; const char* grade; const char* cutter;
+        double coefficient, depthExponent, feedExponent, speedExponent;
+    } cases[] = {
+        { CarbonSteel,       "Т15К6", "проходной", 300, 1.0,  0.75, -0.15 },
+        { ChromiumSteel,     "",      "отрезной",  408, 0.72, 0.8,  0 },
+        { CarbonSteel,       "Р18",   "расточной", 200, 1.0,  0.75, 0 },
+        { CarbonSteel,       "Р6М5",  "прорезной", 247, 1.0,  1.0,  0 },
+        { GreyCastIron,      "ВК8",   "подрезной", 92,  1.0,  0.75, 0 },
+        { GreyCastIron,      "Р18",   "подрезной", 92,  1.0,  0.75, 0 },
+        { GreyCastIron,      "ВК6",   "отрезной",  158, 1.0,  1.0,  0 },
+        { MalleableCastIron, "Р18",   "проходной", 100, 1.0,  0.75, 0 },
+        { MalleableCastIron, "ВК6",   "прорезной", 139, 1.0,  1.0,  0 },
+        { CarbonSteel,       "Т15К6", "",          0,   0,    0,    0 },
+        { NoWorkMaterial,    "Т15К6", "проходной", 0,   0,    0,    0 },
+    };
+    for (const Case& c : cases) {
+        ForceStage(c.material, 600, c.grade, c.cutter);
+        EXPECT_EQ(calcRecord.forceCoefficient, c.coefficient) << c.material << ' ' << c.grade;
+        EXPECT_EQ(calcRecord.forceDepthExponent, c.depthExponent) << c.material << ' ' << c.grade;
+        EXPECT_EQ(calcRecord.forceFeedExponent, c.feedExponent) << c.material << ' ' << c.grade;
+        EXPECT_EQ(calcRecord.forceSpeedExponent, c.speedExponent) << c.material << ' ' << c.grade;
+    }
+}
+
+static std::string Verdict(double motorPower, double driveEfficiency, double power)
+{
+    calcRecord = CalcRecord{};
+    calcRecord.motorPower = motorPower;
+    calcRecord.driveEfficiency = driveEfficiency;
+    // N = Pz * V / 61200, so V = 61200 makes N = Pz
+    calcRecord.cuttingForce = power;
+    calcRecord.actualSpeed = 61200;
+    ComputeCuttingPower();
+    return ResultText(IDC_RESULTS_VERDICT);
+}
+
+TEST(CuttingPower, VerdictAgainstTheDriveWith20PercentReserve)
+{
+    const std::string possible = "Обработка возможна";
+    const std::string impossible = "Обработка невозможна";
+    struct Case { double motorPower, efficiency, power; const std::string& verdict; } cases[] = {
+        { 10.0, 0.75, 9.0, possible },              // 16К20: exactly the limit
+        { 10.0, 0.75, 9.000001, impossible },
+        { 6.3, 0.7, 5.292 * (1 - 1e-12), possible }, // 16Б16П: 6.3 * 0.7 * 1.2
+        { 6.3, 0.7, 5.292 * (1 + 1e-12), impossible },
+        { 6.0, 0.8, 5.76 * (1 - 1e-12), possible },  // 1Г340: 6.0 * 0.8 * 1.2
+        { 6.0, 0.8, 5.76 * (1 + 1e-12), impossible },
+        { 0, 0, 0.001, impossible },                // no lathe ever chosen
+        { 0, 0, 0, possible },
+        { 10.0, 0.75, std::nan(""), impossible },
+    };
+    for (const Case& c : cases) EXPECT_EQ(Verdict(c.motorPower, c.efficiency, c.power), c.verdict) << c.power;
+}
+
+static double Allowance(const char* cutter, int approachAngle, double depthOfCut)
+{
+    calcRecord = CalcRecord{};
+    std::strcpy(calcRecord.cutterType, cutter);
+    calcRecord.approachAngle = approachAngle;
+    calcRecord.depthOfCut = depthOfCut;
+    calcRecord.approachAllowance = -1;
+    FindListEntries();
+    ComputeMainTime();
+    return calcRecord.approachAllowance;
+}
+
+TEST(MainTime, ApproachAllowanceTable)
+{
+    struct Case { const char* cutter; int angle; double depth, allowance; } cases[] = {
+        { "подрезной", 60, 1, 2 },      { "подрезной", 60, 1.5, 2.5 },  { "подрезной", 60, 20, 16 },
+        { "подрезной", 60, 25, -1 },    { "проходной", 75, 9, 6 },      { "проходной", 75, 11, 6 },
+        { "проходной", 45, 2, 3.5 },    { "проходной", 45, 2.0001, 6 }, { "проходной", 45, -3, 2 },
+        { "расточной", 45, 16, 18 },    { "расточной", 90, 0.5, 4 },    { "расточной", 90, 30, 4 },
+        { "отрезной", 90, 5, 3.5 },     { "прорезной", 90, 50, 3.5 },   { "отрезной", 45, 2, -1 },
+        { "прорезной", 60, 2, -1 },     { "проходной", 50, 2, -1 },     { "", 90, 2, -1 },
+    };
+    for (const Case& c : cases) EXPECT_EQ(Allowance(c.cutter, c.angle, c.depth), c.allowance) << c.angle << ' ' << c.depth;
+}
+
+TEST(MainTime, WorkedExample)
+{
+    calcRecord = CalcRecord{};
+    std::strcpy(calcRecord.cutterType, "проходной");
+    calcRecord.approachAngle = 45;
+    calcRecord.depthOfCut = 3;
+    calcRecord.travelLength = 100;
+    calcRecord.spindleSpeed = 500;
+    calcRecord.feed = 0.3;
+    FindListEntries();
+    ComputeMainTime();
+    EXPECT_EQ(calcRecord.approachAllowance, 6);
+    EXPECT_EQ(ResultText(IDC_RESULTS_MAIN_TIME), "0.707");
+}

@@ -1,0 +1,140 @@
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+
+#include "core/ListTexts.h"
+#include "machine/MachinePassport.h"
+#include "machine/MachineStages.h"
+#include "ui/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+static const MachinePassport& Lathe(const char* model)
+{
+    const MachinePassport* passport = FindPassport(model);
+    EXPECT_NE(passport, nullptr) << model;
+    return *passport;
+}
+
+TEST(MachinePassport, SeriesAreAscendingWithTheirLengthsAndBounds)
+{
+    struct Case {
+        const char* model; int longitudinal, cross, speeds;
+        double firstSpeed, topSpeed, motorPowerKw, efficiency;
+    } cases[] = {
+        { "16К20",  24, 24, 22, 12.5, 1600, 10.0, 0.75 },
+        { "16Б16П", 24, 21, 21, 20,   2000, 6.3,  0.7 },
+        { "1Г340",  8,  5,  9,  45,   2000, 6.0,  0.8 },
+    };
+    for (const Case& c : cases) {
+        const MachinePassport& lathe = Lathe(c.model);
+        EXPECT_EQ(lathe.longitudinalFeeds.count, c.longitudinal);
+        EXPECT_EQ(lathe.crossFeeds.count, c.cross);
+        EXPECT_EQ(lathe.spindleSpeeds.count, c.speeds);
+        EXPECT_EQ(lathe.spindleSpeeds.values[0], c.firstSpeed);
+        EXPECT_EQ(lathe.spindleSpeeds.values[c.speeds - 1], c.topSpeed);
+        EXPECT_EQ(lathe.motorPower, c.motorPowerKw);
+        EXPECT_EQ(lathe.driveEfficiency, c.efficiency);
+        for (const Series* series : { &lathe.longitudinalFeeds, &lathe.crossFeeds, &lathe.spindleSpeeds })
+            for (int i = 1; i < series->count; ++i) EXPECT_LT(series->values[i - 1], series->values[i]) << c.model << ' ' << i;
+    }
+}
+
+TEST(MachinePassport, FoundOnlyByTheExactModelText)
+{
+    for (int model = 0; model < MachineModelCount; ++model) {
+        EXPECT_STREQ(MachinePassports[model].model, MachineModelList[model]);
+        EXPECT_EQ(PassportOf(model), &MachinePassports[model]);
+    }
+    EXPECT_EQ(PassportOf(NoListEntry), nullptr);
+    for (const char* model : { "16К20", "16Б16П", "1Г340" }) EXPECT_NE(FindPassport(model), nullptr);
+    // trailing blank, Latin K, lower case, empty
+    for (const char* model : { "16К20 ", "16K20", "16к20", "1г340", "", "16Б16" }) EXPECT_EQ(FindPassport(model), nullptr);
+}
+
+TEST(FitToSeries, LargestValueNotAboveTheGivenOne)
+{
+    const Series& longitudinal = Lathe("16К20").longitudinalFeeds;
+    const Series& speeds1G340 = Lathe("1Г340").spindleSpeeds;
+    const Series& speeds16K20 = Lathe("16К20").spindleSpeeds;
+    struct Case { const Series* series; double value, fitted; } cases[] = {
+        { &longitudinal, 0.3, 0.3 },     { &longitudinal, 0.33, 0.3 },    { &longitudinal, 0.052, 0.05 },
+        { &longitudinal, 2.8, 2.8 },     { &longitudinal, 3.0, 2.8 },     { &longitudinal, 0.05, 0.05 },
+        { &longitudinal, HUGE_VAL, 2.8 },
+        { &speeds1G340, 800, 800 },      { &speeds16K20, 1100, 1000 },    { &speeds16K20, 699.712, 630 },
+        // below the lowest: the lowest, unless nothing positive was computed
+        { &longitudinal, 0.04, 0.05 },   { &speeds1G340, 12, 45 },        { &speeds16K20, 1e-300, 12.5 },
+        { &longitudinal, 0, 0 },         { &longitudinal, -0.5, -0.5 },   { &longitudinal, -HUGE_VAL, -HUGE_VAL },
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitToSeries(c.value, *c.series), c.fitted) << c.value;
+
+    EXPECT_TRUE(std::isnan(FitToSeries(std::nan(""), longitudinal)));
+    EXPECT_TRUE(std::signbit(FitToSeries(-0.0, longitudinal)));
+}
+
+static void FitFeed(const char* model, const char* cutter, double handbookFeed)
+{
+    calcRecord = CalcRecord{};
+    std::strcpy(calcRecord.machineModel, model);
+    std::strcpy(calcRecord.cutterType, cutter);
+    calcRecord.feed = handbookFeed;
+    FindListEntries();
+    FitFeedToMachine();
+}
+
+TEST(FeedFitting, SeriesByCutterType)
+{
+    struct Case { const char* model; const char* cutter; double handbook, fitted; const char* shown; } cases[] = {
+        { "16К20",  "проходной", 1.1,  1.0,  "1.000" }, { "16К20",  "проходной", 0.3, 0.3, "0.300" },
+        { "16К20",  "проходной", 3.5,  2.8,  "2.800" }, { "16Б16П", "отрезной",  0.09, 0.08, "0.080" },
+        { "16Б16П", "проходной", 0.09, 0.08, "0.080" }, { "1Г340",  "подрезной", 0.5, 0.3, "0.300" },
+        { "1Г340",  "проходной", 0.5,  0.5,  "0.500" }, { "1Г340",  "расточной", 1.3, 1.0, "1.000" },
+        { "16К20",  "подрезной", 0.5,  0.5,  "0.500" }, { "16К20",  "подрезной", 0.45, 0.4, "0.400" },
+        { "16К20",  "прорезной", 1.5,  1.4,  "1.400" }, { "",       "проходной", 1.1, 1.1, "1.100" },
+        { "16К20",  "",          1.1,  1.1,  "1.100" }, { "16К20",  "проходной", 0,   0,   "0.000" },
+    };
+    for (const Case& c : cases) {
+        FitFeed(c.model, c.cutter, c.handbook);
+        EXPECT_EQ(calcRecord.feed, c.fitted) << c.handbook;
+        EXPECT_EQ(ResultText(IDC_RESULTS_FEED), c.shown);
+    }
+}
+
+TEST(FeedFitting, DriveDataLoadedWheneverTheLatheIsKnown)
+{
+    FitFeed("16Б16П", "", 0.5);
+    EXPECT_EQ(calcRecord.motorPower, 6.3);
+    EXPECT_EQ(calcRecord.driveEfficiency, 0.7);
+    FitFeed("", "проходной", 0.5);
+    EXPECT_EQ(calcRecord.motorPower, 0);
+    EXPECT_EQ(calcRecord.driveEfficiency, 0);
+}
+
+TEST(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
+{
+    struct Case { const char* model; double speed, blank; const char* spindle; const char* actual; } cases[] = {
+        { "16К20",  175.85689538733718, 80, "630.000",  "158.336" },
+        { "16Б16П", 100,                150, "200.000", "94.248" },
+        { "1Г340",  300,                40,  "2000.000", "251.327" },
+        { "",       175.85689538733718, 80, "699.712",  "175.857" },
+        { "1Г340",  800 * 40 * 3.1415926536 / 1000, 40, "800.000", "100.531" },
+        { "16К20",  1,                  4000, "12.500", "157.080" },   // below the lowest speed
+        { "16К20",  0,                  80,   "0.000",  "0.000" },
+        { "16К20",  100,                0,    "1600.000", "0.000" },
+        { "",       100,                0,    "бесконечность", "не число" },
+    };
+    for (const Case& c : cases) {
+        calcRecord = CalcRecord{};
+        std::strcpy(calcRecord.machineModel, c.model);
+        calcRecord.cuttingSpeed = c.speed;
+        calcRecord.blankDiameter = c.blank;
+        FindListEntries();
+        ComputeSpindleSpeed();
+        EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), c.spindle) << c.speed << ' ' << c.blank;
+        EXPECT_EQ(ResultText(IDC_RESULTS_ACTUAL_SPEED), c.actual) << c.speed << ' ' << c.blank;
+    }
+}

@@ -1,0 +1,162 @@
+#include "FakePages.h"
+
+#include "report/ReportWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+static std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+static std::string Golden(const char* name)
+{
+    return ReadBytes(fs::path(TOCH_GOLDEN_DIR) / (std::string(name) + ".txt"));
+}
+
+static const Job ReportJobs[] = {
+    { .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
+      .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
+      .extent = "100", .rakeAngle = 10, .clearanceAngle = 8, .approachAngle = 45, .minorApproachAngle = 15,
+      .noseRadius = "1" },
+    { .cutterType = "подрезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = ChromiumSteel,
+      .strength = 800, .mode = Roughing, .blankType = "поковка", .partDiameter = "100", .blankDiameter = "200",
+      .extent = "5", .rakeAngle = -15, .approachAngle = 60, .minorApproachAngle = 20, .noseRadius = "0.5" },
+    { .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
+      .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
+      .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1" },
+    { .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
+      .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
+      .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2" },
+    { .cutterType = "отрезной", .toolGrade = "ВК8", .machineModel = "16К20", .material = MalleableCastIron,
+      .strength = 180, .mode = Roughing, .blankType = "нормальная отливка", .partDiameter = "50",
+      .blankDiameter = "80", .extent = "5", .clearanceAngle = 6, .inclinationAngle = -5, .approachAngle = 90,
+      .minorApproachAngle = 10, .noseRadius = "1" },
+};
+static const char* const ReportGoldens[] = {
+    "carbon-roughing-length", "chromium-roughing-allowance", "carbon-finishing-length",
+    "grey-finishing-width", "malleable-roughing-width",
+};
+
+TEST(ReportWriter, GoldenReports)
+{
+    for (std::size_t i = 0; i < std::size(ReportJobs); ++i) {
+        StartProgram();
+        Calculate(ReportJobs[i]);
+        std::string golden = Golden(ReportGoldens[i]);
+        ASSERT_FALSE(golden.empty()) << ReportGoldens[i];
+        EXPECT_EQ(ComposeReport(), golden) << ReportGoldens[i];
+    }
+}
+
+static int CountLines(const std::string& report, int* emptyLines)
+{
+    int lines = 0;
+    *emptyLines = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        ++lines;
+        if (end == start) ++*emptyLines;
+    }
+    EXPECT_EQ(start, report.size()) << "text after the last line end";
+    return lines;
+}
+
+TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
+{
+    struct Case { WorkMaterial material; MachiningMode mode; const char* cutter; int lines; } cases[] = {
+        { CarbonSteel, Roughing, "проходной", 35 },
+        { NoWorkMaterial, Roughing, "проходной", 33 },
+        { CarbonSteel, NoMachiningMode, "проходной", 33 },
+        { CarbonSteel, Finishing, "", 34 },
+        { NoWorkMaterial, NoMachiningMode, "резец", 30 },
+    };
+    for (const Case& c : cases) {
+        Job job = ReportJobs[0];
+        job.cutterType = c.cutter;
+        job.material = c.material;
+        job.mode = c.mode;
+        StartProgram();
+        Calculate(job);
+        std::string report = ComposeReport();
+        int empty = 0;
+        EXPECT_EQ(CountLines(report, &empty), c.lines);
+        EXPECT_EQ(empty, 5);
+        std::string withoutCrLf = report;
+        for (std::size_t at; (at = withoutCrLf.find("\r\n")) != std::string::npos;) withoutCrLf.erase(at, 2);
+        EXPECT_EQ(withoutCrLf.find('\r'), std::string::npos);
+        EXPECT_EQ(withoutCrLf.find('\n'), std::string::npos);
+    }
+}
+
+TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
+{
+    struct Case { const char* cutter; const char* caption; } cases[] = {
+        { "проходной", "Длина обрабатываемой поверхности" }, { "расточной", "Длина обрабатываемой поверхности" },
+        { "подрезной", "Припуск на обработку" },             { "отрезной", "Ширина резца(канавки)" },
+        { "прорезной", "Ширина резца(канавки)" },
+    };
+    const char* captions[] = { "Длина обрабатываемой поверхности", "Припуск на обработку", "Ширина резца(канавки)" };
+    for (const Case& c : cases) {
+        StartProgram();
+        Job job = ReportJobs[0];
+        job.cutterType = c.cutter;
+        job.extent = "12.5e1x";
+        EnterJob(job);
+        std::string report = ComposeReport();
+        for (const char* caption : captions)
+            EXPECT_EQ(report.find(caption) != std::string::npos, caption == c.caption) << caption;
+        // the raw text of the field, cut to seven characters, not a number
+        EXPECT_NE(report.find(" -  12.5e1x \xEC\xEC\r\n"), std::string::npos);
+    }
+}
+
+class ReportFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("toch-report-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                                              + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        previous = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+    fs::path folder, previous;
+};
+
+TEST_F(ReportFileTest, WritingTwiceLeavesTheSecondReport)
+{
+    StartProgram();
+    Calculate(ReportJobs[0]);
+    ASSERT_TRUE(ReportWriter());
+    Calculate(ReportJobs[3]);
+    ASSERT_TRUE(ReportWriter());
+    EXPECT_EQ(ReadBytes("Result.txt"), Golden(ReportGoldens[3]));
+}
+
+TEST_F(ReportFileTest, FailureIsReported)
+{
+    StartProgram();
+    Calculate(ReportJobs[0]);
+    fs::create_directory("Result.txt");
+    EXPECT_FALSE(ReportWriter());
+    EXPECT_FALSE(WriteReportFile("no-such-folder/Result.txt"));
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(WriteReportFile("/dev/full"));
+    }
+}

@@ -1,0 +1,209 @@
+#include "core/Cp1251.h"
+#include "core/PowerLaw.h"
+#include "core/TextNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+TEST(ParseDecimal, ReadsAsAtofDoes)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        { "",          0 },      { "abc",      0 },     { ".",       0 },      { "-",      0 },
+        { "12",        12 },     { "12.5",     12.5 },  { "  \t7.25", 7.25 },  { "+3",     3 },
+        { "-5",        -5 },     { ".5",       0.5 },   { "5.",      5 },      { "1e2",    100 },
+        { "2.5E-1",    0.25 },   { "1e",       1 },     { "1e+",     1 },      { "3mm",    3 },
+        { "12,5",      12 },     { "123.456",  123.456 }, { "0x1A",  0 },      { "inf",    0 },
+        { "nan",       0 },      { "1.2.3",    1.2 },   { "- 5",     0 },      { "007",    7 },
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Short texts take a quicker way than long ones; both must read as strtod.
+TEST(ParseDecimal, ShortAndLongTextsAsStrtod)
+{
+    for (const char* text : { "0", "-0", "0.", ".5", "7", "12.5", "0.1", "0.3", "2.675", "123456789012345",
+                              "1234567890123456", "0.000000000000000000001", "1e22", "1e23", "123.456e-20",
+                              "9007199254740993", "4.35", "1.7976931348623157e308", "000000000000000012.5",
+                              "3e-5", "8.589973e9", "5e-324", "0.1e1", "100000000000000000000000" })
+        EXPECT_EQ(ParseDecimal(text), std::strtod(text, nullptr)) << text;
+
+    // digits with a point somewhere and a small exponent, bit for bit
+    std::mt19937_64 random(20261231);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        int digits = 1 + static_cast<int>(random() % 18);
+        int point = static_cast<int>(random() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() & 1) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(random() % 61) - 30);
+        }
+        double parsed = ParseDecimal(text.c_str()), expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&parsed, &expected, sizeof parsed), 0) << text;
+    }
+}
+
+TEST(ParseDecimal, OverflowAndUnderflowAsStrtod)
+{
+    EXPECT_EQ(ParseDecimal("1e999"), HUGE_VAL);
+    EXPECT_EQ(ParseDecimal("-1e999"), -HUGE_VAL);
+    EXPECT_EQ(ParseDecimal("1e-999"), 0.0);
+    EXPECT_EQ(ParseDecimal("0.0000001e-400"), 0.0);
+    EXPECT_EQ(ParseDecimal("100000e99999999999999"), HUGE_VAL);
+    EXPECT_EQ(ParseDecimal(std::string(400, '9').c_str()), HUGE_VAL);
+    EXPECT_EQ(ParseDecimal("0e99999"), 0.0);
+}
+
+TEST(ParseDecimal, PointIsTheSeparatorInARussianLocale)
+{
+    const char* russian = std::setlocale(LC_ALL, "ru_RU.UTF-8");
+    if (!russian) GTEST_SKIP() << "ru_RU.UTF-8 locale not installed";
+    EXPECT_EQ(ParseDecimal("12.5"), 12.5);
+    EXPECT_EQ(ParseDecimal("12,5"), 12);
+    char text[NumberTextSize];
+    FormatResult(1250.5, text);
+    EXPECT_STREQ(text, "1250.500");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(FormatResult, MatchesPrintfThreeDecimals)
+{
+    struct Case { double value; const char* text; } cases[] = {
+        { 0,          "0.000" },    { 1250,      "1250.000" }, { -5,        "-5.000" },
+        { 175.85689,  "175.857" },  { 0.0001,    "0.000" },    { -0.0001,   "-0.000" },
+        { 0.0005,     "0.001" },    { 2.0005,    "2.001" },    { 1.0005,    "1.000" },
+        { 0.1 + 0.2,  "0.300" },    { 1e15,      "1000000000000000.000" },
+        { -0.0,       "-0.000" },   { 999.9995,  "1000.000" },  { 9999.9996, "10000.000" },
+    };
+    char text[NumberTextSize];
+    for (const Case& c : cases) {
+        FormatResult(c.value, text);
+        EXPECT_STREQ(text, c.text) << c.value;
+    }
+}
+
+TEST(FormatResult, LargestValueFitsTheBuffer)
+{
+    char text[NumberTextSize];
+    std::size_t length = FormatResult(-std::numeric_limits<double>::max(), text);
+    EXPECT_EQ(length, 1 + 309 + 4u);
+    EXPECT_EQ(std::string(text).substr(length - 4), ".000");
+}
+
+TEST(FormatResult, NonFiniteValuesAreRussianWords)
+{
+    char text[NumberTextSize];
+    FormatResult(std::nan(""), text);
+    EXPECT_STREQ(text, "\xED\xE5 \xF7\xE8\xF1\xEB\xEE");   // не число
+    FormatResult(-std::nan(""), text);
+    EXPECT_STREQ(text, "не число");
+    FormatResult(HUGE_VAL, text);
+    EXPECT_STREQ(text, "бесконечность");
+    FormatResult(-HUGE_VAL, text);
+    EXPECT_STREQ(text, "-бесконечность");
+}
+
+TEST(FormatFixed, OneDecimalForTheStrength)
+{
+    char text[NumberTextSize];
+    FormatFixed(750, 1, text);
+    EXPECT_STREQ(text, "750.0");
+    FormatFixed(0.25, 1, text);
+    EXPECT_STREQ(text, "0.2");   // ties go to the even neighbour of the exact binary value, as printf does
+}
+
+TEST(Cp1251, RoundTripsEveryDefinedByte)
+{
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != 0x98) all += static_cast<char>(byte);
+    std::string back;
+    ASSERT_TRUE(Utf8ToCp1251(Cp1251ToUtf8(all), back));
+    EXPECT_EQ(back, all);
+}
+
+// Literals compile to Windows-1251; UTF-8 texts need the u8 prefix.
+static std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(Cp1251, KnownTextsAndRejects)
+{
+    EXPECT_EQ(Cp1251ToUtf8("\xCF\xF0\xE8\xE2\xE5\xF2 \xB8\xA8 \xB9"), Utf8(u8"Привет ёЁ №"));
+    std::string out;
+    EXPECT_TRUE(Utf8ToCp1251(Utf8(u8"проходной"), out));
+    EXPECT_EQ(out, "\xEF\xF0\xEE\xF5\xEE\xE4\xED\xEE\xE9");
+    EXPECT_FALSE(Utf8ToCp1251("\xE6\x97\xA5", out));    // a CJK character: not in the code page
+    EXPECT_FALSE(Utf8ToCp1251("\xC3\x28", out));      // malformed sequence
+    EXPECT_FALSE(Utf8ToCp1251("\xE0\x80\xAF", out));  // overlong form
+    EXPECT_FALSE(Utf8ToCp1251("\xD0", out));          // cut short
+    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");  // the undefined byte
+}
+
+// glibc's printf rounds the exact binary value, which is the text wanted.
+TEST(FormatFixed, AgreesWithExactPrintfOnManyValues)
+{
+    std::mt19937_64 random(20261231);
+    std::uniform_real_distribution<double> exponent(-8, 17);
+    char text[NumberTextSize], expected[NumberTextSize];
+    auto check = [&](double value, int decimals) {
+        FormatFixed(value, decimals, text);
+        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+        ASSERT_STREQ(text, expected) << value;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        double value = std::pow(10.0, exponent(random)) * (random() & 1 ? -1 : 1);
+        check(value, 3);
+        check(value, 1);
+        // values next to a tie of the last digit
+        double tie = (std::floor(value * 1000) + 0.5) / 1000;
+        check(tie, 3);
+        check(std::nextafter(tie, 0.0), 3);
+        check(std::nextafter(tie, HUGE_VAL), 3);
+    }
+    // the largest values short of 1e9, and every count of digits
+    for (double value : { std::nextafter(1e9, 0.0), 999999999.9996, 999999999.9994, 99999.99951, 9.9996 })
+        for (int decimals = 0; decimals <= 3; ++decimals) check(value, decimals);
+    for (double value = 1e-4; value < 1e13; value *= 10)
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            check(value, decimals);
+            check(std::nextafter(value, 0.0), decimals);
+        }
+}
+
+// The shortcut for an exponent of 1 must give what std::pow gives, bit for
+// bit, for every kind of base: zeros, subnormals, powers of two, huge,
+// negative, infinite; not a number stays not a number.
+TEST(PowerLaw, AgreesWithPowBitForBit)
+{
+    std::mt19937_64 random(20261231);
+    auto check = [](double base, double exponent) {
+        volatile double e = exponent;  // no folding at compile time: the library's pow
+        double expected = std::pow(base, e), got = Power(base, exponent);
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(std::isnan(got)) << base << " ^ " << exponent;
+            return;
+        }
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << base << " ^ " << exponent;
+    };
+    for (double base : { 0.0, -0.0, 1.0, -1.0, 2.0, 0.5, 1024.0, 5e-324, -5e-324, 2.2250738585072014e-308,
+                         std::numeric_limits<double>::max(), HUGE_VAL, -HUGE_VAL, std::nan("") })
+        for (double exponent : { 1.0, 0.0, 0.75, -0.15, 1.75 }) check(base, exponent);
+    for (int i = 0; i < 1000000; ++i) {
+        std::uint64_t bits = random();
+        double base;
+        std::memcpy(&base, &bits, sizeof base);
+        check(base, 1.0);
+        check(std::ldexp(1.0, static_cast<int>(random() % 2098) - 1074), 1.0);
+    }
+}
