@@ -1,0 +1,211 @@
+#include "CsvReader.h"
+
+#include <algorithm>
+#include <cstring>
+
+// Moves the unread bytes to the front and reads more behind them. False
+// when nothing could be added.
+static bool Refill(CsvReader& r)
+{
+    if (r.begin > 0) {
+        std::memmove(r.buffer.data(), r.buffer.data() + r.begin, r.end - r.begin);
+        r.end -= r.begin;
+        r.begin = 0;
+    }
+    if (r.atEnd || r.end == r.buffer.size()) return false;
+    std::size_t wanted = r.buffer.size() - r.end;
+    std::size_t got = std::fread(r.buffer.data() + r.end, 1, wanted, r.file);
+    r.end += got;
+    if (got < wanted) {
+        r.readFailed = std::ferror(r.file) != 0;
+        r.atEnd = true;
+    }
+    return got > 0;
+}
+
+enum ParseOutcome { RecordParsed, NeedMoreInput };
+
+// The common record: one line without quotes, split at its commas.
+// False when the line holds a quote and needs the full rules.
+static bool TryPlainLine(CsvReader& r, CsvRecord& rec, const char* lineEnd)
+{
+    const char* base = r.buffer.data();
+    const char* p = base + r.begin;
+    const char* contentEnd = lineEnd;
+    if (contentEnd > p && contentEnd[-1] == '\r') --contentEnd;
+    std::size_t length = static_cast<std::size_t>(contentEnd - p);
+    if (std::memchr(p, '"', length)) return false;
+
+    rec.fields.clear();
+    rec.fault = nullptr;
+    rec.faultField = 0;
+    const char* start = p;
+    while (const char* comma = static_cast<const char*>(std::memchr(start, ',', static_cast<std::size_t>(contentEnd - start)))) {
+        rec.fields.emplace_back(start, static_cast<std::size_t>(comma - start));
+        start = comma + 1;
+    }
+    rec.fields.emplace_back(start, static_cast<std::size_t>(contentEnd - start));
+    rec.blank = length == 0;
+    rec.plain = !std::memchr(p, '\r', length);
+    rec.line = r.nextLine++;
+    std::size_t next = static_cast<std::size_t>(lineEnd - base);
+    r.begin = next < r.end ? next + 1 : next;
+    return true;
+}
+
+// Parses one record from the unread bytes. While more bytes may follow,
+// a record that runs to the end of the buffer is not decided yet.
+static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
+{
+    {
+        const char* p = r.buffer.data() + r.begin;
+        std::size_t unread = r.end - r.begin;
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', unread));
+        if (!lineEnd && r.atEnd) lineEnd = p + unread;
+        if (!lineEnd) return NeedMoreInput;
+        if (TryPlainLine(r, rec, lineEnd)) return RecordParsed;
+    }
+
+    const char* base = r.buffer.data();
+    const char* p = base + r.begin;
+    const char* e = base + r.end;
+    const bool final = r.atEnd;
+
+    rec.fields.clear();
+    rec.fault = nullptr;
+    rec.faultField = 0;
+    r.unescaped.clear();
+    r.unescaped.reserve(static_cast<std::size_t>(e - p));  // views into it must not move
+    long newlines = 0;
+    bool anyQuoted = false;
+    bool anyReturn = false;
+    const char* next = nullptr;  // first byte after the record
+
+    while (!next) {
+        if (p < e && *p == '"') {
+            anyQuoted = true;
+            const char* start = ++p;
+            bool doubled = false;
+            const char* close = nullptr;
+            while (!close) {
+                const char* q = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(e - p)));
+                if (!q) {
+                    if (!final) return NeedMoreInput;
+                    newlines += std::count(p, e, '\n');
+                    rec.fault = "a quoted field is not closed";
+                    rec.faultField = rec.fields.size();
+                    rec.fields.emplace_back(start, static_cast<std::size_t>(e - start));
+                    next = e;
+                    break;
+                }
+                if (q + 1 == e && !final) return NeedMoreInput;
+                newlines += std::count(p, q, '\n');
+                if (q + 1 < e && q[1] == '"') {
+                    doubled = true;
+                    p = q + 2;
+                } else {
+                    close = q;
+                }
+            }
+            if (next) break;
+
+            if (doubled) {
+                std::size_t offset = r.unescaped.size();
+                for (const char* c = start; c < close; ++c) {
+                    r.unescaped += *c;
+                    if (*c == '"') ++c;
+                }
+                rec.fields.emplace_back(r.unescaped.data() + offset, r.unescaped.size() - offset);
+            } else {
+                rec.fields.emplace_back(start, static_cast<std::size_t>(close - start));
+            }
+
+            p = close + 1;
+            if (p == e) {
+                next = e;
+            } else if (*p == ',') {
+                ++p;
+            } else if (*p == '\n') {
+                next = p + 1;
+            } else if (*p == '\r' && p + 1 == e) {
+                if (!final) return NeedMoreInput;
+                next = e;
+            } else if (*p == '\r' && p[1] == '\n') {
+                next = p + 2;
+            } else {
+                rec.fault = "characters follow the closing quote of a field";
+                rec.faultField = rec.fields.size() - 1;
+            }
+        } else {
+            const char* start = p;
+            bool fieldReturn = false;
+            while (p < e && *p != ',' && *p != '\n' && *p != '"') fieldReturn |= *p++ == '\r';
+            if (p == e && !final) return NeedMoreInput;
+            if (p < e && *p == '"') {
+                rec.fault = "a quote stands inside a field that does not start with one";
+                rec.faultField = rec.fields.size();
+                rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
+            } else if (p < e && *p == ',') {
+                rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
+                ++p;
+                anyReturn |= fieldReturn;
+            } else {
+                const char* stop = p;
+                if (stop > start && stop[-1] == '\r') {
+                    --stop;
+                    fieldReturn = std::find(start, stop, '\r') != stop;
+                }
+                rec.fields.emplace_back(start, static_cast<std::size_t>(stop - start));
+                next = p == e ? e : p + 1;
+                anyReturn |= fieldReturn;
+            }
+        }
+
+        if (rec.fault && !next) {
+            // The rest of the line belongs to the broken record.
+            const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
+            if (!lineEnd && !final) return NeedMoreInput;
+            next = lineEnd ? lineEnd + 1 : e;
+        }
+    }
+
+    rec.blank = !anyQuoted && rec.fields.size() == 1 && rec.fields[0].empty() && !rec.fault;
+    rec.plain = !anyQuoted && !anyReturn;
+    rec.line = r.nextLine;
+    r.nextLine += 1 + newlines;
+    r.begin = static_cast<std::size_t>(next - base);
+    return RecordParsed;
+}
+
+// A record that does not fit the buffer: dropped up to the end of its line.
+static void SkipOverlongRecord(CsvReader& r, CsvRecord& rec)
+{
+    rec.fields.clear();
+    rec.blank = false;
+    rec.fault = "the record is longer than the reader takes (1 MiB)";
+    rec.faultField = 0;
+    rec.line = r.nextLine++;
+    for (;;) {
+        const char* from = r.buffer.data() + r.begin;
+        const char* lineEnd = static_cast<const char*>(std::memchr(from, '\n', r.end - r.begin));
+        if (lineEnd) {
+            r.begin = static_cast<std::size_t>(lineEnd + 1 - r.buffer.data());
+            return;
+        }
+        r.begin = r.end;
+        if (!Refill(r)) return;
+    }
+}
+
+bool ReadCsvRecord(CsvReader& reader, CsvRecord& record)
+{
+    for (;;) {
+        if (reader.begin == reader.end && !Refill(reader)) return false;
+        if (TryParseRecord(reader, record) == RecordParsed) return true;
+        if (reader.begin == 0 && reader.end == reader.buffer.size()) {
+            SkipOverlongRecord(reader, record);
+            return true;
+        }
+        Refill(reader);
+    }
+}

@@ -1,0 +1,54 @@
+// The seventeen inputs of a job, as CSV columns and as command-line
+// options: their names, what each accepts, and how a checked text goes into
+// the calculation record. A text is checked as strictly as the window would
+// need to take it whole: what the window would cut, misread or refuse is
+// rejected here with a message.
+#ifndef TOCH_CLI_JOB_COLUMNS_H
+#define TOCH_CLI_JOB_COLUMNS_H
+
+#include <string>
+#include <string_view>
+
+enum JobColumn {
+    CutterTypeColumn, ToolGradeColumn, MachineModelColumn, WorkMaterialColumn, MaterialStrengthColumn,
+    MachiningModeColumn, BlankTypeColumn, RoughnessColumn, PartDiameterColumn, BlankDiameterColumn,
+    ExtentColumn, RakeAngleColumn, ClearanceAngleColumn, InclinationAngleColumn, ApproachAngleColumn,
+    MinorApproachAngleColumn, NoseRadiusColumn,
+    JobColumnCount
+};
+
+struct JobColumnInfo {
+    const char* csvName;     // CSV column
+    const char* optionName;  // command-line option, without the leading "--"
+    const char* meaning;     // for --help
+};
+extern const JobColumnInfo JobColumns[JobColumnCount];
+
+// Makes the UTF-8 forms of the list texts; once, before any job.
+void PrepareJobColumns();
+
+// Starts a job: empty inputs in the record, carbon steel and roughing
+// checked, as on a fresh input page.
+void BeginJob();
+
+// Takes the UTF-8 text of one input into the record. False, with the
+// reason in message, when the text is not one the input page would take.
+bool StoreJobField(JobColumn column, std::string_view text, std::string& message);
+
+// Checks what depends on several inputs, after every field is stored: a
+// tool grade must be one the grade list offers for the work material.
+// False, with the column and the reason, when it is not.
+bool CheckJobCombination(JobColumn& column, std::string& message);
+
+// Ends a job: the nose radius parsed as the input page parses it, and the
+// material and mode buttons set for the pass.
+void FinishJob();
+
+// The accepted texts of a column, for --help: "a, b, c".
+std::string AcceptedTexts(JobColumn column);
+
+// The value as a message shows it: quoted, control bytes escaped, long
+// texts shortened.
+std::string QuotedValue(std::string_view text);
+
+#endif

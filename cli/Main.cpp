@@ -1,0 +1,155 @@
+// toch-calc: the cutting conditions of turning jobs from the command line,
+// one job from options or a batch from CSV, over the calculator's own
+// calculation.
+#include "CsvBatch.h"
+#include "ExitCodes.h"
+#include "JobColumns.h"
+#include "SingleJob.h"
+#include "core/Cp1251.h"
+#include "core/ListTexts.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#ifndef TOCH_VERSION
+#define TOCH_VERSION "unknown"
+#endif
+
+static const char UsageText[] =
+    "Usage: toch-calc [--explain] [--report PATH] JOB OPTIONS...\n"
+    "       toch-calc --csv FILE [--explain]\n"
+    "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
+    "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
+    "whether the lathe can take it, and the main time, exactly as the calculator\n"
+    "window does.\n";
+
+static void PrintHelp()
+{
+    std::printf("%s", UsageText);
+    std::printf(
+        "\nModes:\n"
+        "  --csv FILE         compute one job per CSV row of FILE (- for standard input);\n"
+        "                     CSV with the results on standard output\n"
+        "  JOB OPTIONS        compute one job and print the results page\n"
+        "\nOptions:\n"
+        "  --explain          also show every working value behind the results (with --csv:\n"
+        "                     one more column per value, after the fixed columns)\n"
+        "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
+        "  -h, --help         show this help and exit\n"
+        "  -V, --version      show the version and exit\n"
+        "\nJob options (CSV column in brackets); an option left out is left empty:\n");
+    for (int column = 0; column < JobColumnCount; ++column) {
+        const JobColumnInfo& info = JobColumns[column];
+        std::string option = std::string("--") + info.optionName + " VALUE";
+        std::printf("  %-24s %s [%s]\n", option.c_str(), info.meaning, info.csvName);
+        std::string accepted = AcceptedTexts(static_cast<JobColumn>(column));
+        if (!accepted.empty()) std::printf("  %-24s   %s\n", "", accepted.c_str());
+    }
+    std::printf(
+        "\nValues are taken as the input page takes them: list texts exactly as the lists\n"
+        "show them (UTF-8), or empty for nothing chosen; material and mode empty mean\n"
+        "CarbonSteel and Roughing, as a fresh input page has them checked; the tool grade\n"
+        "must be one the list offers for the work material; decimal numbers with a point\n"
+        "and no more characters than the calculator keeps (7, nose radius 3); whole\n"
+        "numbers for the strength and the angles; an empty number is 0. A value the\n"
+        "window would cut, misread or refuse is rejected with a message.\n"
+        "\nCSV: a header row names the columns, in any order, all seventeen required;\n"
+        "UTF-8, comma separated, RFC 4180 quoting, empty lines skipped. Output: the\n"
+        "seventeen input columns as read, then operationKind, depthOfCut, feed,\n"
+        "cuttingSpeed, spindleSpeed, actualSpeed, cuttingForce, cuttingPower, verdict,\n"
+        "mainTime and valid (1 when the final check passes), as the results page shows\n"
+        "them; then the working values (--explain), then any other input columns.\n"
+        "A rejected row is reported on standard error with its line and column and\n"
+        "left out; every other row is computed.\n"
+        "\nExit status:\n"
+        "  0  every job computed and passed the final check\n"
+        "  1  a job or a CSV row was rejected by the input checks\n"
+        "  2  bad command line, unreadable input, or a CSV header without a required column\n"
+        "  3  every job computed, but one failed the final check (valid 0)\n"
+        "  4  the results or the report could not be written\n"
+        "\nExamples:\n"
+        "  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
+        "            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
+        "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
+        "            --minor-approach 15 --nose-radius 1\n"
+        "  toch-calc --csv jobs.csv > results.csv\n");
+}
+
+static int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "toch-calc: %s\nTry 'toch-calc --help' for more information.\n", message.c_str());
+    return ExitUsage;
+}
+
+static int FindJobOption(std::string_view name)
+{
+    for (int column = 0; column < JobColumnCount; ++column)
+        if (name == JobColumns[column].optionName) return column;
+    return -1;
+}
+
+int main(int argc, char** argv)
+{
+    PrepareJobColumns();
+
+    SingleJob job;
+    const char* csvPath = nullptr;
+    bool anyJobOption = false;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            PrintHelp();
+            return ExitOk;
+        }
+        if (arg == "-V" || arg == "--version") {
+            std::printf("toch-calc %s\n", TOCH_VERSION);
+            return ExitOk;
+        }
+        if (arg == "--explain") {
+            job.explain = true;
+            continue;
+        }
+        if (arg.substr(0, 2) != "--" || arg.size() == 2)
+            return UsageError("unexpected argument '" + std::string(arg) + "'");
+
+        // --name VALUE or --name=VALUE
+        std::string_view name = arg.substr(2);
+        const char* value = nullptr;
+        std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos) {
+            value = argv[i] + 2 + equals + 1;
+            name = name.substr(0, equals);
+        }
+        int column = FindJobOption(name);
+        if (column < 0 && name != "csv" && name != "report")
+            return UsageError("unknown option '--" + std::string(name) + "'");
+        if (!value) {
+            if (i + 1 >= argc) return UsageError("option '--" + std::string(name) + "' needs a value");
+            value = argv[++i];
+        }
+
+        const char** slot = column >= 0 ? &job.values[column] : name == "csv" ? &csvPath : &job.reportPath;
+        if (*slot) return UsageError("option '--" + std::string(name) + "' given twice");
+        *slot = value;
+        anyJobOption = anyJobOption || column >= 0;
+    }
+
+    if (csvPath) {
+        if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
+        if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
+        std::FILE* input = std::strcmp(csvPath, "-") == 0 ? stdin : std::fopen(csvPath, "rb");
+        if (!input) {
+            std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", csvPath, std::strerror(errno));
+            return ExitUsage;
+        }
+        ExitCode code = RunCsvBatch(input, input == stdin ? "stdin" : csvPath, job.explain);
+        if (input != stdin) std::fclose(input);
+        return code;
+    }
+    if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");
+    return RunSingleJob(job);
+}

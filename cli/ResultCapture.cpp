@@ -1,0 +1,95 @@
+#include "ResultCapture.h"
+
+#include "core/CalculationPass.h"
+#include "core/Pages.h"
+#include "Utf8Literal.h"
+#include "ui/resource.h"
+
+#include <cstring>
+
+
+const ResultFieldInfo ResultFields[ResultFieldCount] = {
+    { IDC_RESULTS_OPERATION_KIND, "operationKind", Utf8(u8"Вид работы:"),                          Utf8(u8"") },
+    { IDC_RESULTS_DEPTH_OF_CUT,   "depthOfCut",    Utf8(u8"Глубина резания:"),                     Utf8(u8"мм") },
+    { IDC_RESULTS_FEED,           "feed",          Utf8(u8"Подача:"),                              Utf8(u8"мм/об") },
+    { IDC_RESULTS_CUTTING_SPEED,  "cuttingSpeed",  Utf8(u8"Скорость резания:"),                    Utf8(u8"м/мин") },
+    { IDC_RESULTS_SPINDLE_SPEED,  "spindleSpeed",  Utf8(u8"Частота вращения шпинделя:"),           Utf8(u8"мин -1") },
+    { IDC_RESULTS_ACTUAL_SPEED,   "actualSpeed",   Utf8(u8"Действительная скорость резания:"),     Utf8(u8"м/мин") },
+    { IDC_RESULTS_CUTTING_FORCE,  "cuttingForce",  Utf8(u8"Сила резания:"),                        Utf8(u8"Н") },
+    { IDC_RESULTS_CUTTING_POWER,  "cuttingPower",  Utf8(u8"Мощность, затрачиваемая на резание:"),  Utf8(u8"кВт") },
+    { IDC_RESULTS_VERDICT,        "verdict",       Utf8(u8""),                                     Utf8(u8"") },
+    { IDC_RESULTS_MAIN_TIME,      "mainTime",      Utf8(u8"Основное время:"),                      Utf8(u8"мин") },
+};
+
+// Radio buttons of the input page by code
+static const struct { WorkMaterial material; int buttonId; } MaterialButtonIds[] = {
+    { CarbonSteel,       IDC_INPUT_CARBON_STEEL },
+    { ChromiumSteel,     IDC_INPUT_CHROMIUM_STEEL },
+    { GreyCastIron,      IDC_INPUT_GREY_CAST_IRON },
+    { MalleableCastIron, IDC_INPUT_MALLEABLE_CAST_IRON },
+};
+static const struct { MachiningMode mode; int buttonId; } ModeButtonIds[] = {
+    { Roughing,  IDC_INPUT_ROUGHING },
+    { Finishing, IDC_INPUT_FINISHING },
+};
+
+static int checkedMaterialButton;
+static int checkedModeButton;
+
+ResultText resultTexts[ResultFieldCount];
+bool errorBoxShown;
+std::string errorBoxText;
+
+void CheckInputButtons(WorkMaterial material, MachiningMode mode)
+{
+    checkedMaterialButton = 0;
+    for (const auto& button : MaterialButtonIds)
+        if (button.material == material) checkedMaterialButton = button.buttonId;
+    checkedModeButton = 0;
+    for (const auto& button : ModeButtonIds)
+        if (button.mode == mode) checkedModeButton = button.buttonId;
+}
+
+bool InputButtonChecked(int buttonId)
+{
+    return buttonId == checkedMaterialButton || buttonId == checkedModeButton;
+}
+
+static int ResultFieldOf(int controlId)
+{
+    switch (controlId) {
+    case IDC_RESULTS_OPERATION_KIND: return OperationKindResult;
+    case IDC_RESULTS_DEPTH_OF_CUT:   return DepthOfCutResult;
+    case IDC_RESULTS_FEED:           return FeedResult;
+    case IDC_RESULTS_CUTTING_SPEED:  return CuttingSpeedResult;
+    case IDC_RESULTS_SPINDLE_SPEED:  return SpindleSpeedResult;
+    case IDC_RESULTS_ACTUAL_SPEED:   return ActualSpeedResult;
+    case IDC_RESULTS_CUTTING_FORCE:  return CuttingForceResult;
+    case IDC_RESULTS_CUTTING_POWER:  return CuttingPowerResult;
+    case IDC_RESULTS_VERDICT:        return VerdictResult;
+    case IDC_RESULTS_MAIN_TIME:      return MainTimeResult;
+    default:                         return -1;
+    }
+}
+
+void SetResultText(int controlId, const char* text)
+{
+    int field = ResultFieldOf(controlId);
+    if (field < 0) return;
+    ResultText& result = resultTexts[field];
+    result.length = strnlen(text, sizeof result.bytes);
+    std::memcpy(result.bytes, text, result.length);
+}
+
+void ShowErrorBox(const char* text, const char*)
+{
+    errorBoxShown = true;
+    errorBoxText.assign(text);
+}
+
+void RunCalculationPass()
+{
+    for (ResultText& text : resultTexts) text.length = 0;
+    errorBoxShown = false;
+    CalculationPass();
+}

@@ -1,0 +1,203 @@
+// Bad input in batch mode: every class gets a message naming the line and
+// the column, the exit status says rows were rejected, and every other row
+// is still computed and written.
+#include "CsvText.h"
+#include "RunTochCalc.h"
+
+#include <gtest/gtest.h>
+
+struct BadValue {
+    const char* name;
+    const char* column;
+    std::string value;
+    Job         alsoChanged;
+    const char* message;  // what the message must say
+};
+
+static const BadValue BadValues[] = {
+    { "UnknownCutter", "cutterType", "проходный", {}, "unknown text \"проходный\"" },
+    { "LatinLetterInLathe", "machineModel", "16K20", {}, "unknown text \"16K20\"" },  // Latin K
+    { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text" },
+    { "BlankTypeCapitalised", "blankType", "Прокат", {}, "unknown text" },
+    { "RoughnessWithComma", "roughness", "1,25", {}, "unknown text \"1,25\"" },
+    { "CutterNotUtf8", "cutterType", "\xFF\xFE", {}, "unknown text" },  // not UTF-8
+    { "UnknownMaterial", "workMaterial", "Steel", {}, "unknown text \"Steel\"; one of: CarbonSteel" },
+    { "UnknownMode", "machiningMode", "Rough", {}, "unknown text \"Rough\"; one of: Roughing" },
+    { "LetterInDiameter", "partDiameter", "5O", {}, "\"5O\" is not a decimal number" },
+    { "LeadingBlank", "blankDiameter", " 55", {}, "\" 55\" is not a decimal number" },
+    { "TwoPoints", "extent", "1.2.3", {}, "is not a decimal number" },
+    { "LetterInNoseRadius", "noseRadius", "r1", {}, "is not a decimal number" },
+    { "FractionalStrength", "materialStrength", "600.5", {}, "\"600.5\" is not a whole number" },
+    { "WordForAngle", "rakeAngle", "ten", {}, "is not a whole number" },
+    { "AngleOutOfRange", "approachAngle", "99999999999", {}, "out of the range of a whole number" },
+    { "DiameterTooLong", "partDiameter", "123.4567", {}, "8 characters long; the calculator keeps 7" },
+    { "ExtentTooLong", "extent", "100.0001", {}, "the calculator keeps 7" },
+    { "NoseRadiusTooLong", "noseRadius", "0.25", {}, "4 characters long; the calculator keeps 3" },
+    { "CommaInDiameter", "partDiameter", "12,5", {}, "\"12,5\" has a comma; the decimal separator is a point" },
+    { "CommaInNoseRadius", "noseRadius", "1,5", {}, "has a comma" },
+    { "CastIronGradeForSteel", "toolGrade", "ВК8", {}, "the grade \"ВК8\" is not offered for steels" },
+    { "SteelGradeForCastIron", "toolGrade", "Т15К6", { { "workMaterial", "GreyCastIron" } }, "not offered for cast irons" },
+};
+
+static void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.name; }
+
+class BadValueRow : public testing::TestWithParam<BadValue> {};
+
+TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
+{
+    const BadValue& bad = GetParam();
+    Job job = ThroughTurningJob();
+    job[bad.column] = bad.value;
+    for (const auto& [column, value] : bad.alsoChanged) job[column] = value;
+
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), job, ThroughTurningJob() }));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(std::string("toch-calc: stdin:3: column ") + bad.column + ": "), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(bad.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 of 3 rows rejected"), std::string::npos) << run.err;
+
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 3u) << "header and the two good rows";
+    EXPECT_EQ(Cell(rows, 0, "cuttingSpeed"), "175.857");
+    EXPECT_EQ(rows[1], rows[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, BadValueRow, testing::ValuesIn(BadValues),
+                         [](const testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+static std::string GoodRow()
+{
+    std::string csv = CsvOf({ ThroughTurningJob() });
+    return csv.substr(csv.find('\n') + 1);
+}
+
+static std::string Header()
+{
+    std::string csv = CsvOf({});
+    return csv;
+}
+
+struct BrokenRow {
+    const char* name;
+    std::string row;      // the whole line that stands between two good rows
+    const char* message;
+};
+
+static const std::vector<BrokenRow>& BrokenRows()
+{
+    static const std::string good = GoodRow();
+    static const std::string withoutLastField = good.substr(0, good.rfind(','));
+    static const std::vector<BrokenRow> rows = {
+        { "fewer fields", withoutLastField + "\n",
+          "16 fields where the header has 17 (column noseRadius and after it missing)" },
+        { "more fields", good.substr(0, good.size() - 1) + ",extra\n",
+          "18 fields where the header has 17 (field 18 and after it have no column)" },
+        { "characters after a closing quote", "\"проходной\"x" + good.substr(good.find(',')),
+          "column cutterType: characters follow the closing quote" },
+        { "quote inside a field", "проход\"ной" + good.substr(good.find(',')),
+          "column cutterType: a quote stands inside a field" },
+        { "too long for the reader", std::string(1 << 21, 'x') + good, "longer than the reader takes" },
+    };
+    return rows;
+}
+
+TEST(BadInput, BrokenRowsAreReportedAndTheOtherRowsGoOut)
+{
+    for (const BrokenRow& broken : BrokenRows()) {
+        ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + GoodRow() + broken.row + GoodRow());
+        EXPECT_EQ(run.exitCode, 1) << broken.name;
+        EXPECT_NE(run.err.find("toch-calc: stdin:3: "), std::string::npos) << broken.name << ": " << run.err;
+        EXPECT_NE(run.err.find(broken.message), std::string::npos) << broken.name << ": " << run.err;
+        CsvRows rows = ParseCsv(run.out);
+        ASSERT_EQ(rows.size(), 3u) << broken.name;
+        EXPECT_EQ(rows[1], rows[2]) << broken.name;
+    }
+}
+
+TEST(BadInput, RowsOfACrLfFileWithoutItsLastLineEndAreReportedByLine)
+{
+    std::string crlf;
+    for (char c : Header() + GoodRow() + BrokenRows()[0].row + GoodRow() + BrokenRows()[2].row)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    crlf.resize(crlf.size() - 2);
+    ToolRun run = RunTochCalc({ "--csv", "-" }, crlf);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stdin:3: 16 fields where the header has 17"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("stdin:5: column cutterType: characters follow the closing quote"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("2 of 4 rows rejected"), std::string::npos) << run.err;
+    EXPECT_EQ(ParseCsv(run.out).size(), 3u);
+}
+
+TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
+{
+    ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + GoodRow() + "\"проходной,Т15К6\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stdin:3: column cutterType: a quoted field is not closed"), std::string::npos) << run.err;
+    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+}
+
+TEST(BadInput, EveryFaultOfARowIsNamed)
+{
+    Job job = ThroughTurningJob();
+    job["cutterType"] = "резец";
+    job["partDiameter"] = "5,0";
+    job["rakeAngle"] = "1.5";
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* column : { "cutterType", "partDiameter", "rakeAngle" })
+        EXPECT_NE(run.err.find(std::string("stdin:2: column ") + column), std::string::npos) << column;
+    EXPECT_EQ(ParseCsv(run.out).size(), 1u) << "the header alone";
+}
+
+TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("note");
+    Job note = ThroughTurningJob();
+    note["note"] = "one\ntwo\nthree";
+    Job bad = ThroughTurningJob();
+    bad["extent"] = "long text";
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ note, bad }, columns));
+    EXPECT_NE(run.err.find("stdin:5: column extent"), std::string::npos) << run.err;
+}
+
+TEST(BadInput, MissingRequiredColumnIsAnErrorBeforeAnyRow)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.erase(columns.begin() + 7);  // roughness
+    columns.erase(columns.begin());      // cutterType
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob() }, columns));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("stdin:1: header: required columns missing: cutterType, roughness"), std::string::npos)
+        << run.err;
+}
+
+TEST(BadInput, ColumnTwiceIsAnErrorBeforeAnyRow)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("extent");
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob() }, columns));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("column extent appears twice"), std::string::npos) << run.err;
+}
+
+TEST(BadInput, EmptyInputHasNoHeader)
+{
+    for (const std::string& input : { std::string(), std::string("\n\n") }) {
+        ToolRun run = RunTochCalc({ "--csv", "-" }, input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("empty input; the header row is required"), std::string::npos) << run.err;
+    }
+}
+
+TEST(BadInput, MissingFileIsReported)
+{
+    ToolRun run = RunTochCalc({ "--csv", TemporaryPath("no-such-file.csv") });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot open"), std::string::npos) << run.err;
+}

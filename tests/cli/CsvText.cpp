@@ -1,0 +1,110 @@
+#include "CsvText.h"
+
+#include <stdexcept>
+
+CsvRows ParseCsv(const std::string& text)
+{
+    CsvRows rows;
+    std::vector<std::string> record;
+    std::string field;
+    bool quoted = false, fieldStarted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            fieldStarted = true;
+        } else if (c == ',') {
+            record.push_back(field);
+            field.clear();
+            fieldStarted = true;
+        } else if (c == '\n') {
+            if (!field.empty() && field.back() == '\r') field.pop_back();
+            record.push_back(field);
+            rows.push_back(record);
+            record.clear();
+            field.clear();
+            fieldStarted = false;
+        } else {
+            field += c;
+            fieldStarted = true;
+        }
+    }
+    if (fieldStarted || !record.empty()) {
+        record.push_back(field);
+        rows.push_back(record);
+    }
+    return rows;
+}
+
+std::string Cell(const CsvRows& rows, std::size_t dataRow, const std::string& column)
+{
+    if (rows.empty()) throw std::runtime_error("no header");
+    for (std::size_t c = 0; c < rows[0].size(); ++c) {
+        if (rows[0][c] != column) continue;
+        if (dataRow + 1 >= rows.size() || c >= rows[dataRow + 1].size()) throw std::runtime_error("no such row");
+        return rows[dataRow + 1][c];
+    }
+    throw std::runtime_error("no column " + column);
+}
+
+const std::vector<std::string> InputColumns = {
+    "cutterType", "toolGrade", "machineModel", "workMaterial", "materialStrength", "machiningMode",
+    "blankType", "roughness", "partDiameter", "blankDiameter", "extent", "rakeAngle", "clearanceAngle",
+    "inclinationAngle", "approachAngle", "minorApproachAngle", "noseRadius",
+};
+
+const std::vector<std::string> ResultColumns = {
+    "operationKind", "depthOfCut", "feed", "cuttingSpeed", "spindleSpeed", "actualSpeed",
+    "cuttingForce", "cuttingPower", "verdict", "mainTime", "valid",
+};
+
+static std::string Quoted(const std::string& field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string quoted = "\"";
+    for (char c : field) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CsvOf(const std::vector<Job>& jobs, std::vector<std::string> columns)
+{
+    if (columns.empty()) columns = InputColumns;
+    std::string text;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0) text += ',';
+        text += Quoted(columns[c]);
+    }
+    text += '\n';
+    for (const Job& job : jobs) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0) text += ',';
+            auto value = job.find(columns[c]);
+            if (value != job.end()) text += Quoted(value->second);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+Job ThroughTurningJob()
+{
+    return Job{
+        { "cutterType", "проходной" }, { "toolGrade", "Т15К6" }, { "machineModel", "16К20" },
+        { "workMaterial", "CarbonSteel" }, { "materialStrength", "600" }, { "machiningMode", "Roughing" },
+        { "blankType", "прокат" }, { "roughness", "" }, { "partDiameter", "50" }, { "blankDiameter", "55" },
+        { "extent", "100" }, { "rakeAngle", "10" }, { "clearanceAngle", "8" }, { "inclinationAngle", "0" },
+        { "approachAngle", "45" }, { "minorApproachAngle", "15" }, { "noseRadius", "1" },
+    };
+}

@@ -1,0 +1,119 @@
+// Where the results or the report cannot go: every case ends with the error
+// exit, a message on standard error naming the cause, and nothing that
+// reads as success.
+#include "CsvText.h"
+#include "RunTochCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+static std::vector<std::string> ThroughTurningOptions()
+{
+    return { "--cutter", "проходной", "--grade", "Т15К6", "--lathe", "16К20", "--strength", "600",
+             "--blank", "прокат", "--part-diameter", "50", "--blank-diameter", "55", "--extent", "100",
+             "--rake", "10", "--clearance", "8", "--approach", "45", "--minor-approach", "15", "--nose-radius", "1" };
+}
+
+static std::string ReadOnlyFolder()
+{
+    std::string folder = TemporaryPath("read-only");
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    return folder;
+}
+
+static std::string FolderNamedResultTxt()
+{
+    std::string folder = TemporaryPath("folder") + "/Result.txt";
+    fs::create_directories(folder);
+    return folder;
+}
+
+struct ReportFailure {
+    const char* name;
+    std::string path;
+    const char* reason;  // strerror text
+};
+
+TEST(FailurePaths, ReportThatCannotBeWrittenIsAnErrorExit)
+{
+    const ReportFailure cases[] = {
+        { "read-only folder", ReadOnlyFolder() + "/Result.txt", "Permission denied" },
+        { "Result.txt is a folder", FolderNamedResultTxt(), "Is a directory" },
+        { "disk full", "/dev/full", "No space left on device" },
+        { "no such folder", TemporaryPath("no-such-folder") + "/Result.txt", "No such file or directory" },
+    };
+    for (const ReportFailure& c : cases) {
+        std::vector<std::string> args = ThroughTurningOptions();
+        args.insert(args.end(), { "--report", c.path });
+        ToolRun run = RunTochCalc(args, "", RunSetting{ "", true });
+        EXPECT_EQ(run.exitCode, 4) << c.name;
+        EXPECT_EQ(run.err, "toch-calc: cannot write the report to " + c.path + ": " + c.reason + "\n") << c.name;
+        EXPECT_NE(run.out.find("175.857"), std::string::npos) << c.name << ": the results are still shown";
+    }
+    EXPECT_FALSE(fs::exists(ReadOnlyFolder() + "/Result.txt"));
+    EXPECT_TRUE(fs::is_directory(FolderNamedResultTxt()));
+}
+
+struct OutputFailure {
+    const char*              name;
+    std::vector<std::string> args;
+    std::string              input;
+};
+
+TEST(FailurePaths, ResultsThatCannotBeWrittenAreAnErrorExit)
+{
+    std::vector<Job> jobs(5000, ThroughTurningJob());  // more than one buffer of output
+    const OutputFailure cases[] = {
+        { "single job", ThroughTurningOptions(), "" },
+        { "single job with working values", [] { auto a = ThroughTurningOptions(); a.push_back("--explain"); return a; }(), "" },
+        { "header only", { "--csv", "-" }, CsvOf({}) },
+        { "one row", { "--csv", "-" }, CsvOf({ ThroughTurningJob() }) },
+        { "many rows", { "--csv", "-" }, CsvOf(jobs) },
+    };
+    for (const OutputFailure& c : cases) {
+        ToolRun run = RunTochCalc(c.args, c.input, RunSetting{ "/dev/full", false });
+        EXPECT_EQ(run.exitCode, 4) << c.name;
+        EXPECT_EQ(run.err, "toch-calc: cannot write the results to standard output: No space left on device\n")
+            << c.name;
+    }
+}
+
+TEST(FailurePaths, ReportIsNotWrittenWhenTheResultsCannotBe)
+{
+    std::string path = TemporaryPath("unwritten-Result.txt");
+    std::vector<std::string> args = ThroughTurningOptions();
+    args.insert(args.end(), { "--report", path });
+    ToolRun run = RunTochCalc(args, "", RunSetting{ "/dev/full", false });
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+struct InputFailure {
+    const char* name;
+    std::string path;
+    const char* message;
+};
+
+TEST(FailurePaths, InputThatCannotBeReadIsAnErrorExit)
+{
+    std::string unreadable = TemporaryPath("unreadable.csv");
+    WriteFile(unreadable, CsvOf({ ThroughTurningJob() }));
+    fs::permissions(unreadable, fs::perms::owner_write);
+    std::string folder = TemporaryPath("jobs-folder.csv");
+    fs::create_directory(folder);
+    const InputFailure cases[] = {
+        { "no permission", unreadable, ": Permission denied" },
+        { "a folder", folder, ": read error" },
+    };
+    for (const InputFailure& c : cases) {
+        ToolRun run = RunTochCalc({ "--csv", c.path }, "", RunSetting{ "", true });
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    }
+}

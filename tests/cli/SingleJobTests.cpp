@@ -1,0 +1,188 @@
+// Single-job mode: the results page on the terminal, the report file, the
+// working values, and the command line itself.
+#include "CsvText.h"
+#include "RunTochCalc.h"
+
+#include <gtest/gtest.h>
+
+static std::vector<std::string> ThroughTurningOptions()
+{
+    return { "--cutter", "проходной", "--grade", "Т15К6", "--lathe", "16К20", "--material", "CarbonSteel",
+             "--strength", "600", "--mode", "Roughing", "--blank", "прокат", "--part-diameter", "50",
+             "--blank-diameter", "55", "--extent", "100", "--rake", "10", "--clearance", "8",
+             "--inclination", "0", "--approach", "45", "--minor-approach", "15", "--nose-radius", "1" };
+}
+
+static std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(SingleJob, PrintsTheResultsPageWithItsLabelsAndUnits)
+{
+    ToolRun run = RunTochCalc(ThroughTurningOptions());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Вид работы:                         Наружное продольное точение\n"
+              "Глубина резания:                           2.500 мм\n"
+              "Подача:                                    0.500 мм/об\n"
+              "Скорость резания:                        175.857 м/мин\n"
+              "Частота вращения шпинделя:              1000.000 мин -1\n"
+              "Действительная скорость резания:         172.788 м/мин\n"
+              "Сила резания:                           1619.803 Н\n"
+              "Мощность, затрачиваемая на резание:        4.573 кВт\n"
+              "Обработка возможна\n"
+              "Основное время:                            0.212 мин\n");
+}
+
+TEST(SingleJob, OptionsTakeTheEqualsFormToo)
+{
+    std::vector<std::string> joined;
+    std::vector<std::string> options = ThroughTurningOptions();
+    for (std::size_t i = 0; i < options.size(); i += 2) joined.push_back(options[i] + "=" + options[i + 1]);
+    EXPECT_EQ(RunTochCalc(joined).out, RunTochCalc(options).out);
+}
+
+TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
+{
+    ToolRun run = RunTochCalc({ "--cutter", "расточной", "--lathe", "16К20", "--part-diameter", "46", "--blank-diameter", "50" });
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
+}
+
+TEST(SingleJob, BadValueNamesTheOption)
+{
+    ToolRun run = RunTochCalc({ "--cutter", "проходной", "--part-diameter", "50,5", "--nose-radius", "0.25" });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("toch-calc: --part-diameter: \"50,5\" has a comma"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("toch-calc: --nose-radius: \"0.25\" is 4 characters long"), std::string::npos) << run.err;
+}
+
+// The jobs of the calculator's own report goldens, as options
+struct ReportJob {
+    const char*              golden;
+    std::vector<std::string> options;
+};
+
+static const std::vector<ReportJob>& ReportJobs()
+{
+    static const std::vector<ReportJob> jobs = {
+        { "carbon-roughing-length", ThroughTurningOptions() },
+        { "chromium-roughing-allowance",
+          { "--cutter", "подрезной", "--grade", "Т5К10", "--lathe", "16Б16П", "--material", "ChromiumSteel",
+            "--strength", "800", "--mode", "Roughing", "--blank", "поковка", "--part-diameter", "100",
+            "--blank-diameter", "200", "--extent", "5", "--rake", "-15", "--approach", "60",
+            "--minor-approach", "20", "--nose-radius", "0.5" } },
+        { "carbon-finishing-length",
+          { "--cutter", "проходной", "--grade", "Р18", "--lathe", "16К20", "--material", "CarbonSteel",
+            "--strength", "400", "--mode", "Finishing", "--roughness", "2.5", "--part-diameter", "49",
+            "--blank-diameter", "50", "--extent", "80", "--rake", "10", "--approach", "45",
+            "--minor-approach", "10", "--nose-radius", "1" } },
+        { "grey-finishing-width",
+          { "--cutter", "прорезной", "--grade", "ВК6", "--lathe", "16К20", "--material", "GreyCastIron",
+            "--strength", "200", "--mode", "Finishing", "--roughness", "0.63", "--part-diameter", "40",
+            "--blank-diameter", "60", "--extent", "3", "--approach", "60", "--minor-approach", "10",
+            "--nose-radius", "2" } },
+        { "malleable-roughing-width",
+          { "--cutter", "отрезной", "--grade", "ВК8", "--lathe", "16К20", "--material", "MalleableCastIron",
+            "--strength", "180", "--mode", "Roughing", "--blank", "нормальная отливка", "--part-diameter", "50",
+            "--blank-diameter", "80", "--extent", "5", "--clearance", "6", "--inclination", "-5",
+            "--approach", "90", "--minor-approach", "10", "--nose-radius", "1" } },
+    };
+    return jobs;
+}
+
+// The goldens are what the calculator's report writer gives for these jobs.
+TEST(SingleJob, ReportHasTheBytesOfResultTxt)
+{
+    for (const ReportJob& job : ReportJobs()) {
+        std::string path = TemporaryPath(std::string(job.golden) + "-Result.txt");
+        ToolRun run = RunTochCalc(Plus(job.options, { "--report", path }));
+        EXPECT_EQ(run.exitCode, 0) << job.golden << ": " << run.err;
+        std::string golden = ReadFile(std::string(TOCH_GOLDEN_DIR) + "/" + job.golden + ".txt");
+        ASSERT_FALSE(golden.empty()) << job.golden;
+        EXPECT_EQ(ReadFile(path), golden) << job.golden;
+    }
+}
+
+TEST(SingleJob, ReportReplacesAnOlderFile)
+{
+    std::string path = TemporaryPath("Result.txt");
+    WriteFile(path, std::string(5000, 'x'));
+    ToolRun run = RunTochCalc(Plus(ReportJobs()[3].options, { "--report", path }));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ReadFile(path), ReadFile(std::string(TOCH_GOLDEN_DIR) + "/" + ReportJobs()[3].golden + ".txt"));
+}
+
+TEST(SingleJob, UnwritableReportIsAnErrorAfterTheResults)
+{
+    std::string path = TemporaryPath("no-such-directory/Result.txt");
+    ToolRun run = RunTochCalc(Plus(ThroughTurningOptions(), { "--report", path }));
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_NE(run.out.find("175.857"), std::string::npos);
+    EXPECT_NE(run.err.find("toch-calc: cannot write the report to " + path + ": No such file or directory"),
+              std::string::npos) << run.err;
+}
+
+TEST(SingleJob, ExplainTracesTheResultsToTheirWorkingValues)
+{
+    ToolRun run = RunTochCalc(Plus(ThroughTurningOptions(), { "--explain" }));
+    EXPECT_EQ(run.exitCode, 0);
+    const char* expected[] = {
+        "  Kmv   1.25                  speedMaterialFactor       ",  // 750 / 600
+        "  Kv    1.025775              speedCorrection           ",  // 0.94 * 0.97 * 0.9 * 1.25
+        "  Cv    350                   speedCoefficient          ",
+        "  Krp   0.93                  forceNoseRadiusFactor     ",
+        "  Nдв   10 кВт                motorPower                ",
+        "  y     6 мм                  approachAllowance         ",
+        "  L     100 мм                travelLength              ",
+        "продольные подачи, мм/об (longitudinal feeds): 0.05 0.06 0.075",
+    };
+    for (const char* line : expected) EXPECT_NE(run.out.find(line), std::string::npos) << line;
+    for (const char* name : { "speedMaterialGroupFactor", "forceMaterialExponent", "toolLifeExponent",
+                              "forceCorrection", "driveEfficiency", "cuttingPower", "mainTime" })
+        EXPECT_NE(run.out.find(name), std::string::npos) << name;
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char*              message;
+};
+
+TEST(CommandLine, UsageErrorsExitWithTwo)
+{
+    const UsageCase cases[] = {
+        { {}, "nothing to calculate" },
+        { { "--explain" }, "nothing to calculate" },
+        { { "--cuter", "проходной" }, "unknown option '--cuter'" },
+        { { "проходной" }, "unexpected argument" },
+        { { "--cutter" }, "option '--cutter' needs a value" },
+        { { "--cutter", "проходной", "--cutter", "расточной" }, "given twice" },
+        { { "--csv", "-", "--cutter", "проходной" }, "job options do not go with it" },
+        { { "--csv", "-", "--report", "x.txt" }, "does not go with --csv" },
+    };
+    for (const UsageCase& c : cases) {
+        ToolRun run = RunTochCalc(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Try 'toch-calc --help'"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, HelpAndVersion)
+{
+    ToolRun help = RunTochCalc({ "--help" });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: toch-calc", 0), 0u);
+    for (const char* text : { "--csv FILE", "--explain", "--report PATH", "Exit status:", "проходной, подрезной",
+                              "CarbonSteel, ChromiumSteel", "[minorApproachAngle]" })
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    ToolRun version = RunTochCalc({ "--version" });
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("toch-calc ", 0), 0u);
+}
