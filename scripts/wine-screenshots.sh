@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Screenshots of the input page filled in and of the results page, taken of
+# toch.exe under Wine on Xvfb, as docs/input-page.png and docs/results-page.png.
+# Usage: scripts/wine-screenshots.sh [OUT_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-docs}")
+
+scripts/install-deps.sh cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+    wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth python3
+
+state=$(mktemp -d /tmp/toch-shots.XXXXXX)
+trap 'tests/e2e/wine-e2e.sh teardown "$state"; rm -rf "$state"' EXIT
+TOCH_REQUIRE_WINE=1 tests/e2e/wine-e2e.sh setup "$state" "$PWD"
+mkdir -p "$state/shots" "$out"
+tests/e2e/wine-e2e.sh run "$state" "$PWD/build/windows" "$PWD" "$PWD/scripts/screenshots.scn" "$state/shots"
+for page in input-page results-page; do
+    scripts/bmp-to-png.py "$state/shots/$page.bmp" "$out/$page.png"
+    echo "$out/$page.png"
+done

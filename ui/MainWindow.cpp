@@ -1,0 +1,131 @@
+#include "MainWindow.h"
+
+#include <shellapi.h>
+
+#include "InputPage.h"
+#include "ReportCommands.h"
+#include "ResultsPage.h"
+#include "UiState.h"
+#include "WizardBar.h"
+#include "resource.h"
+
+const char MainWindowClass[] = "MinProg";
+
+static const char AboutText[] =
+    "Расчет режимов резания при точении\n"
+    "\n"
+    "Программа «toch»\n"
+    "Версия 1.0.0\n"
+    "2026 г.";
+static const char ExitQuestionText[]       = "Вы действительно\n хотите выйти?";
+static const char ExitQuestionCaption[]    = "Выход";
+static const char PrintQuestionText[]      = "Распечатать данные?";
+static const char PrintQuestionCaption[]   = "Печать";
+static const char NewQuestionText[]        = "Вы действительно хотите\nначать новый расчёт?";
+static const char MenuSaveConfirmCaption[] = "Сообщение";
+
+// Menu items and the bitmaps beside them
+static const struct { int commandId; int bitmapId; } MenuBitmaps[] = {
+    { IDM_CALC_NEW,   IDB_NEW },
+    { IDM_FILE_SAVE,  IDB_SAVE },
+    { IDM_FILE_PRINT, IDB_PRINT },
+    { IDM_HELP_ABOUT, IDB_ABOUT },
+};
+
+// Save and print make sense only while results are shown.
+static void GraySaveAndPrint()
+{
+    EnableMenuItem(mainMenu, IDM_FILE_PRINT, MF_BYCOMMAND | MF_GRAYED);
+    EnableMenuItem(mainMenu, IDM_FILE_SAVE, MF_BYCOMMAND | MF_GRAYED);
+}
+
+static void OnCreate(HWND window)
+{
+    mainMenu = GetMenu(window);
+    GraySaveAndPrint();
+    for (const auto& item : MenuBitmaps) {
+        HBITMAP bitmap = LoadBitmapA(appInstance, MAKEINTRESOURCEA(item.bitmapId));
+        SetMenuItemBitmaps(mainMenu, item.commandId, MF_BYCOMMAND, bitmap, bitmap);
+    }
+}
+
+static void AskToExit(HWND window)
+{
+    if (MessageBoxA(window, ExitQuestionText, ExitQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES)
+        PostQuitMessage(0);
+}
+
+// Results page hidden, then the bar in its input state, then the input page.
+static void CreatePages(HWND window)
+{
+    resultsPage = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_RESULTS_PAGE), window, ResultsPageProc, 0);
+    ShowWindow(resultsPage, SW_HIDE);
+
+    wizardBar = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_WIZARD_BAR), window, WizardBarProc, 0);
+    EnableWindow(GetDlgItem(wizardBar, IDC_WIZARD_BACK), FALSE);
+    ShowWindow(GetDlgItem(wizardBar, IDC_WIZARD_DONE), SW_HIDE);
+
+    inputPage = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_INPUT_PAGE), window, InputPageProc, 0);
+
+    onInputPage   = true;
+    onResultsPage = false;
+    pagesCreated  = true;
+}
+
+static void OnHelpContents(HWND window)
+{
+    ShellExecuteA(window, "open", HelpDocumentName, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+static void OnAbout(HWND window)
+{
+    MessageBoxA(window, AboutText, WindowTitle, MB_ICONINFORMATION | MB_OK);
+}
+
+static void OnPrint(HWND window)
+{
+    if (MessageBoxA(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return;
+    if (WriteReportOrComplain(window))
+        ShellExecuteA(window, "print", ReportFileName, nullptr, nullptr, SW_HIDE);
+}
+
+// Fresh pages start on the input step, so the old results cannot be saved
+// or printed with the new page's inputs.
+static void OnNewCalculation(HWND window)
+{
+    if (!pagesCreated) {
+        CreatePages(window);
+        return;
+    }
+    if (MessageBoxA(window, NewQuestionText, "", MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return;
+    DestroyWindow(wizardBar);
+    DestroyWindow(inputPage);
+    DestroyWindow(resultsPage);
+    CreatePages(window);
+    GraySaveAndPrint();
+}
+
+static void OnCommand(HWND window, int commandId)
+{
+    switch (commandId) {
+    case IDM_HELP_CONTENTS: OnHelpContents(window); break;
+    case IDM_HELP_ABOUT:    OnAbout(window); break;
+    case IDM_FILE_SAVE:     AskAndSaveReport(MenuSaveConfirmCaption); break;
+    case IDM_FILE_EXIT:     AskToExit(window); break;
+    case IDM_FILE_PRINT:    OnPrint(window); break;
+    case IDM_CALC_NEW:      OnNewCalculation(window); break;
+    }
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:  OnCreate(window); return 0;
+    case WM_CLOSE:   AskToExit(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

@@ -1,0 +1,28 @@
+#include "ReportCommands.h"
+
+#include "UiState.h"
+#include "report/ReportWriter.h"
+
+static const char SaveQuestionText[]      = "Сохранить данные расчёта?";
+static const char SaveQuestionCaption[]   = "Сохранение";
+static const char SavedText[]             = "Данные сохранены";
+static const char ReportFailedText[]      =
+    "Не удалось записать файл \"Result.txt\".\n"
+    "Проверьте, что папка доступна для записи\n"
+    "и на диске есть место.";
+static const char ReportFailedCaption[]   = "Ошибка";
+
+bool WriteReportOrComplain(HWND owner)
+{
+    if (ReportWriter()) return true;
+    MessageBoxA(owner, ReportFailedText, ReportFailedCaption, MB_ICONERROR | MB_OK);
+    return false;
+}
+
+void AskAndSaveReport(const char* confirmationCaption)
+{
+    if (MessageBoxA(wizardBar, SaveQuestionText, SaveQuestionCaption, MB_ICONQUESTION | MB_YESNOCANCEL) != IDYES)
+        return;
+    if (WriteReportOrComplain(wizardBar))
+        MessageBoxA(wizardBar, SavedText, confirmationCaption, MB_ICONINFORMATION | MB_OK);
+}

@@ -1,0 +1,24 @@
+// What the windows of the calculator share: the instance, the menu, the
+// three pages and the wizard's flags. Zero until they are created.
+#ifndef TOCH_UI_STATE_H
+#define TOCH_UI_STATE_H
+
+#include <windows.h>
+
+extern HINSTANCE appInstance;
+extern HMENU     mainMenu;        // the main window's menu, for graying save and print
+
+extern HWND inputPage;
+extern HWND resultsPage;
+extern HWND wizardBar;
+
+extern bool onInputPage;          // the input page is the current page
+extern bool onResultsPage;        // the results page is the current page
+extern bool pagesCreated;         // " Новый" has created the pages at least once
+
+// Title of the main window, also the caption of the single-instance and about boxes
+extern const char WindowTitle[];
+extern const char HelpDocumentName[];
+extern const char ReportFileName[];
+
+#endif
