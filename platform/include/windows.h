@@ -1,0 +1,478 @@
+// The part of the Win32 API that the calculator's user interface uses,
+// for Linux. Names, types and numeric values follow Microsoft's published
+// API reference; the behaviour behind them lives in platform/src.
+#ifndef TOCH_PLATFORM_WINDOWS_H
+#define TOCH_PLATFORM_WINDOWS_H
+
+#include <cstdint>
+
+// Calling conventions have no meaning on Linux x86-64.
+#define WINAPI
+#define CALLBACK
+#define APIENTRY
+
+typedef int BOOL;
+typedef unsigned char BYTE;
+typedef unsigned short WORD;
+typedef unsigned long DWORD;
+typedef unsigned int UINT;
+typedef int INT;
+typedef long LONG;
+typedef char CHAR;
+typedef std::intptr_t INT_PTR;
+typedef std::uintptr_t UINT_PTR;
+typedef std::intptr_t LONG_PTR;
+typedef std::uintptr_t ULONG_PTR;
+typedef std::uintptr_t DWORD_PTR;
+typedef UINT_PTR WPARAM;
+typedef LONG_PTR LPARAM;
+typedef LONG_PTR LRESULT;
+typedef void* LPVOID;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef WORD ATOM;
+typedef DWORD COLORREF;
+
+#define TRUE 1
+#define FALSE 0
+
+// Handles: distinct pointer types, as with STRICT.
+#define TOCH_DECLARE_HANDLE(name) struct name##__ { int unused; }; typedef struct name##__* name
+TOCH_DECLARE_HANDLE(HWND);
+TOCH_DECLARE_HANDLE(HINSTANCE);
+TOCH_DECLARE_HANDLE(HMENU);
+TOCH_DECLARE_HANDLE(HICON);
+TOCH_DECLARE_HANDLE(HBITMAP);
+TOCH_DECLARE_HANDLE(HBRUSH);
+TOCH_DECLARE_HANDLE(HFONT);
+TOCH_DECLARE_HANDLE(HDC);
+#undef TOCH_DECLARE_HANDLE
+typedef HICON HCURSOR;
+typedef HINSTANCE HMODULE;
+typedef void* HGDIOBJ;
+typedef void* HANDLE;
+
+typedef LRESULT (CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef INT_PTR (CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagPOINT { LONG x; LONG y; } POINT, *LPPOINT;
+typedef struct tagRECT { LONG left; LONG top; LONG right; LONG bottom; } RECT, *LPRECT;
+
+typedef struct tagMSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+} MSG, *LPMSG;
+
+typedef struct tagWNDCLASSA {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+} WNDCLASSA, *LPWNDCLASSA;
+
+typedef struct tagCREATESTRUCTA {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    int cy;
+    int cx;
+    int y;
+    int x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCTA, *LPCREATESTRUCTA;
+
+// Word and resource macros
+#define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
+#define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
+#define MAKELONG(a, b) ((LONG)(((WORD)(((DWORD_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((DWORD_PTR)(b)) & 0xffff))) << 16))
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
+#define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCE MAKEINTRESOURCEA
+
+// Window messages
+#define WM_NULL            0x0000
+#define WM_CREATE          0x0001
+#define WM_DESTROY         0x0002
+#define WM_MOVE            0x0003
+#define WM_SIZE            0x0005
+#define WM_ACTIVATE        0x0006
+#define WM_SETFOCUS        0x0007
+#define WM_KILLFOCUS       0x0008
+#define WM_ENABLE          0x000A
+#define WM_SETTEXT         0x000C
+#define WM_GETTEXT         0x000D
+#define WM_GETTEXTLENGTH   0x000E
+#define WM_PAINT           0x000F
+#define WM_CLOSE           0x0010
+#define WM_QUIT            0x0012
+#define WM_SHOWWINDOW      0x0018
+#define WM_SETFONT         0x0030
+#define WM_NCCREATE        0x0081
+#define WM_NCDESTROY       0x0082
+#define WM_GETDLGCODE      0x0087
+#define WM_KEYDOWN         0x0100
+#define WM_KEYUP           0x0101
+#define WM_CHAR            0x0102
+#define WM_SYSKEYDOWN      0x0104
+#define WM_SYSKEYUP        0x0105
+#define WM_SYSCHAR         0x0106
+#define WM_INITDIALOG      0x0110
+#define WM_COMMAND         0x0111
+#define WM_SYSCOMMAND      0x0112
+#define WM_MOUSEMOVE       0x0200
+#define WM_LBUTTONDOWN     0x0201
+#define WM_LBUTTONUP       0x0202
+#define WM_USER            0x0400
+#define WM_APP             0x8000
+
+#define SC_MINIMIZE 0xF020
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+
+// Window styles
+#define WS_OVERLAPPED   0x00000000L
+#define WS_POPUP        0x80000000L
+#define WS_CHILD        0x40000000L
+#define WS_MINIMIZE     0x20000000L
+#define WS_VISIBLE      0x10000000L
+#define WS_DISABLED     0x08000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_MAXIMIZE     0x01000000L
+#define WS_CAPTION      0x00C00000L
+#define WS_BORDER       0x00800000L
+#define WS_DLGFRAME     0x00400000L
+#define WS_VSCROLL      0x00200000L
+#define WS_HSCROLL      0x00100000L
+#define WS_SYSMENU      0x00080000L
+#define WS_THICKFRAME   0x00040000L
+#define WS_GROUP        0x00020000L
+#define WS_TABSTOP      0x00010000L
+#define WS_MINIMIZEBOX  0x00020000L
+#define WS_MAXIMIZEBOX  0x00010000L
+#define WS_OVERLAPPEDWINDOW (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_TOPMOST       0x00000008L
+#define WS_EX_CLIENTEDGE    0x00000200L
+#define WS_EX_STATICEDGE    0x00020000L
+
+#define CS_VREDRAW 0x0001
+#define CS_HREDRAW 0x0002
+
+#define CW_USEDEFAULT ((int)0x80000000)
+
+// Dialog styles and codes
+#define DS_SETFONT    0x40L
+#define DS_MODALFRAME 0x80L
+#define DS_CENTER     0x0800L
+
+#define DLGC_WANTARROWS      0x0001
+#define DLGC_WANTTAB         0x0002
+#define DLGC_WANTALLKEYS     0x0004
+#define DLGC_HASSETSEL       0x0008
+#define DLGC_DEFPUSHBUTTON   0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON     0x0040
+#define DLGC_WANTCHARS       0x0080
+#define DLGC_STATIC          0x0100
+#define DLGC_BUTTON          0x2000
+
+#define DM_GETDEFID (WM_USER + 0)
+#define DC_HASDEFID 0x534B
+
+#define DWLP_MSGRESULT 0
+
+// Static control styles
+#define SS_LEFT           0x00000000L
+#define SS_CENTER         0x00000001L
+#define SS_RIGHT          0x00000002L
+#define SS_ICON           0x00000003L
+#define SS_LEFTNOWORDWRAP 0x0000000CL
+#define SS_NOPREFIX       0x00000080L
+#define SS_CENTERIMAGE    0x00000200L
+#define SS_TYPEMASK       0x0000001FL
+
+// Button styles, messages, notifications
+#define BS_PUSHBUTTON      0x00000000L
+#define BS_DEFPUSHBUTTON   0x00000001L
+#define BS_CHECKBOX        0x00000002L
+#define BS_AUTOCHECKBOX    0x00000003L
+#define BS_RADIOBUTTON     0x00000004L
+#define BS_3STATE          0x00000005L
+#define BS_AUTO3STATE      0x00000006L
+#define BS_GROUPBOX        0x00000007L
+#define BS_AUTORADIOBUTTON 0x00000009L
+#define BS_TYPEMASK        0x0000000FL
+#define BS_LEFT            0x00000100L
+#define BS_RIGHT           0x00000200L
+#define BS_CENTER          0x00000300L
+#define BS_NOTIFY          0x00004000L
+#define BS_FLAT            0x00008000L
+
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BM_GETSTATE 0x00F2
+#define BM_SETSTATE 0x00F3
+#define BM_CLICK    0x00F5
+
+#define BST_UNCHECKED 0x0000
+#define BST_CHECKED   0x0001
+
+#define BN_CLICKED 0
+
+// Edit styles, messages, notifications
+#define ES_LEFT        0x0000L
+#define ES_CENTER      0x0001L
+#define ES_RIGHT       0x0002L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_READONLY    0x0800L
+#define ES_NUMBER      0x2000L
+
+#define EM_GETSEL    0x00B0
+#define EM_SETSEL    0x00B1
+#define EM_LIMITTEXT 0x00C5
+#define EM_SETLIMITTEXT EM_LIMITTEXT
+#define EM_GETLIMITTEXT 0x00D5
+
+#define EN_SETFOCUS  0x0100
+#define EN_KILLFOCUS 0x0200
+#define EN_CHANGE    0x0300
+#define EN_UPDATE    0x0400
+#define EN_MAXTEXT   0x0501
+
+// Combo box styles, messages, notifications
+#define CBS_SIMPLE       0x0001L
+#define CBS_DROPDOWN     0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_AUTOHSCROLL  0x0040L
+#define CBS_SORT         0x0100L
+#define CBS_HASSTRINGS   0x0200L
+
+#define CB_GETEDITSEL       0x0140
+#define CB_ADDSTRING        0x0143
+#define CB_DELETESTRING     0x0144
+#define CB_GETCOUNT         0x0146
+#define CB_GETCURSEL        0x0147
+#define CB_GETLBTEXT        0x0148
+#define CB_GETLBTEXTLEN     0x0149
+#define CB_INSERTSTRING     0x014A
+#define CB_RESETCONTENT     0x014B
+#define CB_FINDSTRING       0x014C
+#define CB_SELECTSTRING     0x014D
+#define CB_SETCURSEL        0x014E
+#define CB_SHOWDROPDOWN     0x014F
+#define CB_FINDSTRINGEXACT  0x0158
+#define CB_GETDROPPEDSTATE  0x0157
+
+#define CB_OKAY      0
+#define CB_ERR       (-1)
+#define CB_ERRSPACE  (-2)
+
+#define CBN_ERRSPACE   (-1)
+#define CBN_SELCHANGE  1
+#define CBN_DBLCLK     2
+#define CBN_SETFOCUS   3
+#define CBN_KILLFOCUS  4
+#define CBN_DROPDOWN   7
+#define CBN_CLOSEUP    8
+#define CBN_SELENDOK   9
+
+// Show commands
+#define SW_HIDE            0
+#define SW_SHOWNORMAL      1
+#define SW_NORMAL          1
+#define SW_SHOWMINIMIZED   2
+#define SW_SHOWMAXIMIZED   3
+#define SW_SHOWNOACTIVATE  4
+#define SW_SHOW            5
+#define SW_MINIMIZE        6
+#define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA          8
+#define SW_RESTORE         9
+#define SW_SHOWDEFAULT     10
+
+// GetWindow relations
+#define GW_OWNER 4
+#define GW_CHILD 5
+#define GW_HWNDNEXT 2
+
+// Menus
+#define MF_BYCOMMAND  0x00000000L
+#define MF_ENABLED    0x00000000L
+#define MF_STRING     0x00000000L
+#define MF_GRAYED     0x00000001L
+#define MF_DISABLED   0x00000002L
+#define MF_BITMAP     0x00000004L
+#define MF_CHECKED    0x00000008L
+#define MF_POPUP      0x00000010L
+#define MF_BYPOSITION 0x00000400L
+#define MF_SEPARATOR  0x00000800L
+
+// Message boxes
+#define MB_OK               0x00000000L
+#define MB_OKCANCEL         0x00000001L
+#define MB_ABORTRETRYIGNORE 0x00000002L
+#define MB_YESNOCANCEL      0x00000003L
+#define MB_YESNO            0x00000004L
+#define MB_RETRYCANCEL      0x00000005L
+#define MB_TYPEMASK         0x0000000FL
+#define MB_ICONHAND         0x00000010L
+#define MB_ICONQUESTION     0x00000020L
+#define MB_ICONEXCLAMATION  0x00000030L
+#define MB_ICONASTERISK     0x00000040L
+#define MB_ICONMASK         0x000000F0L
+#define MB_ICONERROR        MB_ICONHAND
+#define MB_ICONSTOP         MB_ICONHAND
+#define MB_ICONWARNING      MB_ICONEXCLAMATION
+#define MB_ICONINFORMATION  MB_ICONASTERISK
+#define MB_DEFBUTTON1       0x00000000L
+#define MB_DEFBUTTON2       0x00000100L
+#define MB_DEFBUTTON3       0x00000200L
+#define MB_DEFMASK          0x00000F00L
+#define MB_APPLMODAL        0x00000000L
+
+#define IDOK     1
+#define IDCANCEL 2
+#define IDABORT  3
+#define IDRETRY  4
+#define IDIGNORE 5
+#define IDYES    6
+#define IDNO     7
+
+// Virtual keys
+#define VK_BACK   0x08
+#define VK_TAB    0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT  0x10
+#define VK_MENU   0x12
+#define VK_ESCAPE 0x1B
+#define VK_END    0x23
+#define VK_HOME   0x24
+#define VK_LEFT   0x25
+#define VK_UP     0x26
+#define VK_RIGHT  0x27
+#define VK_DOWN   0x28
+#define VK_DELETE 0x2E
+
+// Stock objects and system resources
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define COLOR_WINDOW 5
+#define COLOR_BTNFACE 15
+
+#define IDC_ARROW       MAKEINTRESOURCEA(32512)
+#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
+
+// Window classes and windows
+ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                            int x, int y, int width, int height, HWND parent, HMENU menu,
+                            HINSTANCE instance, LPVOID param);
+#define CreateWindowA(c, n, s, x, y, w, h, p, m, i, a) CreateWindowExA(0, c, n, s, x, y, w, h, p, m, i, a)
+BOOL WINAPI DestroyWindow(HWND window);
+BOOL WINAPI IsWindow(HWND window);
+BOOL WINAPI IsWindowVisible(HWND window);
+BOOL WINAPI IsWindowEnabled(HWND window);
+BOOL WINAPI IsIconic(HWND window);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+BOOL WINAPI ShowWindow(HWND window, int command);
+BOOL WINAPI UpdateWindow(HWND window);
+BOOL WINAPI EnableWindow(HWND window, BOOL enable);
+BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);
+int WINAPI GetWindowTextA(HWND window, LPSTR text, int size);
+int WINAPI GetWindowTextLengthA(HWND window);
+int WINAPI GetClassNameA(HWND window, LPSTR name, int size);
+HWND WINAPI GetParent(HWND window);
+HWND WINAPI GetWindow(HWND window, UINT relation);
+LONG WINAPI GetWindowLongA(HWND window, int index);
+HWND WINAPI GetFocus(void);
+HWND WINAPI SetFocus(HWND window);
+BOOL WINAPI SetForegroundWindow(HWND window);
+HWND WINAPI GetForegroundWindow(void);
+HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
+LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+#define GWL_STYLE   (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID      (-12)
+
+// Messages and the queue
+LRESULT WINAPI SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT first, UINT last);
+BOOL WINAPI TranslateMessage(const MSG* message);
+LRESULT WINAPI DispatchMessageA(const MSG* message);
+void WINAPI PostQuitMessage(int exitCode);
+
+// Dialogs
+HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
+                               DLGPROC dialogProc, LPARAM initParam);
+#define CreateDialogA(i, t, p, d) CreateDialogParamA(i, t, p, d, 0)
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message);
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+HWND WINAPI GetDlgItem(HWND dialog, int id);
+int WINAPI GetDlgCtrlID(HWND control);
+BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
+UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size);
+UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
+LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
+UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
+HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+
+// Menus
+HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name);
+HMENU WINAPI GetMenu(HWND window);
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+int WINAPI GetMenuItemCount(HMENU menu);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
+int WINAPI GetMenuStringA(HMENU menu, UINT item, LPSTR text, int size, UINT flags);
+BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable);
+BOOL WINAPI SetMenuItemBitmaps(HMENU menu, UINT item, UINT flags, HBITMAP unchecked, HBITMAP checked);
+BOOL WINAPI DestroyMenu(HMENU menu);
+
+// Message boxes and sounds
+int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+BOOL WINAPI MessageBeep(UINT type);
+
+// Resources and GDI objects
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
+HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HGDIOBJ WINAPI GetStockObject(int object);
+BOOL WINAPI DeleteObject(HGDIOBJ object);
+
+// Numbers
+int WINAPI MulDiv(int number, int numerator, int denominator);
+
+// The program's entry, called by the layer's main().
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+
+#endif

@@ -1,0 +1,365 @@
+// Dialogs from templates, their default procedure and the dialog keyboard
+// interface (Tab, arrows, mnemonics, Enter, Escape).
+#include "Internal.h"
+#include "PlatformBackend.h"
+#include "Resources.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace platform;
+
+// The height Windows gives a drop-down list's selection field at the
+// dialog font; the template height is the height of the dropped list.
+enum { ComboFieldHeight = 21 };
+
+namespace platform {
+
+int DialogUnitsToPixelsX(int units) { return MulDiv(units, DialogBaseUnitX, 4); }
+int DialogUnitsToPixelsY(int units) { return MulDiv(units, DialogBaseUnitY, 8); }
+
+}
+
+static int TemplateId(LPCSTR name)
+{
+    if (IS_INTRESOURCE(name)) return static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
+    if (name[0] == '#') return std::atoi(name + 1);
+    return -1;
+}
+
+static HWND CreateDialogItem(HWND dialog, const DialogItemResource& item, HINSTANCE instance)
+{
+    int x = DialogUnitsToPixelsX(item.x), y = DialogUnitsToPixelsY(item.y);
+    int cx = DialogUnitsToPixelsX(item.cx), cy = DialogUnitsToPixelsY(item.cy);
+    bool combo = UpperName(item.className) == "COMBOBOX";
+    int height = combo && (item.style & 3) != CBS_SIMPLE ? ComboFieldHeight : cy;
+    HWND control = CreateWindowExA(item.exStyle, item.className, item.text, (item.style | WS_CHILD),
+                                   x, y, cx, height, dialog,
+                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), instance, nullptr);
+    if (Window* w = FindWindowObject(control); w && combo) w->droppedHeight = cy;
+    return control;
+}
+
+HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent, DLGPROC dialogProc, LPARAM initParam)
+{
+    if (!templateName) return nullptr;
+    const DialogResource* dialog = FindDialogResource(TemplateId(templateName));
+    if (!dialog) return nullptr;
+
+    DWORD style = dialog->style & ~WS_VISIBLE;
+    DWORD exStyle = dialog->exStyle;
+    if (style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
+    int x = DialogUnitsToPixelsX(dialog->x), y = DialogUnitsToPixelsY(dialog->y);
+    int cx = DialogUnitsToPixelsX(dialog->cx), cy = DialogUnitsToPixelsY(dialog->cy);
+    HWND handle = CreateWindowExA(exStyle, "#32770", dialog->caption, style, x, y, cx, cy, parent, nullptr, instance, nullptr);
+    Window* w = FindWindowObject(handle);
+    if (!w) return nullptr;
+    // The template gives the client size; the frame comes on top of it.
+    w->rect.right += w->clientInset.left + w->clientInset.right;
+    w->rect.bottom += w->clientInset.top + w->clientInset.bottom;
+    CurrentBackend().WindowChanged(handle, Change::Place);
+    w->isDialog = true;
+    w->dialogProcedure = dialogProc;
+
+    if (dialog->style & DS_SETFONT) SendMessageA(handle, WM_SETFONT, 0, FALSE);
+    for (int i = 0; i < dialog->itemCount; ++i) {
+        HWND control = CreateDialogItem(handle, dialog->items[i], instance);
+        if (!control) {
+            DestroyWindow(handle);
+            return nullptr;
+        }
+        if (dialog->style & DS_SETFONT) SendMessageA(control, WM_SETFONT, 0, FALSE);
+    }
+    HWND firstTabStop = GetNextDlgTabItem(handle, nullptr, FALSE);
+    if (SendMessageA(handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), initParam) && IsWindow(firstTabStop))
+        SetFocus(firstTabStop);
+    if (!IsWindow(handle)) return nullptr;
+    if (dialog->style & WS_VISIBLE) ShowWindow(handle, SW_SHOWNORMAL);
+    return handle;
+}
+
+LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowObject(dialog);
+    if (!w) return 0;
+    if (w->dialogProcedure) {
+        INT_PTR handled = w->dialogProcedure(dialog, message, wParam, lParam);
+        if (message == WM_INITDIALOG) return handled;
+        w = FindWindowObject(dialog);
+        if (!w) return 0;
+        if (handled) return w->dialogResult;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        return 0;
+    case WM_CLOSE:
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+        return 0;
+    case DM_GETDEFID:
+        for (HWND child : w->children)
+            if (Window* c = FindWindowObject(child); c && c->windowClass->kind == ControlKind::Button && (c->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                return MAKELONG(c->id, DC_HASDEFID);
+        return 0;
+    default:
+        return DefWindowProcA(dialog, message, wParam, lParam);
+    }
+}
+
+namespace platform {
+
+LRESULT CALLBACK DialogClassProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefDlgProcA(dialog, message, wParam, lParam);
+}
+
+}
+
+HWND WINAPI GetDlgItem(HWND dialog, int id)
+{
+    Window* w = FindWindowObject(dialog);
+    if (!w) return nullptr;
+    for (HWND child : w->children)
+        if (Window* c = FindWindowObject(child); c && c->id == id) return child;
+    return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND control)
+{
+    Window* w = FindWindowObject(control);
+    return w ? w->id : 0;
+}
+
+BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SetWindowTextA(control, text) : FALSE;
+}
+
+UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size)
+{
+    if (text && size > 0) text[0] = 0;
+    HWND control = GetDlgItem(dialog, id);
+    if (!control || !text || size <= 0) return 0;
+    return static_cast<UINT>(SendMessageA(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text)));
+}
+
+// Leading blanks, an optional minus sign when signed, decimal digits and
+// trailing blanks; anything else, or a value out of range, fails with 0.
+UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned)
+{
+    if (translated) *translated = FALSE;
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) return 0;
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+    GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
+    const char* p = text.c_str();
+    while (*p == ' ' || *p == '\t') ++p;
+    bool negative = false;
+    if (isSigned && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    if (*p < '0' || *p > '9') return 0;
+    unsigned long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+        if (value > 0xFFFFFFFFull) return 0;
+    }
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p) return 0;
+    if (isSigned) {
+        if (!negative && value > 0x7FFFFFFFull) return 0;
+        if (negative && value > 0x80000000ull) return 0;
+    }
+    if (translated) *translated = TRUE;
+    long long result = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+    return static_cast<UINT>(result);
+}
+
+LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND control = GetDlgItem(dialog, id);
+    return control ? SendMessageA(control, message, wParam, lParam) : 0;
+}
+
+BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
+{
+    HWND control = GetDlgItem(dialog, id);
+    if (!control) return FALSE;
+    SendMessageA(control, BM_SETCHECK, check, 0);
+    return TRUE;
+}
+
+UINT WINAPI IsDlgButtonChecked(HWND dialog, int id)
+{
+    return static_cast<UINT>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
+}
+
+static bool Reachable(HWND control)
+{
+    Window* w = FindWindowObject(control);
+    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
+HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
+{
+    Window* d = FindWindowObject(dialog);
+    if (!d || d->children.empty()) return nullptr;
+    const std::vector<HWND>& order = d->children;
+    int count = static_cast<int>(order.size());
+    int start = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[i] == control) start = i;
+    for (int step = 1; step <= count; ++step) {
+        int i;
+        if (start < 0) i = previous ? count - step : step - 1;
+        else i = ((previous ? start - step : start + step) % count + count) % count;
+        Window* c = FindWindowObject(order[i]);
+        if (c && (c->style & WS_TABSTOP) && Reachable(order[i])) return order[i];
+    }
+    return control;
+}
+
+HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
+{
+    Window* d = FindWindowObject(dialog);
+    if (!d) return nullptr;
+    const std::vector<HWND>& order = d->children;
+    int count = static_cast<int>(order.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[i] == control) at = i;
+    if (at < 0) return count ? order[0] : nullptr;
+    auto starts = [&](int i) { return (FindWindowObject(order[i])->style & WS_GROUP) != 0; };
+    int first = at;
+    while (first > 0 && !starts(first)) --first;
+    int last = at;
+    while (last + 1 < count && !starts(last + 1)) ++last;
+    int size = last - first + 1;
+    for (int step = 1; step < size; ++step) {
+        int offset = ((at - first + (previous ? -step : step)) % size + size) % size;
+        if (Reachable(order[first + offset])) return order[first + offset];
+    }
+    return control;
+}
+
+static UINT DialogCode(HWND control, const MSG* message)
+{
+    return static_cast<UINT>(SendMessageA(control, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message)));
+}
+
+// The mnemonic of a text: the character after a single '&', upper case.
+static unsigned char Mnemonic(const std::string& text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return UpperCp1251(static_cast<unsigned char>(text[i + 1]));
+    }
+    return 0;
+}
+
+// Acts on the control whose mnemonic is key: a button is pressed, a label
+// hands the focus to the next tab stop after it.
+static bool ActOnMnemonic(HWND dialog, unsigned char key)
+{
+    Window* d = FindWindowObject(dialog);
+    if (!d || !key) return false;
+    unsigned char wanted = UpperCp1251(key);
+    std::vector<HWND> order = d->children;
+    for (HWND control : order) {
+        Window* c = FindWindowObject(control);
+        if (!c || !Reachable(control)) continue;
+        if (c->windowClass->kind == ControlKind::Static && (c->style & SS_NOPREFIX)) continue;
+        if (c->windowClass->kind == ControlKind::Edit || c->windowClass->kind == ControlKind::ComboBox) continue;
+        if (Mnemonic(c->text) != wanted) continue;
+        UINT code = DialogCode(control, nullptr);
+        if ((code & DLGC_BUTTON) && (c->style & BS_TYPEMASK) != BS_GROUPBOX) {
+            if (code & DLGC_RADIOBUTTON) SetFocus(control);
+            SendMessageA(control, BM_CLICK, 0, 0);
+        } else {
+            HWND next = GetNextDlgTabItem(dialog, control, FALSE);
+            if (next) {
+                SetFocus(next);
+                if (DialogCode(next, nullptr) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+static void Dispatch(LPMSG message)
+{
+    TranslateMessage(message);
+    DispatchMessageA(message);
+}
+
+BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message)
+{
+    if (!message || !FindWindowObject(dialog)) return FALSE;
+    if (message->hwnd != dialog && !IsChild(dialog, message->hwnd)) return FALSE;
+    HWND focus = GetFocus();
+    HWND target = (focus && (focus == dialog || IsChild(dialog, focus))) ? focus : message->hwnd;
+
+    switch (message->message) {
+    case WM_KEYDOWN: {
+        UINT code = DialogCode(target, message);
+        if (code & DLGC_WANTALLKEYS) break;
+        switch (message->wParam) {
+        case VK_TAB:
+            if (code & DLGC_WANTTAB) break;
+            if (HWND next = GetNextDlgTabItem(dialog, focus && IsChild(dialog, focus) ? focus : nullptr, TheState().shiftDown)) {
+                SetFocus(next);
+                if (DialogCode(next, nullptr) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
+            }
+            return TRUE;
+        case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+            if (code & DLGC_WANTARROWS) break;
+            if (focus && IsChild(dialog, focus)) {
+                bool back = message->wParam == VK_LEFT || message->wParam == VK_UP;
+                HWND next = GetNextDlgGroupItem(dialog, focus, back);
+                if (next && next != focus) {
+                    SetFocus(next);
+                    Window* n = FindWindowObject(next);
+                    if (n && (DialogCode(next, nullptr) & DLGC_RADIOBUTTON) && (n->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                        SendMessageA(next, BM_CLICK, 0, 0);
+                }
+            }
+            return TRUE;
+        case VK_RETURN: {
+            Window* f = FindWindowObject(focus);
+            int id = IDOK;
+            if (f && IsChild(dialog, focus) && (DialogCode(focus, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) id = f->id;
+            else if (LRESULT def = SendMessageA(dialog, DM_GETDEFID, 0, 0); HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+            return TRUE;
+        }
+        case VK_ESCAPE:
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+            return TRUE;
+        default:
+            break;
+        }
+        break;
+    }
+    case WM_CHAR: {
+        UINT code = DialogCode(target, message);
+        if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) break;
+        if (message->wParam == '\t' && !(code & DLGC_WANTTAB)) return TRUE;
+        if (ActOnMnemonic(dialog, static_cast<unsigned char>(message->wParam))) return TRUE;
+        break;
+    }
+    case WM_SYSCHAR:
+        if (ActOnMnemonic(dialog, static_cast<unsigned char>(message->wParam))) return TRUE;
+        break;
+    default:
+        break;
+    }
+    Dispatch(message);
+    return TRUE;
+}

@@ -1,0 +1,148 @@
+// The layer's own state: windows, classes, menus, the queue. Texts are kept
+// in Windows-1251, as the program speaks; backends get UTF-8.
+#ifndef TOCH_PLATFORM_INTERNAL_H
+#define TOCH_PLATFORM_INTERNAL_H
+
+#include <windows.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+enum class ControlKind { None, Button, Edit, Static, ComboBox, MessageBox };
+
+struct MenuItem {
+    UINT flags = 0;          // MF_GRAYED, MF_DISABLED, MF_SEPARATOR, MF_POPUP, MF_CHECKED
+    UINT id = 0;
+    std::string text;
+    HMENU popup = nullptr;
+    HBITMAP uncheckedBitmap = nullptr;
+    HBITMAP checkedBitmap = nullptr;
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+};
+
+struct WindowClass {
+    std::string name;
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HBRUSH background = nullptr;
+    std::string menuName;    // empty when none
+    int menuId = 0;          // when the menu is named by number
+    ControlKind kind = ControlKind::None;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    const WindowClass* windowClass = nullptr;
+    WNDPROC procedure = nullptr;
+    DLGPROC dialogProcedure = nullptr;   // dialogs only
+    LONG_PTR dialogResult = 0;           // DWLP_MSGRESULT
+    bool isDialog = false;
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children;          // in creation (z and template) order
+    int id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string text;
+    RECT rect{};                         // parent client coordinates (screen for top-level)
+    RECT clientInset{};                  // non-client widths: left, top, right, bottom
+    HMENU menu = nullptr;
+    bool iconic = false;
+    bool destroying = false;
+
+    // Controls
+    int checkState = BST_UNCHECKED;
+    std::vector<std::string> items;      // combo box list
+    int selection = -1;
+    bool dropped = false;
+    int droppedHeight = 0;
+    UINT textLimit = 32767;
+    DWORD selectionStart = 0, selectionEnd = 0;  // edit caret and selection
+    int boxResult = 0;                   // message box answer, 0 while open
+    UINT boxType = 0;
+    HWND boxOwner = nullptr;            // the owner the program named
+    bool isMessageBox = false;
+};
+
+struct State {
+    std::map<std::string, WindowClass> classes;   // by upper-case name
+    std::unordered_map<std::uintptr_t, std::unique_ptr<Window>> windows;   // looked up on every control read
+    std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
+    std::vector<HWND> topLevel;                   // creation order
+    std::deque<MSG> queue;
+    bool quitPosted = false;
+    bool shiftDown = false;            // as the last retrieved key message left it
+    int quitCode = 0;
+    HWND focus = nullptr;
+    HWND foreground = nullptr;
+    std::uintptr_t nextHandle = 1;
+    std::uintptr_t nextMenu = 1;
+    DWORD clock = 0;
+};
+
+State& TheState();
+// Forgets every window, class, menu and queued message (tests start afresh).
+void ResetState();
+
+Window* FindWindowObject(HWND handle);
+Menu* FindMenuObject(HMENU handle);
+HMENU NewMenu();
+HWND RootOf(HWND window);
+bool IsRemoteHandle(HWND window);
+
+// Upper case of a Windows-1251 byte, for case-insensitive comparisons.
+unsigned char UpperCp1251(unsigned char c);
+std::string UpperName(const char* name);
+
+// Built-in control classes and the dialog class
+void RegisterSystemClasses();
+LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK DialogClassProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK MessageBoxProc(HWND, UINT, WPARAM, LPARAM);
+
+// The user picks item index from a drop-down list: directly, or queued
+// as this message (wParam the index) to the combo box.
+void PickListItem(HWND control, int index);
+enum { PickListItemMessage = 0xC0DE };
+// Tells the parent of a control about it (WM_COMMAND with the code).
+void Notify(HWND control, int code);
+// The radio buttons of control's group, WS_GROUP to WS_GROUP, in order.
+std::vector<HWND> GroupOf(HWND control);
+
+// Windows' CBS_SORT comparison of two Windows-1251 texts (<0, 0, >0).
+int CompareListTexts(const std::string& a, const std::string& b);
+
+// The dialog font's base units: "MS Sans Serif" 8 as Windows maps it.
+enum { DialogBaseUnitX = 6, DialogBaseUnitY = 13 };
+int DialogUnitsToPixelsX(int units);
+int DialogUnitsToPixelsY(int units);
+
+// Top-level windows of other processes (the single-instance rule)
+void PublishTopLevelWindows();
+void ServeRemoteRequests();
+// The descriptor on which those requests arrive (-1 while there is none),
+// for a backend that waits on it beside its own input.
+int RemoteRequestDescriptor();
+HWND FindRemoteWindow(const std::string& className, const std::string& title);
+bool RemoteIsIconic(HWND window);
+void RemoteShowWindow(HWND window, int command);
+void RemoteSetForeground(HWND window);
+void StopPublishing();
+
+}
+
+#endif

@@ -1,0 +1,109 @@
+// Resources compiled in from the resource script, and the few GDI objects
+// the program asks for.
+#include "Internal.h"
+#include "PlatformBackend.h"
+#include "Resources.h"
+
+#include <map>
+
+namespace platform {
+
+const DialogResource* FindDialogResource(int id)
+{
+    for (int i = 0; i < ProgramResources.dialogCount; ++i)
+        if (ProgramResources.dialogs[i].id == id) return &ProgramResources.dialogs[i];
+    return nullptr;
+}
+
+const MenuResource* FindMenuResource(int id)
+{
+    for (int i = 0; i < ProgramResources.menuCount; ++i)
+        if (ProgramResources.menus[i].id == id) return &ProgramResources.menus[i];
+    return nullptr;
+}
+
+const ImageResource* FindBitmapResource(int id)
+{
+    for (int i = 0; i < ProgramResources.bitmapCount; ++i)
+        if (ProgramResources.bitmaps[i].id == id) return &ProgramResources.bitmaps[i];
+    return nullptr;
+}
+
+const ImageResource* FindIconResource(int id)
+{
+    for (int i = 0; i < ProgramResources.iconCount; ++i)
+        if (ProgramResources.icons[i].id == id) return &ProgramResources.icons[i];
+    return nullptr;
+}
+
+// A loaded image: the handle points at one of these.
+struct Image {
+    const ImageResource* resource;
+};
+
+bool GetImageBytes(const void* bitmapOrIcon, const unsigned char*& bytes, std::size_t& size)
+{
+    static_assert(sizeof(Image) <= sizeof(std::uintptr_t) * 2);
+    const Image* image = static_cast<const Image*>(bitmapOrIcon);
+    if (!image || !image->resource) return false;
+    bytes = image->resource->bytes;
+    size = image->resource->size;
+    return true;
+}
+
+HBITMAP GetMenuItemBitmap(HMENU menu, int position)
+{
+    Menu* m = FindMenuObject(menu);
+    if (!m || position < 0 || position >= static_cast<int>(m->items.size())) return nullptr;
+    return m->items[static_cast<std::size_t>(position)].uncheckedBitmap;
+}
+
+HICON GetClassIcon(HWND window)
+{
+    Window* w = FindWindowObject(window);
+    return w ? w->windowClass->icon : nullptr;
+}
+
+}
+
+using namespace platform;
+
+static void* ImageHandle(const ImageResource* resource)
+{
+    static std::map<const ImageResource*, Image> images;
+    if (!resource) return nullptr;
+    Image& image = images[resource];
+    image.resource = resource;
+    return &image;
+}
+
+static int ResourceId(LPCSTR name)
+{
+    return name && IS_INTRESOURCE(name) ? static_cast<int>(reinterpret_cast<std::uintptr_t>(name)) : -1;
+}
+
+HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName)
+{
+    static int programModule;
+    return moduleName ? nullptr : reinterpret_cast<HMODULE>(&programModule);
+}
+
+HBITMAP WINAPI LoadBitmapA(HINSTANCE, LPCSTR name)
+{
+    return static_cast<HBITMAP>(ImageHandle(FindBitmapResource(ResourceId(name))));
+}
+
+HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name)
+{
+    static Image applicationIcon{nullptr};
+    if (!instance) return ResourceId(name) == 32512 ? reinterpret_cast<HICON>(&applicationIcon) : nullptr;
+    return static_cast<HICON>(ImageHandle(FindIconResource(ResourceId(name))));
+}
+
+HGDIOBJ WINAPI GetStockObject(int object)
+{
+    static int stockObjects[6];
+    return object >= 0 && object < 6 ? &stockObjects[object] : nullptr;
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ object) { return object != nullptr; }

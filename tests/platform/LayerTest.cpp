@@ -1,0 +1,563 @@
+// The Win32 layer's own behaviour that the calculator relies on, checked
+// with a probe window and dialog of its own (probe.rc).
+#include "Headless.h"
+#include "PlatformBackend.h"
+#include "probe.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <shellapi.h>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// UTF-8 text from a u8 literal (plain literals are Windows-1251 here).
+std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// Windows-1251 text from a u8 literal, as the program would write it.
+std::string Program(const char8_t* text) { return headless::ToProgram(U8(text)); }
+
+// Keeps the windows these tests publish away from the user's own.
+struct PrivateRegistry {
+    PrivateRegistry()
+    {
+        static char folder[] = "/tmp/toch-layer-test-XXXXXX";
+        if (mkdtemp(folder)) setenv("XDG_RUNTIME_DIR", folder, 1);
+    }
+} privateRegistry;
+
+HWND probeWindow, probeDialog;
+std::vector<std::string> events;       // "command ID CODE" and "menu ID"
+std::vector<int> boxAnswers;
+
+INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        events.push_back("command " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)));
+        if (LOWORD(wParam) == IDC_GO && HIWORD(wParam) == BN_CLICKED)
+            boxAnswers.push_back(MessageBoxA(dialog, Program(u8"Внешний\nвопрос").c_str(), Program(u8"Первый").c_str(), MB_ICONQUESTION | MB_YESNO));
+        return 0;
+    case WM_APP:
+        boxAnswers.push_back(MessageBoxA(dialog, Program(u8"Внутренний").c_str(), "", MB_ICONWARNING | MB_OKCANCEL));
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        events.push_back("menu " + std::to_string(LOWORD(wParam)));
+        if (LOWORD(wParam) == IDM_PROBE_QUIT) DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(3);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+// Runs the probe program with steps as the user: one step each time the
+// program waits for input. Returns the program's exit code.
+int RunProbe(std::vector<std::function<void()>> steps)
+{
+    events.clear();
+    boxAnswers.clear();
+    auto queue = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+    headless::Start([queue] {
+        if (queue->empty()) return false;
+        auto step = queue->front();
+        queue->pop_front();
+        step();
+        return true;
+    });
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ProbeWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDM_PROBE);
+    windowClass.lpszClassName = "Probe";
+    RegisterClassA(&windowClass);
+    probeWindow = CreateWindowExA(0, "Probe", "Probe", WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 680, 450, nullptr, nullptr, instance, nullptr);
+    ShowWindow(probeWindow, SW_SHOWNORMAL);
+    probeDialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PROBE), probeWindow, ProbeDialogProc, 0);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0)) {
+        if (IsDialogMessageA(probeDialog, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+HWND Item(int id) { return GetDlgItem(probeDialog, id); }
+
+void Quit() { PostQuitMessage(0); }
+
+std::vector<std::string> Sorted(const std::vector<std::string>& added)
+{
+    std::vector<std::string> shown;
+    RunProbe({[&] {
+        SendMessageA(Item(IDC_LIST), CB_RESETCONTENT, 0, 0);
+        for (const std::string& text : added) SendMessageA(Item(IDC_LIST), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(headless::ToProgram(text).c_str()));
+        shown = headless::Items(Item(IDC_LIST));
+        Quit();
+    }});
+    return shown;
+}
+
+TEST(ComboBox, SortsAsWindowsSortsCyrillicAndDigits)
+{
+    struct Case {
+        std::vector<std::string> added, shown;
+    };
+    const Case cases[] = {
+        {{U8(u8"проходной"), U8(u8"подрезной"), U8(u8"расточной"), U8(u8"отрезной"), U8(u8"прорезной")},
+         {U8(u8"отрезной"), U8(u8"подрезной"), U8(u8"прорезной"), U8(u8"проходной"), U8(u8"расточной")}},
+        {{U8(u8"Р6М5"), U8(u8"Р18"), U8(u8"ВК3"), U8(u8"ВК4"), U8(u8"ВК6"), U8(u8"ВК8")},
+         {U8(u8"ВК3"), U8(u8"ВК4"), U8(u8"ВК6"), U8(u8"ВК8"), U8(u8"Р18"), U8(u8"Р6М5")}},
+        {{U8(u8"Т5К10"), U8(u8"Т15К6"), U8(u8"Т30К4"), U8(u8"Р6М5"), U8(u8"Р18")},
+         {U8(u8"Р18"), U8(u8"Р6М5"), U8(u8"Т15К6"), U8(u8"Т30К4"), U8(u8"Т5К10")}},
+        {{U8(u8"16К20"), U8(u8"16Б16П"), U8(u8"1Г340")}, {U8(u8"16Б16П"), U8(u8"16К20"), U8(u8"1Г340")}},
+        {{"0.63", "1.25", "2.5", "3.2", "6.3", "12.5"}, {"0.63", "1.25", "12.5", "2.5", "3.2", "6.3"}},
+        {{U8(u8"прокат"), U8(u8"поковка"), U8(u8"нормальная отливка")}, {U8(u8"нормальная отливка"), U8(u8"поковка"), U8(u8"прокат")}},
+        {{"b", U8(u8"а"), "A", "1", " x"}, {" x", "1", "A", "b", U8(u8"а")}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Sorted(c.added), c.shown);
+}
+
+TEST(ComboBox, WithoutSortKeepsTheOrderOfAdding)
+{
+    RunProbe({[] {
+        for (const char* text : {"c", "a", "b"}) SendMessageA(Item(IDC_UNSORTED), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(headless::Items(Item(IDC_UNSORTED)), (std::vector<std::string>{"c", "a", "b"}));
+        Quit();
+    }});
+}
+
+TEST(ComboBox, UserChoiceSelectsNotifiesAndIsTheText)
+{
+    RunProbe({[] {
+                  for (const char* text : {"b", "a"}) SendMessageA(Item(IDC_LIST), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+                  char text[8] = "x";
+                  EXPECT_EQ(GetDlgItemTextA(probeDialog, IDC_LIST, text, sizeof text), 0u);
+                  EXPECT_STREQ(text, "");
+                  EXPECT_TRUE(headless::Choose(Item(IDC_LIST), "b"));
+                  EXPECT_FALSE(headless::Choose(Item(IDC_LIST), "c"));
+              },
+              [] {
+                  EXPECT_EQ(SendMessageA(Item(IDC_LIST), CB_GETCURSEL, 0, 0), 1);
+                  EXPECT_EQ(headless::Text(Item(IDC_LIST)), "b");
+                  EXPECT_NE(std::find(events.begin(), events.end(), "command 203 1"), events.end());   // CBN_SELCHANGE
+                  SendMessageA(Item(IDC_LIST), CB_RESETCONTENT, 0, 0);
+                  EXPECT_EQ(SendMessageA(Item(IDC_LIST), CB_GETCURSEL, 0, 0), CB_ERR);
+                  EXPECT_EQ(headless::Text(Item(IDC_LIST)), "");
+                  EnableWindow(Item(IDC_LIST), FALSE);
+                  SendMessageA(Item(IDC_LIST), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a"));
+                  EXPECT_FALSE(headless::Choose(Item(IDC_LIST), "a"));
+                  Quit();
+              }});
+}
+
+TEST(DialogItemText, IsCutToTheBufferAndCounted)
+{
+    RunProbe({[] {
+        SetDlgItemTextA(probeDialog, IDC_NAME, "123.4567");
+        struct Case {
+            int size;
+            UINT copied;
+            const char* text;
+        };
+        const Case cases[] = {{9, 8, "123.4567"}, {8, 7, "123.456"}, {4, 3, "123"}, {1, 0, ""}, {100, 8, "123.4567"}};
+        for (const Case& c : cases) {
+            char buffer[100];
+            std::memset(buffer, 'z', sizeof buffer);
+            EXPECT_EQ(GetDlgItemTextA(probeDialog, IDC_NAME, buffer, c.size), c.copied) << c.size;
+            EXPECT_STREQ(buffer, c.text) << c.size;
+        }
+        char missing[4] = "abc";
+        EXPECT_EQ(GetDlgItemTextA(probeDialog, 9999, missing, 4), 0u);
+        EXPECT_STREQ(missing, "");
+        Quit();
+    }});
+}
+
+TEST(DialogItemInt, ConvertsSignedAndGivesZeroWhenItCannot)
+{
+    struct Case {
+        const char* text;
+        int value;
+        BOOL translated;
+    };
+    const Case cases[] = {
+        {"", 0, FALSE},          {"12", 12, TRUE},          {"-5", -5, TRUE},        {"  7", 7, TRUE},
+        {"7  ", 7, TRUE},        {"12abc", 0, FALSE},       {"1 2", 0, FALSE},       {"abc", 0, FALSE},
+        {"-", 0, FALSE},         {"2147483647", 2147483647, TRUE}, {"2147483648", 0, FALSE},
+        {"-2147483648", -2147483647 - 1, TRUE}, {"-2147483649", 0, FALSE}, {"12,5", 0, FALSE}, {"0", 0, TRUE},
+    };
+    RunProbe({[&] {
+        for (const Case& c : cases) {
+            SetDlgItemTextA(probeDialog, IDC_NAME, c.text);
+            BOOL translated = 2;
+            EXPECT_EQ(static_cast<int>(GetDlgItemInt(probeDialog, IDC_NAME, &translated, TRUE)), c.value) << c.text;
+            EXPECT_EQ(translated, c.translated) << c.text;
+        }
+        SetDlgItemTextA(probeDialog, IDC_NAME, "-5");
+        EXPECT_EQ(GetDlgItemInt(probeDialog, IDC_NAME, nullptr, FALSE), 0u);
+        Quit();
+    }});
+}
+
+TEST(Edit, NumberStyleRefusesNonDigitsAndLimitStopsTyping)
+{
+    RunProbe({[] {
+                  SendMessageA(Item(IDC_COUNT), EM_LIMITTEXT, 3, 0);
+                  EXPECT_TRUE(headless::Type(Item(IDC_COUNT), "1a-2345"));
+                  EXPECT_TRUE(headless::Type(Item(IDC_NAME), U8(u8"Дом 1")));
+              },
+              [] {
+                  EXPECT_EQ(headless::Text(Item(IDC_COUNT)), "123");
+                  EXPECT_EQ(headless::Text(Item(IDC_NAME)), U8(u8"Дом 1"));
+                  EXPECT_EQ(headless::Beeps().size(), 2u);        // 'a' and '-'
+                  EXPECT_NE(std::find(events.begin(), events.end(), "command 202 768"), events.end());   // EN_CHANGE
+                  EXPECT_NE(std::find(events.begin(), events.end(), "command 202 1281"), events.end());  // EN_MAXTEXT
+                  SetDlgItemTextA(probeDialog, IDC_COUNT, "abcdef");        // the program itself is not limited
+                  EXPECT_EQ(headless::Text(Item(IDC_COUNT)), "abcdef");
+                  EXPECT_TRUE(headless::Type(Item(IDC_COUNT), ""));
+              },
+              [] {
+                  EXPECT_EQ(headless::Text(Item(IDC_COUNT)), "");
+                  Quit();
+              }});
+}
+
+TEST(RadioButtons, GroupsRunFromOneGroupStyleToTheNext)
+{
+    RunProbe({[] {
+                  CheckDlgButton(probeDialog, IDC_FIRST_A, BST_CHECKED);
+                  CheckDlgButton(probeDialog, IDC_SECOND_A, BST_CHECKED);
+                  EXPECT_TRUE(headless::Click(Item(IDC_FIRST_C)));
+              },
+              [] {
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_A), 0u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_C), 1u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_SECOND_A), 1u);
+                  EXPECT_NE(std::find(events.begin(), events.end(), "command 213 0"), events.end());
+                  events.clear();
+                  EXPECT_TRUE(headless::Click(Item(IDC_FIRST_C)));   // clicking the checked one notifies again
+                  EXPECT_TRUE(headless::Click(Item(IDC_SECOND_B)));
+              },
+              [] {
+                  EXPECT_EQ(events, (std::vector<std::string>{"command 213 0", "command 222 0"}));
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_C), 1u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_SECOND_A), 0u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_SECOND_B), 1u);
+                  ShowWindow(Item(IDC_FIRST_B), SW_HIDE);
+                  EXPECT_FALSE(headless::Click(Item(IDC_FIRST_B)));
+                  Quit();
+              }});
+}
+
+TEST(RadioButtons, TheCheckedButtonIsTheTabStopOfItsGroup)
+{
+    auto tabStop = [](int id) { return (GetWindowLongA(Item(id), GWL_STYLE) & WS_TABSTOP) != 0; };
+    RunProbe({[&] {
+                  EXPECT_FALSE(tabStop(IDC_FIRST_B));
+                  CheckDlgButton(probeDialog, IDC_FIRST_B, BST_CHECKED);
+                  EXPECT_TRUE(tabStop(IDC_FIRST_B));
+                  EXPECT_TRUE(headless::Click(Item(IDC_FIRST_C)));
+              },
+              [&] {
+                  EXPECT_FALSE(tabStop(IDC_FIRST_B));
+                  EXPECT_TRUE(tabStop(IDC_FIRST_C));
+                  CheckDlgButton(probeDialog, IDC_FIRST_C, BST_UNCHECKED);
+                  EXPECT_FALSE(tabStop(IDC_FIRST_C));
+                  Quit();
+              }});
+}
+
+TEST(DialogKeyboard, TabVisitsTabStopsInTemplateOrder)
+{
+    std::vector<int> visited;
+    auto record = [&] { visited.push_back(GetDlgCtrlID(GetFocus())); };
+    std::vector<std::function<void()>> steps{[&] {
+        record();                                     // WM_INITDIALOG's TRUE focused the first tab stop
+        EnableWindow(Item(IDC_LATER), FALSE);
+        headless::PressKey(VK_TAB);
+    }};
+    for (int i = 0; i < 5; ++i) steps.push_back([&] { record(); headless::PressKey(VK_TAB); });
+    steps.push_back([&] { record(); headless::PressKey(VK_TAB, true); });
+    steps.push_back([&] { record(); Quit(); });
+    RunProbe(steps);
+    // Radio buttons given a style of their own are no tab stops (the second
+    // group's last one keeps the statement's default); a disabled button is
+    // skipped; the order wraps round, and Shift+Tab goes back.
+    EXPECT_EQ(visited, (std::vector<int>{IDC_NAME, IDC_COUNT, IDC_LIST, IDC_SECOND_B, IDC_GO, IDC_UNSORTED, IDC_NAME, IDC_UNSORTED}));
+}
+
+TEST(DialogKeyboard, ArrowsMoveWithinARadioGroupAndCheck)
+{
+    RunProbe({[] {
+                  CheckDlgButton(probeDialog, IDC_FIRST_A, BST_CHECKED);
+                  SetFocus(Item(IDC_FIRST_A));
+                  headless::PressKey(VK_DOWN);
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), Item(IDC_FIRST_B));
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_B), 1u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_A), 0u);
+                  headless::PressKey(VK_DOWN);
+                  headless::PressKey(VK_DOWN);     // wraps to the group's first button
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), Item(IDC_FIRST_A));
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_FIRST_A), 1u);
+                  EXPECT_EQ(IsDlgButtonChecked(probeDialog, IDC_SECOND_A), 0u);
+                  headless::PressKey(VK_UP);
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), Item(IDC_FIRST_C));
+                  SetFocus(Item(IDC_NAME));
+                  headless::PressKey(VK_DOWN);     // an edit keeps its arrows
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), Item(IDC_NAME));
+                  Quit();
+              }});
+}
+
+TEST(DialogKeyboard, MnemonicsFocusTheLabelledControlOrPressTheButton)
+{
+    RunProbe({[] {
+                  SetFocus(Item(IDC_LIST));
+                  headless::PressAltKey(U8(u8"и"));    // "&Имя:" labels the edit after it
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), Item(IDC_NAME));
+                  headless::PressAltKey(U8(u8"П"));    // "&Пуск"
+              },
+              [] {
+                  ASSERT_NE(headless::OpenBox(), nullptr);
+                  EXPECT_TRUE(headless::AnswerBox(IDNO));
+              },
+              [] {
+                  EXPECT_EQ(boxAnswers, (std::vector<int>{IDNO}));
+                  Quit();
+              }});
+}
+
+TEST(MessageBoxes, NestAsModalLoopsAndAreTranscribed)
+{
+    int exitCode = RunProbe({[] { EXPECT_TRUE(headless::Click(Item(IDC_GO))); },
+                             [] {
+                                 HWND outer = headless::OpenBox();
+                                 ASSERT_NE(outer, nullptr);
+                                 char className[16];
+                                 GetClassNameA(outer, className, sizeof className);
+                                 EXPECT_STREQ(className, "#32770");
+                                 EXPECT_EQ(headless::Text(GetDlgItem(outer, 0xFFFF)), U8(u8"Внешний\nвопрос"));
+                                 EXPECT_FALSE(IsWindowEnabled(probeWindow));
+                                 EXPECT_FALSE(headless::Click(Item(IDC_LATER)));      // behind the box
+                                 EXPECT_FALSE(headless::ChooseMenuItem(probeWindow, IDM_PROBE_OPEN));
+                                 PostMessageA(probeDialog, WM_APP, 0, 0);              // opens a box inside it
+                             },
+                             [] {
+                                 EXPECT_EQ(headless::BoxOf(headless::OpenBox()).text, U8(u8"Внутренний"));
+                                 EXPECT_FALSE(headless::AnswerBox(IDYES));            // not one of its buttons
+                                 EXPECT_TRUE(headless::AnswerBox(IDCANCEL));
+                             },
+                             [] {
+                                 EXPECT_EQ(headless::BoxOf(headless::OpenBox()).caption, U8(u8"Первый"));
+                                 EXPECT_TRUE(headless::AnswerBox(IDYES));
+                             },
+                             [] {
+                                 EXPECT_EQ(headless::OpenBox(), nullptr);
+                                 EXPECT_TRUE(IsWindowEnabled(probeWindow));
+                                 Quit();
+                             }});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(boxAnswers, (std::vector<int>{IDCANCEL, IDYES}));
+    const std::vector<headless::Box>& boxes = headless::Boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].owner, probeDialog);
+    EXPECT_EQ(boxes[0].caption, U8(u8"Первый"));
+    EXPECT_EQ(boxes[0].icon, "question");
+    EXPECT_EQ(boxes[0].buttons, "YesNo");
+    EXPECT_EQ(boxes[0].answer, IDYES);
+    EXPECT_EQ(boxes[1].caption, "");
+    EXPECT_EQ(boxes[1].icon, "warning");
+    EXPECT_EQ(boxes[1].buttons, "OKCancel");
+    EXPECT_EQ(boxes[1].answer, IDCANCEL);
+}
+
+TEST(MessageBoxes, QuitInsideABoxEndsBothLoops)
+{
+    int exitCode = RunProbe({[] { headless::Click(Item(IDC_GO)); }, [] { PostQuitMessage(5); }});
+    EXPECT_EQ(exitCode, 5);
+    EXPECT_EQ(boxAnswers, (std::vector<int>{0}));
+}
+
+TEST(Menus, StatesBitmapsAndCommands)
+{
+    int exitCode = RunProbe({[] {
+                                 HMENU menu = GetMenu(probeWindow);
+                                 ASSERT_NE(menu, nullptr);
+                                 EXPECT_EQ(GetMenuItemCount(menu), 2);
+                                 EXPECT_EQ(GetMenuState(menu, IDM_PROBE_GRAYED, MF_BYCOMMAND) & MF_GRAYED, static_cast<UINT>(MF_GRAYED));
+                                 EXPECT_FALSE(headless::ChooseMenuItem(probeWindow, IDM_PROBE_GRAYED));
+                                 EXPECT_EQ(EnableMenuItem(menu, IDM_PROBE_GRAYED, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+                                 EXPECT_EQ(EnableMenuItem(menu, IDM_PROBE_OPEN, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+                                 EXPECT_EQ(EnableMenuItem(menu, 9999, MF_BYCOMMAND | MF_GRAYED), -1);
+                                 EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION | MF_SEPARATOR) == static_cast<UINT>(-1), false);
+                                 HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_PROBE));
+                                 ASSERT_NE(bitmap, nullptr);
+                                 EXPECT_TRUE(SetMenuItemBitmaps(menu, IDM_PROBE_OPEN, MF_BYCOMMAND, bitmap, bitmap));
+                                 EXPECT_EQ(platform::GetMenuItemBitmap(GetSubMenu(menu, 0), 2), bitmap);
+                                 const unsigned char* bytes;
+                                 std::size_t size;
+                                 ASSERT_TRUE(platform::GetImageBytes(bitmap, bytes, size));
+                                 EXPECT_EQ(bytes[0], 'B');
+                                 char text[32];
+                                 GetMenuStringA(menu, 0, text, sizeof text, MF_BYPOSITION);
+                                 EXPECT_EQ(headless::FromProgram(text), U8(u8"&Пробный"));
+                                 EXPECT_TRUE(headless::ChooseMenuItem(probeWindow, IDM_PROBE_GRAYED));
+                                 EXPECT_FALSE(headless::ChooseMenuItem(probeWindow, IDM_PROBE_OPEN));
+                             },
+                             [] { EXPECT_TRUE(headless::ChooseMenuItem(probeWindow, IDM_PROBE_QUIT)); }});
+    EXPECT_EQ(exitCode, 3);
+    std::erase_if(events, [](const std::string& e) { return e.rfind("menu", 0) != 0; });
+    EXPECT_EQ(events, (std::vector<std::string>{"menu 301", "menu 303"}));
+}
+
+TEST(DialogUnits, MapAsWindowsMapsTheDialogFont)
+{
+    RunProbe({[] {
+        RECT client;
+        GetClientRect(probeDialog, &client);
+        EXPECT_EQ(client.right, 300);     // 200 units at 6 pixels per 4 units
+        EXPECT_EQ(client.bottom, 163);    // 100 units at 13 pixels per 8 units, rounded
+        RECT place;
+        GetWindowRect(Item(IDC_GO), &place);
+        POINT corner{place.left, place.top};
+        ScreenToClient(probeDialog, &corner);
+        EXPECT_EQ(corner.x, 60);
+        EXPECT_EQ(corner.y, 130);
+        EXPECT_EQ(place.right - place.left, 60);
+        EXPECT_EQ(place.bottom - place.top, 23);
+        MoveWindow(Item(IDC_GO), 427, 8, 60, 23, TRUE);
+        GetWindowRect(Item(IDC_GO), &place);
+        corner = {place.left, place.top};
+        ScreenToClient(probeDialog, &corner);
+        EXPECT_EQ(corner.x, 427);
+        EXPECT_EQ(corner.y, 8);
+        RECT main;
+        GetClientRect(probeWindow, &main);
+        EXPECT_EQ(main.right, 674);
+        Quit();
+    }});
+}
+
+TEST(Shell, RequestsReachTheBackend)
+{
+    RunProbe({[] {
+        ShellExecuteA(probeWindow, "open", "toch.mht", nullptr, nullptr, SW_SHOWNORMAL);
+        Quit();
+    }});
+    ASSERT_EQ(headless::ShellRequests().size(), 1u);
+    EXPECT_EQ(headless::ShellRequests()[0].verb, "open");
+    EXPECT_EQ(headless::ShellRequests()[0].file, "toch.mht");
+}
+
+TEST(Shell, TheDesktopRefusesWhatIsNotThere)
+{
+    EXPECT_FALSE(platform::HandToDesktop("open", "/nonexistent/help.mht"));
+    EXPECT_FALSE(platform::HandToDesktop("print", "/nonexistent/Result.txt"));
+    EXPECT_FALSE(platform::HandToDesktop("explore", "."));
+}
+
+// A second process finds the probe window by class and title, reads its
+// state and brings it to the front.
+TEST(FindWindow, FindsAndRaisesAWindowOfAnotherProcess)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool announced = false;
+        headless::Start([&] {
+            if (!announced) {
+                announced = true;
+                ssize_t ignored = write(ready[1], "r", 1);
+                (void)ignored;
+            }
+            if (GetForegroundWindow() == probeWindow && IsIconic(probeWindow) == FALSE) PostQuitMessage(0);
+            else if (std::chrono::steady_clock::now() > deadline) PostQuitMessage(1);
+            else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                PostMessageA(nullptr, WM_NULL, 0, 0);
+            }
+            return true;
+        });
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = ProbeWindowProc;
+        windowClass.lpszClassName = "Probe";
+        RegisterClassA(&windowClass);
+        probeWindow = CreateWindowExA(0, "Probe", Program(u8"Пробное окно").c_str(), WS_SYSMENU, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(probeWindow, SW_MINIMIZE);
+        SetForegroundWindow(nullptr);
+        MSG message;
+        while (GetMessageA(&message, nullptr, 0, 0)) DispatchMessageA(&message);
+        _exit(static_cast<int>(message.wParam));
+    }
+    close(ready[1]);
+    char signal;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+
+    headless::Start([] { return false; });
+    EXPECT_EQ(FindWindowA("Probe", "other title"), nullptr);
+    HWND found = FindWindowA("probe", Program(u8"Пробное окно").c_str());
+    ASSERT_NE(found, nullptr);
+    EXPECT_FALSE(IsWindow(found));          // not one of ours
+    EXPECT_TRUE(IsIconic(found));
+    ShowWindow(found, SW_RESTORE);
+    SetForegroundWindow(found);
+
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the other process was not raised";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FindWindowA("Probe", nullptr), nullptr);   // its listing went with it
+}
+
+}

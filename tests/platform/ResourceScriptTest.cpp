@@ -1,0 +1,71 @@
+// The resource generator refuses what it does not know with the script's
+// name and the line, and keeps what it knows.
+#include "ResourceScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string script = TOCH_PLATFORM_TEST_FOLDER "/script.rc";
+const std::vector<std::string> includeFolders = {TOCH_PLATFORM_INCLUDE};
+
+std::string Refusal(const std::string& text)
+{
+    std::string generated, error;
+    if (CompileResourceScript(script, text, includeFolders, generated, error)) return "accepted";
+    return error.rfind(script + ":", 0) == 0 ? error.substr(script.size() + 1) : error;
+}
+
+TEST(ResourceScript, RefusesWhatItDoesNotKnowNamingTheLine)
+{
+    const std::string windows = "#include <windows.h>\n";
+    struct Case {
+        std::string text, refusal;
+    };
+    const Case cases[] = {
+        {windows + "\n1 STRINGTABLE\nBEGIN\nEND\n", "3: unsupported resource statement 'STRINGTABLE'"},
+        {windows + "1 MENU\nBEGIN\n  MENUITEM \"a\", 2, HELP\nEND\n", "4: unsupported menu item option 'HELP'"},
+        {windows + "1 MENU\nBEGIN\n  MENUITEM \"a\", 2\n", "5: missing END of a menu"},
+        {windows + "1 DIALOG 0, 0, 10, 10\nBEGIN\n  LISTBOX 3, 0, 0, 5, 5\nEND\n", "4: unsupported control statement 'LISTBOX'"},
+        {windows + "1 DIALOG 0, 0, 10, 10\nBEGIN\n  CONTROL \"\", 3, \"SysListView32\", 0, 0, 0, 5, 5\nEND\n",
+         "4: unsupported control class 'SysListView32'"},
+        {windows + "1 DIALOG 0, 0, 10, 10\nSTYLE WS_CHILD | NO_SUCH_STYLE\n", "3: expected a number or a defined name, found 'NO_SUCH_STYLE'"},
+        {windows + "1 BITMAP \"no-such.bmp\"\n", "2: cannot read 'no-such.bmp'"},
+        {windows + "1 MENU\nBEGIN\n  POPUP \"a\nEND\n", "4: unterminated string"},
+        {windows + "#define A (1 |\n", "2: cannot evaluate #define A (1 |"},
+        {windows + "#if 0\n", "2: unsupported directive #if 0"},
+        {"#include <windows.h\0>\n"s, "1: bad #include"},
+        {"#include \"no-such.h\"\n", "1: cannot find include file 'no-such.h'"},
+        {windows + "1 DIALOG 0, 0, 10, 10\nSTYLE " + std::string(100, '(') + "1" + std::string(100, ')') + "\n", "3: nested too deeply"},
+        {"1 DIALOG 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", "2: the script's headers do not define WS_POPUP"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.refusal) << c.text;
+}
+
+TEST(ResourceScript, KeepsDialogsMenusAndTheirTexts)
+{
+    // Scripts are UTF-8 (the sources' own literals here are Windows-1251).
+    const char8_t text[] = u8"#include <windows.h>\n"
+                           u8"#define IDC_GO 3\n"
+                           u8"7 DIALOGEX 0, 0, 100, 50\n"
+                           u8"STYLE WS_CHILD | WS_VISIBLE | NOT WS_VISIBLE\n"
+                           u8"FONT 8, \"MS Sans Serif\"\n"
+                           u8"BEGIN\n"
+                           u8"  PUSHBUTTON \"Д&алее >>\", IDC_GO, 1, 2, 30, 12\n"
+                           u8"END\n"
+                           u8"9 MENU\nBEGIN\n  POPUP \"&Файл\"\n  BEGIN\n    MENUITEM \" Выход\", 40019, GRAYED\n  END\nEND\n";
+    std::string generated, error;
+    ASSERT_TRUE(CompileResourceScript(script, reinterpret_cast<const char*>(text), includeFolders, generated, error)) << error;
+    // The texts in Windows-1251, as octal escapes.
+    EXPECT_NE(generated.find("\"\\304&\\340\\353\\345\\345 >>\""), std::string::npos) << generated;
+    EXPECT_NE(generated.find("{\"BUTTON\", 3, "), std::string::npos);
+    EXPECT_NE(generated.find("\"&\\324\\340\\351\\353\""), std::string::npos);
+    EXPECT_NE(generated.find("MenuItemResource::Popup"), std::string::npos);
+}
+
+}

@@ -1,0 +1,19 @@
+// Ids of the layer's test resources.
+#define IDD_PROBE          200
+#define IDC_NAME_LABEL     199
+#define IDC_NAME           201
+#define IDC_COUNT          202
+#define IDC_LIST           203
+#define IDC_FIRST_A        211
+#define IDC_FIRST_B        212
+#define IDC_FIRST_C        213
+#define IDC_SECOND_A       221
+#define IDC_SECOND_B       222
+#define IDC_GO             230
+#define IDC_LATER          231
+#define IDC_UNSORTED       240
+#define IDM_PROBE          300
+#define IDM_PROBE_GRAYED   301
+#define IDM_PROBE_OPEN     302
+#define IDM_PROBE_QUIT     303
+#define IDB_PROBE          400

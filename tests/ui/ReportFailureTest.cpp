@@ -1,0 +1,158 @@
+// The report cannot be written: the folder is read-only, "Result.txt" is a
+// folder, the disk is full; or it vanishes between the save and the print.
+// The window must say so with its stop box, never claim "Данные сохранены",
+// and print nothing. The test is linked with --wrap=fopen, so the report's
+// fopen comes here first: it lets the disk fill up (/dev/full), the folder
+// refuse even root, and the file vanish after it was written.
+#include "Program.h"
+#include "User.h"
+
+#include "Headless.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+enum class Fault { None, ReadOnlyFolder, ResultIsAFolder, DiskFull, VanishesAfterWriting };
+
+static Fault fault = Fault::None;
+
+extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
+
+extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
+{
+    if (std::strcmp(path, "Result.txt") != 0) return __real_fopen(path, mode);
+    switch (fault) {
+    case Fault::ReadOnlyFolder:
+        // The folder's mode refuses everyone but root; root is refused here.
+        if (geteuid() == 0) {
+            errno = EACCES;
+            return nullptr;
+        }
+        break;
+    case Fault::DiskFull: return __real_fopen("/dev/full", mode);
+    case Fault::VanishesAfterWriting: {
+        std::FILE* file = __real_fopen(path, mode);
+        unlink(path);
+        return file;
+    }
+    default: break;
+    }
+    return __real_fopen(path, mode);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char StopText[] = "Не удалось записать файл \"Result.txt\".\n"
+                        "Проверьте, что папка доступна для записи\n"
+                        "и на диске есть место.";
+
+const Job job = {"проходной", IDC_INPUT_CARBON_STEEL, "Т15К6", "16К20", "40", "46", "120", "750", false, "прокат",
+                 "10", "8", "0", "45", "15", "1.0"};
+
+enum class Command { Done, MenuSave, MenuPrint };
+
+struct Case {
+    const char* name;
+    Fault fault;
+    Command command;
+    bool stopBox;          // the write fails, the user is told
+};
+
+const Case cases[] = {
+    {"ReadOnlyFolderDone", Fault::ReadOnlyFolder, Command::Done, true},
+    {"ReadOnlyFolderMenuSave", Fault::ReadOnlyFolder, Command::MenuSave, true},
+    {"ReadOnlyFolderMenuPrint", Fault::ReadOnlyFolder, Command::MenuPrint, true},
+    {"ResultIsAFolderDone", Fault::ResultIsAFolder, Command::Done, true},
+    {"ResultIsAFolderMenuSave", Fault::ResultIsAFolder, Command::MenuSave, true},
+    {"ResultIsAFolderMenuPrint", Fault::ResultIsAFolder, Command::MenuPrint, true},
+    {"DiskFullDone", Fault::DiskFull, Command::Done, true},
+    {"DiskFullMenuSave", Fault::DiskFull, Command::MenuSave, true},
+    {"DiskFullMenuPrint", Fault::DiskFull, Command::MenuPrint, true},
+    // Written well, then gone before the shell gets it: the shell's
+    // failure is not the program's to report, but nothing may be printed.
+    {"VanishesBeforePrint", Fault::VanishesAfterWriting, Command::MenuPrint, false},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// Plays the job and the command with the fault in place; returns what went
+// wrong, or an empty text.
+std::string Play(const Case& c)
+{
+    fault = c.fault;
+    if (c.fault == Fault::ResultIsAFolder) fs::create_directory("Result.txt");
+    if (c.fault == Fault::ReadOnlyFolder) chmod(".", 0555);
+
+    User user;
+    user.Menu(IDM_CALC_NEW);
+    user.Fill(job);
+    user.Click(WizardBar, IDC_WIZARD_NEXT);
+    if (c.command == Command::Done) user.Click(WizardBar, IDC_WIZARD_DONE);
+    if (c.command == Command::MenuSave) user.Menu(IDM_FILE_SAVE);
+    if (c.command == Command::MenuPrint) user.Menu(IDM_FILE_PRINT);
+    std::vector<headless::Box> boxes;
+    std::vector<headless::ShellRequest> requests;
+    user.Then([&] {
+        boxes = headless::Boxes();
+        requests = headless::ShellRequests();
+    });
+    user.Close();
+    std::string failure;
+    try {
+        if (RunProgram([&user] { return user.Drive(); }) != 0) failure += "the program did not end well\n";
+    } catch (const UserFailure& f) {
+        return f.what();
+    }
+    chmod(".", 0755);
+
+    std::string stop = headless::FromProgram(StopText);
+    bool stopShown = false;
+    for (const headless::Box& box : boxes) {
+        if (box.text == headless::FromProgram("Данные сохранены")) failure += "the box claims the data saved\n";
+        if (box.text == stop) {
+            stopShown = true;
+            if (box.icon != "error") failure += "the failure box has no stop icon\n";
+        }
+    }
+    if (stopShown != c.stopBox) failure += stopShown ? "a stop box where none belongs\n" : "no stop box\n";
+    std::size_t boxCount = c.stopBox ? 2 : 1;   // the question, then the stop box
+    if (boxes.size() != boxCount) failure += std::to_string(boxes.size()) + " boxes\n";
+    for (const headless::ShellRequest& request : requests)
+        if (request.verb == "print" && request.handed) failure += "the report was printed\n";
+    if (c.fault != Fault::ResultIsAFolder && fs::exists("Result.txt")) failure += "a report lies in the folder\n";
+    return failure;
+}
+
+class ReportFailure : public testing::TestWithParam<Case> {};
+
+TEST_P(ReportFailure, StopsWithoutClaimingSuccessAndPrintsNothing)
+{
+    const Case& c = GetParam();
+    std::string failure = InChild([&c] {
+        fs::path start = fs::current_path();
+        std::string folder = (fs::temp_directory_path() / "toch-report-XXXXXX").string();
+        if (!mkdtemp(folder.data())) return std::string("no working folder");
+        fs::current_path(folder);
+        std::string result = Play(c);
+        fs::current_path(start);
+        chmod(folder.c_str(), 0755);
+        fs::remove_all(folder);
+        return result;
+    });
+    EXPECT_EQ(failure, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportFailure, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}
