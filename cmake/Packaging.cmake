@@ -1,0 +1,26 @@
+# Installing and packaging. Linux: the program, its help document, a
+# desktop entry with its launcher and the icon (the 32 x 32 image of
+# ui/images/lathe.ico as PNG), packed as a .deb. Windows: toch.exe beside
+# toch.mht (ui/CMakeLists.txt installs them), packed as a .zip.
+set(CPACK_PACKAGE_NAME toch)
+set(CPACK_PACKAGE_VENDOR "toch")
+set(CPACK_PACKAGE_CONTACT "toch developers <toch@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME toch-${PROJECT_VERSION}-windows)
+else()
+    install(TARGETS toch RUNTIME DESTINATION bin)
+    install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/toch-desktop DESTINATION bin)
+    install(FILES ${PROJECT_SOURCE_DIR}/ui/help/toch.mht DESTINATION share/toch)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.desktop DESTINATION share/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.png DESTINATION share/icons/hicolor/32x32/apps)
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION science)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libfltk1.3, libx11-6, fonts-dejavu-extra, xdg-utils")
+endif()
+include(CPack)

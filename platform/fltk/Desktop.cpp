@@ -1,0 +1,676 @@
+// One toolkit window for every top-level window of the layer (the main
+// window, each message box). The toolkit draws the window tree through the
+// painter; the mouse and the keys become the messages Windows would queue
+// for the window under the mouse or with the focus. Texts cross into the
+// toolkit as UTF-8 and come back as Windows-1251.
+#include "Desktop.h"
+
+#include "Images.h"
+#include "Internal.h"
+#include "Painter.h"
+#include "PlatformBackend.h"
+#include "core/Cp1251.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Item.H>
+#include <FL/Fl_Multi_Label.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Classic menu bar height.
+enum { MenuBarHeight = 19 };
+
+static HWND TopLevelOf(HWND window)
+{
+    while (window && (StyleOf(window) & WS_CHILD)) window = GetParent(window);
+    return window;
+}
+
+static bool Inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+static void Post(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    PostMessageA(window, message, wParam, lParam);
+}
+
+// Upper case of a letter's code point, Latin and Cyrillic.
+static unsigned UpperLetter(unsigned c)
+{
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c == 0x451) return 0x401;
+    return c;
+}
+
+// The Cyrillic letter on the key of a Latin one in the Russian layout, so
+// that Alt with a letter key reaches the Russian mnemonics whatever layout
+// is active.
+static unsigned RussianLetterOnKey(unsigned latin)
+{
+    static const char keys[] = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`";
+    static const unsigned letters[] = {0x439, 0x446, 0x443, 0x43A, 0x435, 0x43D, 0x433, 0x448, 0x449, 0x437, 0x445,
+                                       0x44A, 0x444, 0x44B, 0x432, 0x430, 0x43F, 0x440, 0x43E, 0x43B, 0x434, 0x436,
+                                       0x44D, 0x44F, 0x447, 0x441, 0x43C, 0x438, 0x442, 0x44C, 0x431, 0x44E, 0x451};
+    unsigned lower = latin >= 'A' && latin <= 'Z' ? latin + 32 : latin;
+    for (std::size_t i = 0; keys[i]; ++i)
+        if (static_cast<unsigned char>(keys[i]) == lower) return letters[i];
+    return latin;
+}
+
+static std::string Utf8Of(unsigned codePoint)
+{
+    char buffer[8];
+    int length = fl_utf8encode(codePoint, buffer);
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+// The letter after a single '&' of a UTF-8 label, upper case; 0 when none.
+static unsigned MnemonicOf(const char* label)
+{
+    for (const char* p = label; p && *p; ++p) {
+        if (*p != '&') continue;
+        if (p[1] == '&') {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        return p[1] ? UpperLetter(fl_utf8decode(p + 1, nullptr, &length)) : 0;
+    }
+    return 0;
+}
+
+static UINT VirtualKey(int key)
+{
+    switch (key) {
+    case FL_Tab: return VK_TAB;
+    case FL_Enter: case FL_KP_Enter: return VK_RETURN;
+    case FL_Escape: return VK_ESCAPE;
+    case FL_Left: return VK_LEFT;
+    case FL_Up: return VK_UP;
+    case FL_Right: return VK_RIGHT;
+    case FL_Down: return VK_DOWN;
+    case FL_Home: return VK_HOME;
+    case FL_End: return VK_END;
+    case FL_Delete: return VK_DELETE;
+    case FL_BackSpace: return VK_BACK;
+    case ' ': return ' ';
+    default: return 0;
+    }
+}
+
+class TopWindow;
+static std::map<HWND, TopWindow*> topWindows;
+
+static void MenuCommand(Fl_Widget* widget, void* data);
+static void CloseBox(Fl_Widget* widget, void*);
+
+class TopWindow : public Fl_Double_Window {
+public:
+    TopWindow(HWND window, int width, int height, bool withMenu)
+        : Fl_Double_Window(width, height + (withMenu ? MenuBarHeight : 0)), window(window)
+    {
+        color(FaceColor);
+        if (withMenu) {
+            menuBar = new Fl_Menu_Bar(0, 0, width, MenuBarHeight);
+            menuBar->box(FL_FLAT_BOX);
+            menuBar->down_box(FL_THIN_DOWN_BOX);
+            menuBar->color(FaceColor);
+            menuBar->textfont(dialogFont);
+            menuBar->textsize(DialogFontSize);
+        }
+        end();
+        callback(CloseBox);
+        RebuildMenu();
+    }
+
+    HWND window;
+
+    int ClientTop() const { return menuBar ? MenuBarHeight : 0; }
+
+    // The menu bar from the window's menu: titles with their popups, grayed
+    // items inactive, item bitmaps beside the texts.
+    void RebuildMenu()
+    {
+        if (!menuBar) return;
+        HMENU menu = GetMenu(window);
+        items.clear();
+        labels.clear();
+        multiLabels.clear();
+        int titles = GetMenuItemCount(menu);
+        for (int i = 0; i < titles; ++i) {
+            HMENU popup = GetSubMenu(menu, i);
+            items.push_back(Item(menu, i, popup ? FL_SUBMENU : 0));
+            if (!popup) continue;
+            int count = GetMenuItemCount(popup);
+            for (int j = 0; j < count; ++j) {
+                UINT state = GetMenuState(popup, static_cast<UINT>(j), MF_BYPOSITION);
+                if (state & MF_SEPARATOR) {
+                    items.back().flags |= FL_MENU_DIVIDER;
+                    continue;
+                }
+                items.push_back(Item(popup, j, (state & (MF_GRAYED | MF_DISABLED)) ? FL_MENU_INACTIVE : 0));
+                AddBitmap(items.back(), platform::GetMenuItemBitmap(popup, j));
+            }
+            items.push_back(Fl_Menu_Item{});
+        }
+        items.push_back(Fl_Menu_Item{});
+        menuBar->menu(items.data());
+    }
+
+    // Opens the popup whose title has the mnemonic letter; false when none.
+    bool OpenMenuByMnemonic(unsigned letter)
+    {
+        if (!menuBar || items.empty()) return false;
+        for (std::size_t i = 0; i < items.size() && items[i].text; i = NextTitle(i)) {
+            if (MnemonicOf(items[i].text) != letter) continue;
+            const Fl_Menu_Item* picked = items.data()->pulldown(menuBar->x(), menuBar->y(), menuBar->w(), menuBar->h(),
+                                                                &items[i], menuBar, nullptr, 1);
+            menuBar->picked(picked);
+            return true;
+        }
+        return false;
+    }
+
+    // A drop-down list opened or closed.
+    void ListChanged(HWND comboBox)
+    {
+        bool dropped = IsWindow(comboBox) && SendMessageA(comboBox, CB_GETDROPPEDSTATE, 0, 0);
+        if (dropped && droppedCombo != comboBox) {
+            droppedCombo = comboBox;
+            highlighted = static_cast<int>(SendMessageA(comboBox, CB_GETCURSEL, 0, 0));
+            first = 0;
+            ScrollToHighlighted();
+        } else if (!dropped && droppedCombo == comboBox) {
+            droppedCombo = nullptr;
+        }
+    }
+
+    void Forget(HWND child)
+    {
+        if (droppedCombo == child) droppedCombo = nullptr;
+        if (pressed == child) {
+            pressed = nullptr;
+            SetPushedButton(nullptr);
+        }
+    }
+
+protected:
+    void draw() override
+    {
+        Fl_Double_Window::draw();
+        int top = ClientTop();
+        fl_push_clip(0, top, w(), h() - top);
+        PaintClientArea(window, 0, top, w(), h() - top);
+        if (droppedCombo) {
+            RECT list = ListRect();
+            PaintDroppedList(droppedCombo, list.left, list.top + top, list.right - list.left, list.bottom - list.top,
+                             first, highlighted);
+        }
+        fl_pop_clip();
+    }
+
+    int handle(int event) override
+    {
+        switch (event) {
+        case FL_FOCUS:
+        case FL_UNFOCUS:
+        case FL_ENTER:
+            return 1;
+        case FL_PUSH:
+            if (Fl::event_y() < ClientTop() && IsWindowEnabled(window)) return Fl_Double_Window::handle(event);
+            Press(Fl::event_x(), Fl::event_y() - ClientTop());
+            return 1;
+        case FL_DRAG:
+            Drag(Fl::event_x(), Fl::event_y() - ClientTop());
+            return 1;
+        case FL_RELEASE:
+            Release(Fl::event_x(), Fl::event_y() - ClientTop());
+            return 1;
+        case FL_MOVE:
+            if (HWND under = WindowAt(window, Fl::event_x(), Fl::event_y() - ClientTop())) Post(under, WM_MOUSEMOVE);
+            return Fl_Double_Window::handle(event);
+        case FL_MOUSEWHEEL:
+            if (droppedCombo) Scroll(Fl::event_dy());
+            return 1;
+        case FL_KEYDOWN:
+        case FL_SHORTCUT:
+            return IsWindowEnabled(window) ? KeyDown() : 1;
+        case FL_KEYUP:
+            return IsWindowEnabled(window) ? KeyUp() : 1;
+        case FL_HIDE:
+            // Unmapped while the program shows it: the user minimized it
+            // through the window manager. Mapped again while minimized:
+            // restored. Both reach the program as Windows tells it.
+            if (shown() && IsWindowVisible(window) && !IsIconic(window)) Post(window, WM_SYSCOMMAND, SC_MINIMIZE);
+            return Fl_Double_Window::handle(event);
+        case FL_SHOW:
+            if (IsIconic(window)) Post(window, WM_SYSCOMMAND, SC_RESTORE);
+            return Fl_Double_Window::handle(event);
+        default:
+            return Fl_Double_Window::handle(event);
+        }
+    }
+
+private:
+    Fl_Menu_Bar* menuBar = nullptr;
+    std::vector<Fl_Menu_Item> items;
+    std::deque<std::string> labels;
+    std::deque<Fl_Multi_Label> multiLabels;
+    HWND droppedCombo = nullptr;
+    int first = 0, highlighted = -1;
+    HWND pressed = nullptr;
+
+    Fl_Menu_Item Item(HMENU menu, int position, int flags)
+    {
+        int length = GetMenuStringA(menu, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        GetMenuStringA(menu, static_cast<UINT>(position), text.data(), length + 1, MF_BYPOSITION);
+        text.resize(static_cast<std::size_t>(length));
+        labels.push_back(Cp1251ToUtf8(text));
+        Fl_Menu_Item item{};
+        item.text = labels.back().c_str();
+        item.flags = flags;
+        item.labelfont_ = dialogFont;
+        item.labelsize_ = DialogFontSize;
+        if (!(flags & FL_SUBMENU)) {
+            item.callback_ = MenuCommand;
+            item.user_data_ = reinterpret_cast<void*>(static_cast<std::uintptr_t>(GetMenuItemID(menu, position)));
+        }
+        return item;
+    }
+
+    // The item's bitmap before its text; items without one get an empty
+    // square of the same size, so every text starts in the same column.
+    void AddBitmap(Fl_Menu_Item& item, HBITMAP bitmap)
+    {
+        static const unsigned char clear[13 * 13 * 4] = {};
+        static Fl_RGB_Image blank(clear, 13, 13, 4);
+        const unsigned char* bytes = nullptr;
+        std::size_t size = 0;
+        Fl_RGB_Image* picture = bitmap && platform::GetImageBytes(bitmap, bytes, size) ? PictureOf(bytes, size) : nullptr;
+        if (!picture) picture = &blank;
+        // Registers the image label type with the toolkit.
+        static Fl_Menu_Item registration{};
+        picture->label(&registration);
+        multiLabels.push_back(Fl_Multi_Label{});
+        Fl_Multi_Label& label = multiLabels.back();
+        label.labela = reinterpret_cast<const char*>(picture);
+        label.typea = _FL_IMAGE_LABEL;
+        label.labelb = item.text;
+        label.typeb = FL_NORMAL_LABEL;
+        label.label(&item);
+    }
+
+    std::size_t NextTitle(std::size_t title) const
+    {
+        if (!(items[title].flags & FL_SUBMENU)) return title + 1;
+        std::size_t i = title + 1;
+        while (i < items.size() && items[i].text) ++i;
+        return i + 1;
+    }
+
+    // The dropped list under its combo box, in client coordinates.
+    RECT ListRect() const
+    {
+        // The template height holds the selection field and the list.
+        RECT combo = PlaceInRoot(droppedCombo, window);
+        platform::Window* w = platform::FindWindowObject(droppedCombo);
+        int field = combo.bottom - combo.top;
+        int templateRows = w ? std::max(1, (w->droppedHeight - field - 2) / ListItemHeight) : 1;
+        int count = static_cast<int>(SendMessageA(droppedCombo, CB_GETCOUNT, 0, 0));
+        int rows = std::max(1, std::min(count, templateRows));
+        return RECT{combo.left, combo.bottom, combo.right, combo.bottom + rows * ListItemHeight + 2};
+    }
+
+    int ListRows() const
+    {
+        RECT list = ListRect();
+        return (list.bottom - list.top - 2) / ListItemHeight;
+    }
+
+    int ItemCount() const { return static_cast<int>(SendMessageA(droppedCombo, CB_GETCOUNT, 0, 0)); }
+
+    void ScrollToHighlighted()
+    {
+        int rows = ListRows();
+        if (highlighted >= 0 && highlighted < first) first = highlighted;
+        if (highlighted >= first + rows) first = highlighted - rows + 1;
+        first = std::max(0, std::min(first, ItemCount() - rows));
+    }
+
+    void Scroll(int by)
+    {
+        first = std::max(0, std::min(first + by, ItemCount() - ListRows()));
+        redraw();
+    }
+
+    // A click while a list is dropped: an item picks, the scroll bar
+    // scrolls, anywhere else closes the list.
+    void PressOnList(int x, int y)
+    {
+        RECT list = ListRect();
+        if (!Inside(list, x, y)) {
+            Post(droppedCombo, CB_SHOWDROPDOWN, FALSE);
+            return;
+        }
+        int rows = ListRows(), count = ItemCount();
+        if (count > rows && x >= list.right - 1 - ScrollBarWidth) {
+            int bar = y - list.top - 1, height = list.bottom - list.top - 2;
+            if (bar < ScrollBarWidth) Scroll(-1);
+            else if (bar >= height - ScrollBarWidth) Scroll(1);
+            else Scroll(bar < height / 2 ? -rows : rows);
+            return;
+        }
+        int index = first + (y - list.top - 1) / ListItemHeight;
+        if (index >= 0 && index < count) Post(droppedCombo, platform::PickListItemMessage, static_cast<WPARAM>(index));
+    }
+
+    void Press(int x, int y)
+    {
+        if (!IsWindowEnabled(window)) {
+            fl_beep();
+            return;
+        }
+        if (droppedCombo) {
+            PressOnList(x, y);
+            return;
+        }
+        HWND target = WindowAt(window, x, y);
+        if (!target || target == window || !EnabledInTree(target)) return;
+        RECT place = PlaceInRoot(target, window);
+        Post(target, WM_LBUTTONDOWN, 1, MAKELPARAM(x - place.left, y - place.top));
+        if (ClassOf(target) == "COMBOBOX") {
+            Post(target, CB_SHOWDROPDOWN, TRUE);
+            return;
+        }
+        pressed = target;
+        if (ClassOf(target) == "BUTTON" && (StyleOf(target) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON) SetPushedButton(target);
+        redraw();
+    }
+
+    void Drag(int x, int y)
+    {
+        if (!pressed || ClassOf(pressed) != "BUTTON" || (StyleOf(pressed) & BS_TYPEMASK) > BS_DEFPUSHBUTTON) return;
+        SetPushedButton(Inside(PlaceInRoot(pressed, window), x, y) ? pressed : nullptr);
+        redraw();
+    }
+
+    void Release(int x, int y)
+    {
+        if (!pressed) return;
+        RECT place = PlaceInRoot(pressed, window);
+        if (Inside(place, x, y)) Post(pressed, WM_LBUTTONUP, 0, MAKELPARAM(x - place.left, y - place.top));
+        pressed = nullptr;
+        SetPushedButton(nullptr);
+        redraw();
+    }
+
+    HWND KeyTarget() const
+    {
+        HWND focus = GetFocus();
+        return focus && TopLevelOf(focus) == window ? focus : window;
+    }
+
+    // Keys while a list is dropped move in the list.
+    int ListKey(int key)
+    {
+        int count = ItemCount();
+        switch (key) {
+        case FL_Up: highlighted = std::max(0, highlighted - 1); break;
+        case FL_Down: highlighted = std::min(count - 1, highlighted + 1); break;
+        case FL_Enter: case FL_KP_Enter:
+            if (highlighted >= 0) Post(droppedCombo, platform::PickListItemMessage, static_cast<WPARAM>(highlighted));
+            else Post(droppedCombo, CB_SHOWDROPDOWN, FALSE);
+            return 1;
+        case FL_Escape: case FL_Tab:
+            Post(droppedCombo, CB_SHOWDROPDOWN, FALSE);
+            return 1;
+        default:
+            return 1;
+        }
+        ScrollToHighlighted();
+        redraw();
+        return 1;
+    }
+
+    int KeyDown()
+    {
+        int key = Fl::event_key();
+        if (droppedCombo) return ListKey(key);
+        HWND target = KeyTarget();
+        const char* text = Fl::event_text();
+        int length = 0;
+        unsigned character = text && text[0] ? fl_utf8decode(text, nullptr, &length) : 0;
+        if (Fl::event_alt()) {
+            if (key == FL_F + 4) {
+                Post(window, WM_SYSCOMMAND, SC_CLOSE);
+                return 1;
+            }
+            if (key == FL_Down && ClassOf(target) == "COMBOBOX") {
+                Post(target, CB_SHOWDROPDOWN, TRUE);
+                return 1;
+            }
+            unsigned typed = RussianLetterOnKey(character ? character : static_cast<unsigned>(key));
+            if (typed < 0x20) return 0;
+            if (OpenMenuByMnemonic(UpperLetter(typed))) return 1;
+            std::string program;
+            if (Utf8ToCp1251(Utf8Of(typed), program) && program.size() == 1)
+                Post(target, WM_SYSCHAR, static_cast<unsigned char>(program[0]));
+            return 1;
+        }
+        if (key == FL_F + 4 && ClassOf(target) == "COMBOBOX") {
+            Post(target, CB_SHOWDROPDOWN, TRUE);
+            return 1;
+        }
+        if (key == FL_F + 10 && menuBar) {
+            const Fl_Menu_Item* picked = items.data()->pulldown(menuBar->x(), menuBar->y(), menuBar->w(), menuBar->h(),
+                                                                items.data(), menuBar, nullptr, 1);
+            menuBar->picked(picked);
+            return 1;
+        }
+        if (UINT virtualKey = VirtualKey(key)) {
+            bool shift = Fl::event_shift() != 0;
+            if (shift) Post(target, WM_KEYDOWN, VK_SHIFT);
+            Post(target, WM_KEYDOWN, virtualKey);
+            if (virtualKey == VK_BACK || virtualKey == ' ') Post(target, WM_CHAR, virtualKey);
+            if (shift) Post(target, WM_KEYUP, VK_SHIFT);
+            return 1;
+        }
+        if (Fl::event_ctrl() || character < 0x20) return 1;
+        std::string program;
+        if (Utf8ToCp1251(std::string(text, static_cast<std::size_t>(Fl::event_length())), program))
+            for (unsigned char c : program) Post(target, WM_CHAR, c);
+        return 1;
+    }
+
+    int KeyUp()
+    {
+        if (Fl::event_key() == ' ' && !droppedCombo) Post(KeyTarget(), WM_KEYUP, ' ');
+        return 1;
+    }
+};
+
+static void MenuCommand(Fl_Widget* widget, void* data)
+{
+    auto* top = static_cast<TopWindow*>(widget->window());
+    UINT id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(data));
+    if (top && IsWindowEnabled(top->window)) Post(top->window, WM_COMMAND, MAKEWPARAM(id, 0));
+}
+
+// The close box of the window frame: what the system menu's Close does.
+static void CloseBox(Fl_Widget* widget, void*)
+{
+    auto* top = static_cast<TopWindow*>(widget);
+    if (IsWindowEnabled(top->window)) Post(top->window, WM_SYSCOMMAND, SC_CLOSE);
+}
+
+static void RedrawAll()
+{
+    for (auto& [window, top] : topWindows) top->redraw();
+}
+
+class DesktopBackend : public platform::Backend {
+public:
+    void WindowChanged(HWND window, platform::Change change) override
+    {
+        using platform::Change;
+        bool child = (StyleOf(window) & WS_CHILD) != 0;
+        if (child) {
+            if (change == Change::Destroyed)
+                for (auto& [root, top] : topWindows) top->Forget(window);
+            if (change == Change::State && ClassOf(window) == "COMBOBOX")
+                if (TopWindow* top = Find(TopLevelOf(window))) top->ListChanged(window);
+            RedrawAll();
+            return;
+        }
+        switch (change) {
+        case Change::Created: Create(window); break;
+        case Change::Destroyed: Destroy(window); break;
+        case Change::Text:
+            if (TopWindow* top = Find(window)) top->copy_label(TextOf(window).c_str());
+            break;
+        case Change::Place: Place(window); break;
+        case Change::Visibility: Show(window); break;
+        case Change::Foreground: Activate(window); break;
+        default: break;
+        }
+        RedrawAll();
+    }
+
+    void MenuChanged(HMENU) override
+    {
+        for (auto& [window, top] : topWindows) top->RebuildMenu();
+        RedrawAll();
+    }
+
+    // Sleeps until the display or another process (the single-instance
+    // rule) has something; the message loop then takes the requests.
+    bool WaitForInput() override
+    {
+        int requests = platform::RemoteRequestDescriptor();
+        if (requests != watchedRequests) {
+            if (watchedRequests >= 0) Fl::remove_fd(watchedRequests);
+            if (requests >= 0) Fl::add_fd(requests, FL_READ, RequestArrived);
+            watchedRequests = requests;
+        }
+        Fl::wait(1e20);
+        return true;
+    }
+
+    void Beep(UINT) override { fl_beep(); }
+
+private:
+    int watchedRequests = -1;
+
+    static void RequestArrived(int, void*) {}
+
+    static TopWindow* Find(HWND window)
+    {
+        auto found = topWindows.find(window);
+        return found == topWindows.end() ? nullptr : found->second;
+    }
+
+    static void Create(HWND window)
+    {
+        RECT client{};
+        GetClientRect(window, &client);
+        auto* top = new TopWindow(window, client.right, client.bottom, GetMenu(window) != nullptr);
+        top->copy_label(TextOf(window).c_str());
+        const unsigned char* bytes = nullptr;
+        std::size_t size = 0;
+        if (HICON icon = platform::GetClassIcon(window); icon && platform::GetImageBytes(icon, bytes, size))
+            if (Fl_RGB_Image* picture = PictureOf(bytes, size)) top->icon(picture);
+        if (GetWindow(window, GW_OWNER)) top->set_non_modal();
+        topWindows[window] = top;
+    }
+
+    static void Destroy(HWND window)
+    {
+        TopWindow* top = Find(window);
+        if (!top) return;
+        topWindows.erase(window);
+        top->hide();
+        Fl::delete_widget(top);
+    }
+
+    static void Place(HWND window)
+    {
+        TopWindow* top = Find(window);
+        if (!top) return;
+        RECT client{};
+        GetClientRect(window, &client);
+        top->size(client.right, client.bottom + top->ClientTop());
+    }
+
+    // Brought to the front with the keyboard focus. A window manager may
+    // not have mapped a new window yet; it focuses new windows itself.
+    static void Activate(HWND window)
+    {
+        TopWindow* top = Find(window);
+        if (!top || !IsWindowVisible(window)) return;
+        top->show();
+        XSync(fl_display, False);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(fl_display, fl_xid(top), &attributes) && attributes.map_state == IsViewable)
+            XSetInputFocus(fl_display, fl_xid(top), RevertToParent, CurrentTime);
+    }
+
+    // An owned window opens centred over its owner, a box of another
+    // process's window centred on the screen, the others where the program
+    // put them.
+    static void Show(HWND window)
+    {
+        TopWindow* top = Find(window);
+        if (!top) return;
+        if (!IsWindowVisible(window)) {
+            top->hide();
+            return;
+        }
+        if (IsIconic(window)) {
+            top->iconize();
+            return;
+        }
+        if (!top->shown()) {
+            if (TopWindow* owner = Find(GetWindow(window, GW_OWNER)); owner && owner->shown())
+                top->position(owner->x() + (owner->w() - top->w()) / 2, owner->y() + (owner->h() - top->h()) / 2);
+            else if (StyleOf(window) & WS_POPUP)
+                top->position((Fl::w() - top->w()) / 2, (Fl::h() - top->h()) / 2);
+            else {
+                RECT place{};
+                GetWindowRect(window, &place);
+                top->position(place.left, place.top);
+            }
+        }
+        top->show();
+    }
+};
+
+bool Install()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    fl_open_display(display);
+    LoadDialogFont();
+    Fl::background(212, 208, 200);
+    Fl::set_color(FL_SELECTION_COLOR, 10, 36, 106);
+    Fl_Window::default_xclass("toch");
+    static DesktopBackend backend;
+    platform::SetBackend(&backend);
+    return true;
+}
+
+}

@@ -1,0 +1,62 @@
+# Mouse and keyboard of a user at the calculator's window, with xdotool.
+# Sourced by the window test and the screenshot script. Places are the
+# templates' dialog units at the base units 6 x 13, from the origins of the
+# input page's client area (pageX, pageY) and of the wizard bar's (barX,
+# barY) on the screen, which the caller sets.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pause() { sleep 0.3; }
+
+px() { echo $(( ($1 * 6 + 2) / 4 )); }
+py() { echo $(( ($1 * 13 + 4) / 8 )); }
+
+# The visible window of class $1 titled $2 (xdotool's own name search does
+# not match Cyrillic titles).
+find_window() {
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --class "$1" 2>/dev/null); do
+            [ "$(xdotool getwindowname "$w")" = "$2" ] && { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; pause; }
+# A control of the input page at its template place: x y width height.
+input() { click $((pageX + $(px "$1") + $(px "$3") / 2)) $((pageY + $(py "$2") + $(py "$4") / 2)); }
+# A drop-down list at its template place: drops it and picks row $4 of its
+# sorted items (the selection field is 21 pixels, an item 13).
+choose() {
+    input "$1" "$2" "$3" 8
+    click $((pageX + $(px "$1") + 20)) $((pageY + $(py "$2") + 21 + 1 + $4 * 13 + 6))
+}
+type_into() { input "$1" "$2" 40 14; xdotool type --delay 20 "$3"; pause; }
+bar() { click $((barX + $(px "$1") + $(px "$3") / 2)) $((barY + $(py "$2") + $(py "$4") / 2)); }
+
+# Through-turning, roughing a rolled carbon-steel bar on the 16К20 with a
+# Т15К6 cutter (tests/scenarios/through-turning-roughing-steel-16K20.scn).
+fill_through_turning_job() {
+    choose 145 5 91 3                 # проходной
+    input 301 18 85 10                # Углеродистая сталь
+    choose 145 22 56 2                # Т15К6
+    choose 145 39 55 1                # 16К20
+    type_into 145 56 "40"             # part diameter, then Tab on to the blank diameter
+    xdotool key Tab
+    xdotool type "46"
+    pause
+    type_into 145 94 "120"
+    type_into 349 63 "750"
+    input 302 98 49 10                # Черновая
+    choose 308 158 89 2               # прокат
+    type_into 100 134 "10"
+    type_into 100 153 "8"
+    type_into 100 173 "0"
+    type_into 232 134 "45"
+    type_into 232 153 "15"
+    type_into 232 173 "1.0"
+}
+
+press_next() { bar 284 5 57 17; }
+# "Готово !" stands at 427,8 pixels of the bar once results are shown.
+press_done() { click $((barX + 427 + $(px 56) / 2)) $((barY + 8 + $(py 17) / 2)); }
