@@ -1,0 +1,147 @@
+// The command-line CSV reader over any bytes, against a plain reading of
+// the same rules: a text that keeps them must come out record for record,
+// line for line; a text that breaks them must give a fault. The same bytes
+// read through a small buffer (its size from the first input byte) must
+// give the same records whenever the longest record fits.
+#include "CsvReader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Record {
+    std::vector<std::string> fields;
+    long                     line;
+    bool                     blank;
+    bool                     plain;
+    std::string              fault;
+    std::size_t              faultField;
+
+    bool operator==(const Record&) const = default;
+};
+
+// Quoted fields run to a lone quote, "" standing for one; a closing quote
+// is followed by a comma, a line end or the end of the text. Unquoted fields
+// hold no quote and lose one CR before their line end. False when the text
+// breaks a rule.
+static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
+{
+    std::size_t i = 0, n = text.size();
+    while (i < n) {
+        Record record{ {}, 1 + static_cast<long>(std::count(text.begin(), text.begin() + i, '\n')), false, true, "", 0 };
+        bool ended = false;
+        bool anyQuoted = false;
+        while (!ended) {
+            if (i < n && text[i] == '"') {
+                anyQuoted = true;
+                record.plain = false;
+                std::string field;
+                std::size_t j = i + 1;
+                for (;; ++j) {
+                    if (j >= n) return false;
+                    if (text[j] != '"') {
+                        field += text[j];
+                    } else if (j + 1 < n && text[j + 1] == '"') {
+                        field += '"';
+                        ++j;
+                    } else {
+                        break;
+                    }
+                }
+                record.fields.push_back(field);
+                i = j + 1;
+                if (i == n) {
+                    ended = true;
+                } else if (text[i] == ',') {
+                    ++i;
+                } else if (text[i] == '\n') {
+                    ++i;
+                    ended = true;
+                } else if (text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n')) {
+                    i = std::min(n, i + 2);
+                    ended = true;
+                } else {
+                    return false;
+                }
+            } else {
+                std::size_t j = i;
+                while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '"') ++j;
+                if (j < n && text[j] == '"') return false;
+                std::string field(text.substr(i, j - i));
+                if (j < n && text[j] == ',') {
+                    i = j + 1;
+                } else {
+                    if (!field.empty() && field.back() == '\r') field.pop_back();
+                    i = j < n ? j + 1 : j;
+                    ended = true;
+                }
+                if (field.find('\r') != std::string::npos) record.plain = false;
+                record.fields.push_back(field);
+            }
+        }
+        record.blank = !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
+        records.push_back(record);
+    }
+    return true;
+}
+
+// Every record the reader gives; longest is the most bytes one took.
+static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, std::size_t& longest)
+{
+    std::vector<Record> records;
+    std::string copy(text);
+    std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
+    if (!file) __builtin_trap();
+    CsvReader reader(file, capacity);
+    CsvRecord record;
+    std::size_t start = 0;
+    longest = 0;
+    while (ReadCsvRecord(reader, record)) {
+        longest = std::max(longest, reader.begin - start);
+        start = reader.begin;
+        Record r{ {}, record.line, record.blank, record.plain, record.fault ? record.fault : "", record.faultField };
+        for (std::string_view field : record.fields) r.fields.emplace_back(field);
+        if (record.fault && record.faultField >= std::max<std::size_t>(record.fields.size(), 1)) __builtin_trap();
+        // A plain record is copied out as it stands: its fields lie one after
+        // another, a comma between, and need no quotes.
+        if (record.plain && !record.fault) {
+            for (std::size_t f = 0; f + 1 < record.fields.size(); ++f)
+                if (record.fields[f].data() + record.fields[f].size() != record.fields[f + 1].data() - 1
+                    || record.fields[f + 1].data()[-1] != ',')
+                    __builtin_trap();
+            for (std::string_view field : record.fields)
+                if (field.find_first_of("\"\r\n") != std::string_view::npos) __builtin_trap();
+        }
+        records.push_back(r);
+    }
+    if (reader.readFailed) __builtin_trap();
+    std::fclose(file);
+    return records;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2) return 0;  // fmemopen wants at least one byte of text
+    std::size_t smallCapacity = 1 + data[0] % 64;
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    std::size_t longest = 0;
+    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, longest);
+    std::vector<Record> expected;
+    if (ReadByTheRules(text, expected)) {
+        if (whole != expected) __builtin_trap();
+    } else {
+        if (std::none_of(whole.begin(), whole.end(), [](const Record& r) { return !r.fault.empty(); }))
+            __builtin_trap();
+    }
+
+    if (smallCapacity > longest) {
+        std::size_t ignored = 0;
+        if (ReadByTheReader(text, smallCapacity, ignored) != whole) __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The calculation pass and the report over any record: texts of any bytes
+// up to their limits, any numbers (not-a-number and infinities included),
+// any codes and radio buttons.
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+#include "core/Pages.h"
+#include "report/ReportWriter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+static std::uint32_t checkedButtons;
+
+bool InputButtonChecked(int buttonId)
+{
+    return checkedButtons >> (static_cast<unsigned>(buttonId) % 32) & 1;
+}
+
+void SetResultText(int, const char* text)
+{
+    if (std::strlen(text) > 400) __builtin_trap();
+}
+
+void ShowErrorBox(const char*, const char*) {}
+
+// Takes bytes from the front of the input, zeros when it runs out.
+struct Input {
+    const std::uint8_t* data;
+    std::size_t size;
+
+    void Take(void* out, std::size_t count)
+    {
+        std::size_t taken = count < size ? count : size;
+        std::memcpy(out, data, taken);
+        std::memset(static_cast<char*>(out) + taken, 0, count - taken);
+        data += taken;
+        size -= taken;
+    }
+    template <std::size_t N> void Text(char (&field)[N])
+    {
+        Take(field, N - 1);
+        field[N - 1] = '\0';
+    }
+    template <class T> T Value()
+    {
+        T value;
+        Take(&value, sizeof value);
+        return value;
+    }
+};
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Input in{ data, size };
+    bool keepStageValues = in.Value<std::uint8_t>() & 1;
+    if (!keepStageValues) calcRecord = CalcRecord{};
+
+    CalcRecord& r = calcRecord;
+    checkedButtons = in.Value<std::uint32_t>();
+    in.Text(r.extentText);
+    in.Text(r.partDiameterText);
+    in.Text(r.blankDiameterText);
+    in.Text(r.noseRadiusText);
+    in.Text(r.cutterType);
+    in.Text(r.blankType);
+    in.Text(r.toolGrade);
+    in.Text(r.machineModel);
+    in.Text(r.roughnessText);
+    r.noseRadius = in.Value<double>();
+    r.materialStrength = in.Value<double>();
+    r.clearanceAngle = in.Value<int>();
+    r.rakeAngle = in.Value<int>();
+    r.inclinationAngle = in.Value<int>();
+    r.approachAngle = in.Value<int>();
+    r.minorApproachAngle = in.Value<int>();
+    r.workMaterial = static_cast<WorkMaterial>(in.Value<int>());
+    r.machiningMode = static_cast<MachiningMode>(in.Value<int>());
+
+    CalculationPass();
+    std::string report = ComposeReport();
+    if (report.size() < 500) __builtin_trap();
+    return 0;
+}
