@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the sanitizer build, the fuzzers for
+# a bounded time, then the native build, whose ctest summary ends the run.
+# The native tests include the Windows build's scenarios under Wine on Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev locales-all \
+    clang-14 libclang-rt-14-dev \
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
+    wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth \
+    libfltk1.3-dev xdotool
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+ctest --preset fuzz
+
+# A missing Wine fails the scenarios here instead of skipping them.
+export TOCH_REQUIRE_WINE=1
+cmake --preset native
+cmake --build --preset native
+ctest --preset native
