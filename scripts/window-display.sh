@@ -7,7 +7,8 @@
 # DISPLAY. The caller's EXIT trap calls close_window_display.
 
 close_window_display() {
-    tests/e2e/wine-e2e.sh teardown "$state" > /dev/null 2>&1 || true
+    # The callers have moved into the scratch folder by now.
+    "$root/tests/e2e/wine-e2e.sh" teardown "$state" > /dev/null 2>&1 || true
     [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null || true
     rm -rf "$state" "$work"
 }
