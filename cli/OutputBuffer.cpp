@@ -106,11 +106,6 @@ static char* ConvertInto(char* p, std::string_view text)
 // four-byte copies.
 static std::size_t Utf8Room(std::string_view text) { return 3 * text.size() + 4; }
 
-void AppendCp1251AsUtf8(OutputBuffer& out, std::string_view text)
-{
-    Commit(out, ConvertInto(Reserve(out, Utf8Room(text)), text));
-}
-
 void AppendCp1251CsvField(OutputBuffer& out, std::string_view text)
 {
     // One pass converts the text and learns what it asks for; a field that

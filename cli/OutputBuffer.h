@@ -61,10 +61,7 @@ std::size_t Utf8Length(std::string_view text);
 // text, then blanks up to width characters.
 void AppendPadded(OutputBuffer& out, std::string_view text, std::size_t width);
 
-// A Windows-1251 text (as the calculation writes it) in UTF-8.
-void AppendCp1251AsUtf8(OutputBuffer& out, std::string_view text);
-
-// The same as a CSV field.
+// A Windows-1251 text (as the calculation writes it) as a UTF-8 CSV field.
 void AppendCp1251CsvField(OutputBuffer& out, std::string_view text);
 
 #endif

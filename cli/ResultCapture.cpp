@@ -21,18 +21,6 @@ const ResultFieldInfo ResultFields[ResultFieldCount] = {
     { IDC_RESULTS_MAIN_TIME,      "mainTime",      Utf8(u8"Основное время:"),                      Utf8(u8"мин") },
 };
 
-// Radio buttons of the input page by code
-static const struct { WorkMaterial material; int buttonId; } MaterialButtonIds[] = {
-    { CarbonSteel,       IDC_INPUT_CARBON_STEEL },
-    { ChromiumSteel,     IDC_INPUT_CHROMIUM_STEEL },
-    { GreyCastIron,      IDC_INPUT_GREY_CAST_IRON },
-    { MalleableCastIron, IDC_INPUT_MALLEABLE_CAST_IRON },
-};
-static const struct { MachiningMode mode; int buttonId; } ModeButtonIds[] = {
-    { Roughing,  IDC_INPUT_ROUGHING },
-    { Finishing, IDC_INPUT_FINISHING },
-};
-
 static int checkedMaterialButton;
 static int checkedModeButton;
 
@@ -43,10 +31,10 @@ std::string errorBoxText;
 void CheckInputButtons(WorkMaterial material, MachiningMode mode)
 {
     checkedMaterialButton = 0;
-    for (const auto& button : MaterialButtonIds)
+    for (const MaterialButton& button : MaterialButtons)
         if (button.material == material) checkedMaterialButton = button.buttonId;
     checkedModeButton = 0;
-    for (const auto& button : ModeButtonIds)
+    for (const ModeButton& button : ModeButtons)
         if (button.mode == mode) checkedModeButton = button.buttonId;
 }
 

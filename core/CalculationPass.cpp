@@ -9,14 +9,13 @@
 #include "power/PowerStages.h"
 #include "ui/resource.h"
 
-// Material and mode radio buttons, in the order they are queried
-static const struct { int buttonId; WorkMaterial material; } MaterialButtons[] = {
+const MaterialButton MaterialButtons[4] = {
     { IDC_INPUT_CARBON_STEEL,        CarbonSteel },
     { IDC_INPUT_CHROMIUM_STEEL,      ChromiumSteel },
     { IDC_INPUT_GREY_CAST_IRON,      GreyCastIron },
     { IDC_INPUT_MALLEABLE_CAST_IRON, MalleableCastIron },
 };
-static const struct { int buttonId; MachiningMode mode; } ModeButtons[] = {
+const ModeButton ModeButtons[2] = {
     { IDC_INPUT_ROUGHING,  Roughing },
     { IDC_INPUT_FINISHING, Finishing },
 };

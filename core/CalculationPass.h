@@ -4,7 +4,22 @@
 #ifndef TOCH_CALCULATION_PASS_H
 #define TOCH_CALCULATION_PASS_H
 
+#include "CalcRecord.h"
+
 void CalculationPass();
+
+// The material and mode radio buttons of the input page, in the order the
+// pass queries them, and the codes they stand for.
+struct MaterialButton {
+    int          buttonId;
+    WorkMaterial material;
+};
+struct ModeButton {
+    int           buttonId;
+    MachiningMode mode;
+};
+extern const MaterialButton MaterialButtons[4];
+extern const ModeButton     ModeButtons[2];
 
 // The list entries the record's texts name, into the record: the first
 // thing a pass does, before any stage compares them.
