@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
@@ -315,26 +316,20 @@ static bool StoreWholeNumber(JobColumn column, std::string_view text, std::strin
     return true;
 }
 
+// How the text of each column goes into the record, by column
+using StoreRoutine = bool (*)(JobColumn column, std::string_view text, std::string& message);
+static const StoreRoutine StoreRoutines[] = {
+    StoreListText,    StoreListText,    StoreListText,    StoreChoiceCode,  StoreWholeNumber,  // cutter .. strength
+    StoreChoiceCode,  StoreListText,    StoreListText,                                        // mode, blank, roughness
+    StoreDecimalText, StoreDecimalText, StoreDecimalText,                                     // diameters, extent
+    StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, // the five angles
+    StoreDecimalText,                                                                         // nose radius
+};
+static_assert(std::size(StoreRoutines) == JobColumnCount);
+
 bool StoreJobField(JobColumn column, std::string_view text, std::string& message)
 {
-    switch (column) {
-    case CutterTypeColumn:
-    case ToolGradeColumn:
-    case MachineModelColumn:
-    case BlankTypeColumn:
-    case RoughnessColumn:
-        return StoreListText(column, text, message);
-    case WorkMaterialColumn:
-    case MachiningModeColumn:
-        return StoreChoiceCode(column, text, message);
-    case PartDiameterColumn:
-    case BlankDiameterColumn:
-    case ExtentColumn:
-    case NoseRadiusColumn:
-        return StoreDecimalText(column, text, message);
-    default:
-        return StoreWholeNumber(column, text, message);
-    }
+    return StoreRoutines[column](column, text, message);
 }
 
 bool CheckJobCombination(JobColumn& column, std::string& message)

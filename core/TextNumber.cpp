@@ -125,46 +125,68 @@ static const char DigitPairs[] =
 // rounding tie; for those one multiplication gives the correctly rounded
 // text, without the exact arithmetic of to_chars. Below 1e9 the product's
 // own rounding error stays under 2.5e-4 of the last digit.
-static bool FormatFixedFast(double value, int decimals, char* text, std::size_t& length)
+template <int Decimals>
+static bool FormatFixedFast(double value, char* text, std::size_t& length)
 {
-    static const double Scales[] = { 1, 10, 100, 1000 };
-    // Powers of ten beyond the thirteen digits that 1e9 at three decimals rounds to
+    static_assert(Decimals >= 0 && Decimals <= 3);
     static const unsigned long long Powers[] = {
-        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-        10000000000, 100000000000, 1000000000000, 10000000000000,
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000,
     };
+    const unsigned long long Unit = Powers[Decimals];  // one in the last shown digit
     double magnitude = std::fabs(value);
-    if (!(magnitude < 1e9) || decimals > 3) return false;
-    double scaled = magnitude * Scales[decimals];
+    if (!(magnitude < 1e9)) return false;
+    double scaled = magnitude * static_cast<double>(Unit);
     // scaled is not negative and below 2^63, so the conversion is floor
     unsigned long long whole = static_cast<unsigned long long>(scaled);
     double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) < 1e-3) return false;
     unsigned long long digits = whole + (fraction > 0.5 ? 1 : 0);
+    unsigned long long integer = digits / Unit;
+    unsigned decimalDigits = static_cast<unsigned>(digits % Unit);
 
-    // How many digits are shown (one at least before the point), then the
+    // How many digits stand before the point (one at least), then the
     // digits written from the last one back.
-    int count = decimals + 1;
-    while (digits >= Powers[count]) ++count;
+    int count = 1;
+    while (integer >= Powers[count]) ++count;
     char* out = text;
     if (std::signbit(value)) *out++ = '-';
-    char* end = out + count + (decimals > 0 ? 1 : 0);
+    char* end = out + count + (Decimals > 0 ? 1 + Decimals : 0);
     *end = '\0';
     char* p = end;
-    for (int i = 0; i < decimals; ++i, digits /= 10) *--p = static_cast<char>('0' + digits % 10);
-    if (decimals > 0) *--p = '.';
-    for (; digits >= 100; digits /= 100) {
+    if constexpr (Decimals == 3) {
+        p -= 3;
+        p[0] = static_cast<char>('0' + decimalDigits / 100);
+        std::memcpy(p + 1, &DigitPairs[2 * (decimalDigits % 100)], 2);
+    } else if constexpr (Decimals == 2) {
         p -= 2;
-        std::memcpy(p, &DigitPairs[2 * (digits % 100)], 2);
+        std::memcpy(p, &DigitPairs[2 * decimalDigits], 2);
+    } else if constexpr (Decimals == 1) {
+        *--p = static_cast<char>('0' + decimalDigits);
     }
-    if (digits >= 10) {
+    if constexpr (Decimals > 0) *--p = '.';
+    for (; integer >= 100; integer /= 100) {
         p -= 2;
-        std::memcpy(p, &DigitPairs[2 * digits], 2);
+        std::memcpy(p, &DigitPairs[2 * (integer % 100)], 2);
+    }
+    if (integer >= 10) {
+        p -= 2;
+        std::memcpy(p, &DigitPairs[2 * integer], 2);
     } else {
-        *--p = static_cast<char>('0' + digits);
+        *--p = static_cast<char>('0' + integer);
     }
     length = static_cast<std::size_t>(end - text);
     return true;
+}
+
+static bool FormatFixedFast(double value, int decimals, char* text, std::size_t& length)
+{
+    switch (decimals) {
+    case 0:  return FormatFixedFast<0>(value, text, length);
+    case 1:  return FormatFixedFast<1>(value, text, length);
+    case 2:  return FormatFixedFast<2>(value, text, length);
+    case 3:  return FormatFixedFast<3>(value, text, length);
+    default: return false;
+    }
 }
 
 std::size_t FormatFixed(double value, int decimals, char* text)
