@@ -29,30 +29,17 @@ static long LeadingExponent(const char* mantissa, const char* mantissaEnd, long 
 
 // The texts a user types are short: up to 15 digits and a power of ten up
 // to 1e22 are exact doubles, so one multiplication or division gives the
-// correctly rounded value, the same that from_chars gives. False for a
-// text that needs more.
-static bool ParseShortDecimal(const char* mantissa, const char* mantissaEnd, long exponent, double& value)
+// correctly rounded value, the same that from_chars gives. The digits are
+// gathered while the text is read; a text with more goes to from_chars.
+static bool ShortDecimalValue(unsigned long long digits, std::size_t digitCount, long exponent, double& value)
 {
     static const double Powers[] = {
         1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
     };
     const long MaxPower = 22;
-    const int MaxDigits = 15;
-
-    unsigned long long digits = 0;
-    int count = 0;
-    bool afterPoint = false;
-    for (const char* p = mantissa; p < mantissaEnd; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (++count > MaxDigits) return false;
-        digits = digits * 10 + static_cast<unsigned>(*p - '0');
-        if (afterPoint) --exponent;
-    }
-    if (exponent < -MaxPower || exponent > MaxPower) return false;
+    const std::size_t MaxDigits = 15;
+    if (digitCount > MaxDigits || exponent < -MaxPower || exponent > MaxPower) return false;
     double exact = static_cast<double>(digits);
     value = exponent < 0 ? exact / Powers[-exponent] : exact * Powers[exponent];
     return true;
@@ -69,16 +56,18 @@ double ParseDecimal(const char* text)
         ++p;
     }
 
+    // The digits as one whole number (it may wrap past 19 digits, when only
+    // from_chars is used) and the power of ten of its last digit.
+    unsigned long long digits = 0;
+    std::size_t digitCount = 0;
+    long pointExponent = 0;
     const char* mantissa = p;
-    while (IsDigit(*p)) ++p;
-    bool anyDigit = p != mantissa;
-    if (*p == '.') {
-        const char* q = p + 1;
-        while (IsDigit(*q)) ++q;
-        anyDigit = anyDigit || q != p + 1;
-        if (anyDigit) p = q;
+    for (; IsDigit(*p); ++p, ++digitCount) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    if (*p == '.' && (digitCount > 0 || IsDigit(p[1]))) {
+        for (++p; IsDigit(*p); ++p, ++digitCount, --pointExponent)
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
     }
-    if (!anyDigit) return 0.0;
+    if (digitCount == 0) return 0.0;
     const char* mantissaEnd = p;
 
     long exponent = 0;
@@ -100,7 +89,7 @@ double ParseDecimal(const char* text)
     }
 
     double value = 0.0;
-    if (!ParseShortDecimal(mantissa, mantissaEnd, exponent, value)) {
+    if (!ShortDecimalValue(digits, digitCount, exponent + pointExponent, value)) {
         std::from_chars_result parsed = std::from_chars(mantissa, p, value, std::chars_format::general);
         if (parsed.ec == std::errc::result_out_of_range)
             value = LeadingExponent(mantissa, mantissaEnd, exponent) >= 0 ? HUGE_VAL : 0.0;
