@@ -291,11 +291,30 @@ static bool StoreDecimalText(JobColumn column, std::string_view text, std::strin
     return true;
 }
 
+// An optional sign and up to nine digits, the common case, read directly;
+// false for anything else.
+static bool ReadShortWholeNumber(std::string_view text, int& value)
+{
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    if (p == end || end - p > 9) return false;
+    int magnitude = 0;
+    for (; p < end; ++p) {
+        unsigned digit = static_cast<unsigned>(*p - '0');
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The whole numbers go in as the input page's signed conversion reads them.
 static bool StoreWholeNumber(JobColumn column, std::string_view text, std::string& message)
 {
     int value = 0;
-    if (!text.empty()) {
+    if (!text.empty() && !ReadShortWholeNumber(text, value)) {
         const char* first = text.data();
         const char* last = first + text.size();
         if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
