@@ -20,15 +20,13 @@ bool FlushOutput(OutputBuffer& out)
     return !out.failed;
 }
 
-// What a byte asks of a CSV field: nothing, quotes (a comma, a quote or a
-// line break), or, in a Windows-1251 text, more than one UTF-8 byte; a
-// quote is also doubled.
-enum { PlainByte = 0, QuotedByte = 1, WideByte = 2, DoubledByte = 4 };
+// What a byte asks of a CSV field: nothing, or quotes (a comma, a quote or
+// a line break); a quote is also doubled.
+enum { PlainByte = 0, QuotedByte = 1, DoubledByte = 2 };
 static const struct CsvByteKinds {
     unsigned char kind[256] = {};
     CsvByteKinds()
     {
-        for (int b = 0x80; b < 256; ++b) kind[b] = WideByte;
         kind[','] = kind['\n'] = kind['\r'] = QuotedByte;
         kind['"'] = QuotedByte | DoubledByte;
     }

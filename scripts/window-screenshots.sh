@@ -22,7 +22,6 @@ exe="$root/build/windows/ui/toch.exe"
 
 # shellcheck source=../tests/desktop/drive.sh
 . tests/desktop/drive.sh
-title="Аналитический расчёт режимов резания при точении"
 # shellcheck source=window-display.sh
 . scripts/window-display.sh
 pid=""

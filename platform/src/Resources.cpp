@@ -8,32 +8,33 @@
 
 namespace platform {
 
+// The resource of that id among the count given, or nullptr
+template <typename Resource>
+static const Resource* FindById(const Resource* resources, int count, int id)
+{
+    for (int i = 0; i < count; ++i)
+        if (resources[i].id == id) return &resources[i];
+    return nullptr;
+}
+
 const DialogResource* FindDialogResource(int id)
 {
-    for (int i = 0; i < ProgramResources.dialogCount; ++i)
-        if (ProgramResources.dialogs[i].id == id) return &ProgramResources.dialogs[i];
-    return nullptr;
+    return FindById(ProgramResources.dialogs, ProgramResources.dialogCount, id);
 }
 
 const MenuResource* FindMenuResource(int id)
 {
-    for (int i = 0; i < ProgramResources.menuCount; ++i)
-        if (ProgramResources.menus[i].id == id) return &ProgramResources.menus[i];
-    return nullptr;
+    return FindById(ProgramResources.menus, ProgramResources.menuCount, id);
 }
 
 const ImageResource* FindBitmapResource(int id)
 {
-    for (int i = 0; i < ProgramResources.bitmapCount; ++i)
-        if (ProgramResources.bitmaps[i].id == id) return &ProgramResources.bitmaps[i];
-    return nullptr;
+    return FindById(ProgramResources.bitmaps, ProgramResources.bitmapCount, id);
 }
 
 const ImageResource* FindIconResource(int id)
 {
-    for (int i = 0; i < ProgramResources.iconCount; ++i)
-        if (ProgramResources.icons[i].id == id) return &ProgramResources.icons[i];
-    return nullptr;
+    return FindById(ProgramResources.icons, ProgramResources.iconCount, id);
 }
 
 // A loaded image: the handle points at one of these.

@@ -12,20 +12,13 @@ golden=$(realpath "$2")
 close_box=$(realpath "$3")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-work=$(mktemp -d)
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     rm -rf "$work"
 }
+enter_scratch_folder
 trap cleanup EXIT
-cd "$work"
-# A registry of running instances of its own: another toch of this user
-# elsewhere would make this one a second instance.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-title="Аналитический расчёт режимов резания при точении"
 wait_box() { find_window toch "$1" > /dev/null || fail "no box \"$1\""; }
 
 "$toch" &

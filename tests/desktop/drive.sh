@@ -1,10 +1,22 @@
 # Mouse and keyboard of a user at the calculator's window, with xdotool.
-# Sourced by the window test and the screenshot script. Places are the
+# Sourced by the window tests and the screenshot script. Places are the
 # templates' dialog units at the base units 6 x 13, from the origins of the
 # input page's client area (pageX, pageY) and of the wizard bar's (barX,
 # barY) on the screen, which the caller sets.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+title="Аналитический расчёт режимов резания при точении"
+
+# Moves into a new scratch folder, work, with a registry of running
+# instances of its own: another toch of this user elsewhere would make the
+# test's program a second instance. The caller's EXIT trap removes it.
+enter_scratch_folder() {
+    work=$(mktemp -d)
+    cd "$work"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
 pause() { sleep 0.3; }
 
 px() { echo $(( ($1 * 6 + 2) / 4 )); }

@@ -9,19 +9,14 @@ here=$(dirname "$(realpath "$0")")
 toch=$(realpath "$1")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-work=$(mktemp -d)
 first=""
 second=""
 cleanup() {
     for p in $first $second; do kill "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
+enter_scratch_folder
 trap cleanup EXIT
-cd "$work"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-title="Аналитический расчёт режимов резания при точении"
 "$toch" &
 first=$!
 window=$(find_window toch "$title") || fail "no main window"
