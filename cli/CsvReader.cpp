@@ -1,6 +1,8 @@
 #include "CsvReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 // Moves the unread bytes to the front and reads more behind them. False
@@ -23,6 +25,28 @@ static bool Refill(CsvReader& r)
     return got > 0;
 }
 
+// Eight bytes of a line as one word, the first in the lowest bits whatever
+// the machine's byte order.
+static std::uint64_t WordAt(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t reversed = 0;
+        for (int i = 0; i < 8; ++i) reversed |= ((word >> (8 * i)) & 0xFF) << (56 - 8 * i);
+        word = reversed;
+    }
+    return word;
+}
+
+// The top bit of each byte of the result is set exactly where the word has a comma.
+static std::uint64_t CommaBytes(std::uint64_t word)
+{
+    const std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    std::uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cu;  // zero where a comma is
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
 enum ParseOutcome { RecordParsed, NeedMoreInput };
 
 // The common record: one line without quotes, split at its commas.
@@ -36,15 +60,26 @@ static bool TryPlainLine(CsvReader& r, CsvRecord& rec, const char* lineEnd)
     std::size_t length = static_cast<std::size_t>(contentEnd - p);
     if (std::memchr(p, '"', length)) return false;
 
-    rec.fields.clear();
+    if (r.commas.size() < length) r.commas.resize(length);
+    const char** commas = r.commas.data();
+    std::size_t commaCount = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        for (std::uint64_t found = CommaBytes(WordAt(p + i)); found != 0; found &= found - 1)
+            commas[commaCount++] = p + i + std::countr_zero(found) / 8;
+    }
+    for (; i < length; ++i)
+        if (p[i] == ',') commas[commaCount++] = p + i;
+
+    rec.fields.resize(commaCount + 1);
     rec.fault = nullptr;
     rec.faultField = 0;
     const char* start = p;
-    while (const char* comma = static_cast<const char*>(std::memchr(start, ',', static_cast<std::size_t>(contentEnd - start)))) {
-        rec.fields.emplace_back(start, static_cast<std::size_t>(comma - start));
-        start = comma + 1;
+    for (std::size_t k = 0; k < commaCount; ++k) {
+        rec.fields[k] = std::string_view(start, static_cast<std::size_t>(commas[k] - start));
+        start = commas[k] + 1;
     }
-    rec.fields.emplace_back(start, static_cast<std::size_t>(contentEnd - start));
+    rec.fields[commaCount] = std::string_view(start, static_cast<std::size_t>(contentEnd - start));
     rec.blank = length == 0;
     rec.plain = !std::memchr(p, '\r', length);
     rec.line = r.nextLine++;

@@ -28,6 +28,7 @@ struct CsvReader {
     bool              readFailed = false;
     long              nextLine = 1;
     std::string       unescaped;
+    std::vector<const char*> commas;       // where the commas of a plain line are
 
     explicit CsvReader(std::FILE* f, std::size_t capacity = 1 << 20) : file(f), buffer(capacity) {}
 };

@@ -115,14 +115,13 @@ void PrepareJobColumns()
 // The job's radio buttons; a fresh input page has carbon steel and roughing checked.
 static WorkMaterial jobMaterial;
 static MachiningMode jobMode;
-static int jobGrade;  // index in ToolGradeList, -1 for none
 
 void BeginJob()
 {
     static_cast<JobInputs&>(calcRecord) = JobInputs{};
+    static_cast<ListEntries&>(calcRecord) = ListEntries{};
     jobMaterial = CarbonSteel;
     jobMode = Roughing;
-    jobGrade = -1;
 }
 
 void FinishJob()
@@ -199,32 +198,6 @@ static bool IsDecimalText(std::string_view text)
     return i == n;
 }
 
-// The record's raw text fields and how many characters each keeps
-struct TextField {
-    char*       text;
-    std::size_t limit;
-};
-
-template <std::size_t Size>
-static TextField FieldOf(char (&text)[Size]) { return TextField{ text, Size - 1 }; }
-
-static TextField RecordTextField(JobColumn column)
-{
-    JobInputs& inputs = calcRecord;
-    switch (column) {
-    case CutterTypeColumn:   return FieldOf(inputs.cutterType);
-    case ToolGradeColumn:    return FieldOf(inputs.toolGrade);
-    case MachineModelColumn: return FieldOf(inputs.machineModel);
-    case BlankTypeColumn:    return FieldOf(inputs.blankType);
-    case RoughnessColumn:    return FieldOf(inputs.roughnessText);
-    case PartDiameterColumn: return FieldOf(inputs.partDiameterText);
-    case BlankDiameterColumn: return FieldOf(inputs.blankDiameterText);
-    case ExtentColumn:       return FieldOf(inputs.extentText);
-    case NoseRadiusColumn:   return FieldOf(inputs.noseRadiusText);
-    default:                 return TextField{ nullptr, 0 };
-    }
-}
-
 // The refusals are rare and their messages long: kept apart, cold, so that
 // the common path of the Store routines stays small.
 [[gnu::cold]] static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
@@ -257,37 +230,46 @@ static TextField RecordTextField(JobColumn column)
     return false;
 }
 
+// A list text goes in as the list's own entry, which is as wide as its
+// record field, and the entry it is goes into the record's list entries.
+template <auto TextField, auto EntryField>
 static bool StoreListText(JobColumn column, std::string_view text, std::string& message)
 {
     if (text.empty()) return true;
     const Choice* choice = FindChoice(column, text);
     if (!choice) return RefuseUnknownText(column, text, message);
-    // List entries are as wide as their record field.
-    TextField field = RecordTextField(column);
-    std::memcpy(field.text, choice->listText, field.limit + 1);
-    if (column == ToolGradeColumn) jobGrade = choice->code;
+    std::memcpy(calcRecord.*TextField, choice->listText, sizeof(calcRecord.*TextField));
+    calcRecord.*EntryField = choice->code;
     return true;
 }
 
-static bool StoreChoiceCode(JobColumn column, std::string_view text, std::string& message)
+static bool StoreWorkMaterial(JobColumn column, std::string_view text, std::string& message)
 {
     if (text.empty()) return true;
     const Choice* choice = FindChoice(column, text);
     if (!choice) return RefuseUnknownText(column, text, message);
-    if (column == WorkMaterialColumn)
-        jobMaterial = static_cast<WorkMaterial>(choice->code);
-    else
-        jobMode = static_cast<MachiningMode>(choice->code);
+    jobMaterial = static_cast<WorkMaterial>(choice->code);
     return true;
 }
 
-static bool StoreDecimalText(JobColumn column, std::string_view text, std::string& message)
+static bool StoreMachiningMode(JobColumn column, std::string_view text, std::string& message)
 {
+    if (text.empty()) return true;
+    const Choice* choice = FindChoice(column, text);
+    if (!choice) return RefuseUnknownText(column, text, message);
+    jobMode = static_cast<MachiningMode>(choice->code);
+    return true;
+}
+
+template <auto TextField>
+static bool StoreDecimalText(JobColumn, std::string_view text, std::string& message)
+{
+    char* field = calcRecord.*TextField;
+    const std::size_t limit = sizeof(calcRecord.*TextField) - 1;
     if (!text.empty() && !IsDecimalText(text)) return RefuseDecimalText(text, message);
-    TextField field = RecordTextField(column);
-    if (text.size() > field.limit) return RefuseLongText(text, field.limit, message);
-    std::memcpy(field.text, text.data(), text.size());
-    field.text[text.size()] = '\0';
+    if (text.size() > limit) return RefuseLongText(text, limit, message);
+    std::memcpy(field, text.data(), text.size());
+    field[text.size()] = '\0';
     return true;
 }
 
@@ -311,7 +293,8 @@ static bool ReadShortWholeNumber(std::string_view text, int& value)
 }
 
 // The whole numbers go in as the input page's signed conversion reads them.
-static bool StoreWholeNumber(JobColumn column, std::string_view text, std::string& message)
+template <auto NumberField>
+static bool StoreWholeNumber(JobColumn, std::string_view text, std::string& message)
 {
     int value = 0;
     if (!text.empty() && !ReadShortWholeNumber(text, value)) {
@@ -322,27 +305,30 @@ static bool StoreWholeNumber(JobColumn column, std::string_view text, std::strin
         if (parsed.ec != std::errc() || parsed.ptr != last)
             return RefuseWholeNumber(text, parsed.ec == std::errc::result_out_of_range, message);
     }
-    JobInputs& inputs = calcRecord;
-    switch (column) {
-    case MaterialStrengthColumn:   inputs.materialStrength = value; break;
-    case RakeAngleColumn:          inputs.rakeAngle = value; break;
-    case ClearanceAngleColumn:     inputs.clearanceAngle = value; break;
-    case InclinationAngleColumn:   inputs.inclinationAngle = value; break;
-    case ApproachAngleColumn:      inputs.approachAngle = value; break;
-    case MinorApproachAngleColumn: inputs.minorApproachAngle = value; break;
-    default: break;
-    }
+    calcRecord.*NumberField = value;
     return true;
 }
 
-// How the text of each column goes into the record, by column
+// How the text of each column goes into the record, and where, by column
 using StoreRoutine = bool (*)(JobColumn column, std::string_view text, std::string& message);
 static const StoreRoutine StoreRoutines[] = {
-    StoreListText,    StoreListText,    StoreListText,    StoreChoiceCode,  StoreWholeNumber,  // cutter .. strength
-    StoreChoiceCode,  StoreListText,    StoreListText,                                        // mode, blank, roughness
-    StoreDecimalText, StoreDecimalText, StoreDecimalText,                                     // diameters, extent
-    StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, StoreWholeNumber, // the five angles
-    StoreDecimalText,                                                                         // nose radius
+    StoreListText<&JobInputs::cutterType, &ListEntries::cutterTypeIndex>,
+    StoreListText<&JobInputs::toolGrade, &ListEntries::toolGradeIndex>,
+    StoreListText<&JobInputs::machineModel, &ListEntries::machineModelIndex>,
+    StoreWorkMaterial,
+    StoreWholeNumber<&JobInputs::materialStrength>,
+    StoreMachiningMode,
+    StoreListText<&JobInputs::blankType, &ListEntries::blankTypeIndex>,
+    StoreListText<&JobInputs::roughnessText, &ListEntries::roughnessIndex>,
+    StoreDecimalText<&JobInputs::partDiameterText>,
+    StoreDecimalText<&JobInputs::blankDiameterText>,
+    StoreDecimalText<&JobInputs::extentText>,
+    StoreWholeNumber<&JobInputs::rakeAngle>,
+    StoreWholeNumber<&JobInputs::clearanceAngle>,
+    StoreWholeNumber<&JobInputs::inclinationAngle>,
+    StoreWholeNumber<&JobInputs::approachAngle>,
+    StoreWholeNumber<&JobInputs::minorApproachAngle>,
+    StoreDecimalText<&JobInputs::noseRadiusText>,
 };
 static_assert(std::size(StoreRoutines) == JobColumnCount);
 
@@ -353,7 +339,8 @@ bool StoreJobField(JobColumn column, std::string_view text, std::string& message
 
 bool CheckJobCombination(JobColumn& column, std::string& message)
 {
-    if (jobGrade < 0) return true;
+    int jobGrade = calcRecord.toolGradeIndex;
+    if (jobGrade == NoListEntry) return true;
     bool steel = IsSteel(jobMaterial);
     int first = steel ? SteelGradeFirst : CastIronGradeFirst;
     int last = steel ? SteelGradeLast : CastIronGradeLast;

@@ -31,8 +31,9 @@ void PrepareJobColumns();
 // checked, as on a fresh input page.
 void BeginJob();
 
-// Takes the UTF-8 text of one input into the record. False, with the
-// reason in message, when the text is not one the input page would take.
+// Takes the UTF-8 text of one input into the record, and for a list text
+// also the list entry it names. False, with the reason in message, when the
+// text is not one the input page would take.
 bool StoreJobField(JobColumn column, std::string_view text, std::string& message);
 
 // Checks what depends on several inputs, after every field is stored: a

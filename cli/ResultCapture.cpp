@@ -79,5 +79,5 @@ void RunCalculationPass()
 {
     for (ResultText& text : resultTexts) text.length = 0;
     errorBoxShown = false;
-    CalculationPass();
+    CalculationPassFromListEntries();
 }

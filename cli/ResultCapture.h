@@ -43,7 +43,8 @@ extern ResultText resultTexts[ResultFieldCount];
 extern bool errorBoxShown;
 extern std::string errorBoxText;
 
-// Runs the pass on the record, with empty result fields and no box before it.
+// Runs the pass on the record, with empty result fields and no box before
+// it. The job's columns have found the list entries as they were stored.
 void RunCalculationPass();
 
 #endif

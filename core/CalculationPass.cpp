@@ -94,8 +94,13 @@ static void CheckValidity()
 
 void CalculationPass()
 {
-    ClearStageValues();
     FindListEntries();
+    CalculationPassFromListEntries();
+}
+
+void CalculationPassFromListEntries()
+{
+    ClearStageValues();
     ReadPassInputs();
     DetermineOperationAndDepth();
     ChooseHandbookFeed();

@@ -8,6 +8,11 @@
 
 void CalculationPass();
 
+// The same pass for a record whose list entries are already found from its
+// texts, by a caller that matched the texts itself: CalculationPass is
+// FindListEntries and then this.
+void CalculationPassFromListEntries();
+
 // The material and mode radio buttons of the input page, in the order the
 // pass queries them, and the codes they stand for.
 struct MaterialButton {
