@@ -65,8 +65,9 @@ void SetResultText(int controlId, const char* text)
     int field = ResultFieldOf(controlId);
     if (field < 0) return;
     ResultText& result = resultTexts[field];
-    result.length = strnlen(text, sizeof result.bytes);
-    std::memcpy(result.bytes, text, result.length);
+    std::size_t n = 0;
+    for (; n < sizeof result.bytes && text[n] != '\0'; ++n) result.bytes[n] = text[n];
+    result.length = n;
 }
 
 void ShowErrorBox(const char* text, const char*)
