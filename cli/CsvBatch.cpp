@@ -152,6 +152,23 @@ static bool TakeRow(const CsvRecord& row, const CsvRecord& header, const ColumnL
     return good;
 }
 
+// A comma and a result as a UTF-8 CSV field. Most results are short
+// numbers: those go out in one move of a fixed size, slack bytes and all,
+// which the next field overwrites.
+static void AppendResult(OutputBuffer& out, const ResultText& text)
+{
+    const std::size_t ShortText = 15;
+    if (text.plain && text.length <= ShortText) {
+        char* p = Reserve(out, 1 + ShortText);
+        *p = ',';
+        std::memcpy(p + 1, text.bytes, ShortText);
+        out.used += 1 + text.length;
+        return;
+    }
+    Append(out, ',');
+    AppendCp1251CsvField(out, text.View());
+}
+
 static void WriteRow(OutputBuffer& out, const CsvRecord& row, const ColumnLayout& layout, bool withWorkingValues)
 {
     if (layout.jobColumnsFirst && row.plain) {
@@ -165,10 +182,7 @@ static void WriteRow(OutputBuffer& out, const CsvRecord& row, const ColumnLayout
             AppendCsvField(out, row.fields[layout.jobColumnField[column]]);
         }
     }
-    for (const ResultText& text : resultTexts) {
-        Append(out, ',');
-        AppendCp1251CsvField(out, text.View());
-    }
+    for (const ResultText& text : resultTexts) AppendResult(out, text);
     Append(out, errorBoxShown ? ",0" : ",1");
     if (withWorkingValues) {
         char text[WorkingValueTextSize];

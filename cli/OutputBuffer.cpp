@@ -3,7 +3,6 @@
 #include "core/Cp1251.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <string>
 
 static void NoteFailure(OutputBuffer& out)
@@ -105,49 +104,8 @@ static char* ConvertInto(char* p, std::string_view text)
 // four-byte copies.
 static std::size_t Utf8Room(std::string_view text) { return 3 * text.size() + 4; }
 
-// Do all eight bytes lie between '-' and 0x7F? Such bytes (digits, points,
-// minus signs, Latin letters) are the same in UTF-8 and ask for no quotes.
-static bool PlainBytes(std::uint64_t word)
-{
-    const std::uint64_t HighBits = 0x8080808080808080u;
-    const std::uint64_t FromMinus = 0x5353535353535353u;  // 0x80 - '-' in every byte
-    return (word & HighBits) == 0 && ((word + FromMinus) & HighBits) == HighBits;
-}
-
-// Most results are numbers: checked eight bytes at a time, in overlapping
-// words where the text is not a multiple of eight long.
-static bool IsPlainText(std::string_view text)
-{
-    const char* bytes = text.data();
-    std::size_t n = text.size();
-    std::uint64_t word;
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&word, bytes + i, 8);
-            if (!PlainBytes(word)) return false;
-        }
-        std::memcpy(&word, bytes + n - 8, 8);
-        return PlainBytes(word);
-    }
-    if (n >= 4) {
-        std::uint32_t first, last;
-        std::memcpy(&first, bytes, 4);
-        std::memcpy(&last, bytes + n - 4, 4);
-        return PlainBytes(first | static_cast<std::uint64_t>(last) << 32);
-    }
-    for (char c : text) {
-        unsigned char b = static_cast<unsigned char>(c);
-        if (b < '-' || b > 0x7F) return false;
-    }
-    return true;
-}
-
 void AppendCp1251CsvField(OutputBuffer& out, std::string_view text)
 {
-    if (IsPlainText(text)) {
-        Append(out, text);
-        return;
-    }
     // One pass converts the text and learns what it asks for; a field that
     // needs quotes gets them around what was converted, or, when it holds a
     // quote to double, is written again over it.

@@ -65,9 +65,16 @@ void SetResultText(int controlId, const char* text)
     int field = ResultFieldOf(controlId);
     if (field < 0) return;
     ResultText& result = resultTexts[field];
+    // The texts are short: one pass measures, copies and classifies them.
     std::size_t n = 0;
-    for (; n < sizeof result.bytes && text[n] != '\0'; ++n) result.bytes[n] = text[n];
+    bool plain = true;
+    for (; n < sizeof result.bytes && text[n] != '\0'; ++n) {
+        unsigned char byte = static_cast<unsigned char>(text[n]);
+        result.bytes[n] = text[n];
+        plain &= byte >= '-' && byte <= 0x7F;
+    }
     result.length = n;
+    result.plain = plain;
 }
 
 void ShowErrorBox(const char* text, const char*)
@@ -78,7 +85,10 @@ void ShowErrorBox(const char* text, const char*)
 
 void RunCalculationPass()
 {
-    for (ResultText& text : resultTexts) text.length = 0;
+    for (ResultText& text : resultTexts) {
+        text.length = 0;
+        text.plain = true;
+    }
     errorBoxShown = false;
     CalculationPassFromListEntries();
 }

@@ -33,6 +33,8 @@ void CheckInputButtons(WorkMaterial material, MachiningMode mode);
 struct ResultText {
     char        bytes[NumberTextSize];
     std::size_t length;
+    bool        plain;  // only digits, points, minus signs and Latin letters: the same
+                        // in UTF-8, and nothing that asks for quotes in CSV
     std::string_view View() const { return std::string_view(bytes, length); }
 };
 
