@@ -152,9 +152,32 @@ static bool TakeRow(const CsvRecord& row, const CsvRecord& header, const ColumnL
     return good;
 }
 
+// The few results other than numbers (operation kinds, verdicts) recur in
+// every row: each distinct text is converted to its UTF-8 CSV field once.
+struct ConvertedText {
+    std::string cp1251;
+    std::string csvField;
+};
+static std::vector<ConvertedText> convertedTexts;
+const std::size_t MaxConvertedTexts = 32;  // beyond these, a text is converted each time
+
+static void AppendConvertedText(OutputBuffer& out, std::string_view text)
+{
+    for (const ConvertedText& converted : convertedTexts) {
+        if (converted.cp1251 == text) {
+            Append(out, converted.csvField);
+            return;
+        }
+    }
+    std::string field = Cp1251CsvField(text);
+    Append(out, field);
+    if (convertedTexts.size() < MaxConvertedTexts) convertedTexts.push_back({ std::string(text), std::move(field) });
+}
+
 // A comma and a result as a UTF-8 CSV field. Most results are short
 // numbers: those go out in one move of a fixed size, slack bytes and all,
-// which the next field overwrites.
+// which the next field overwrites; any other text of digits, points and
+// Latin letters goes out as it is.
 static void AppendResult(OutputBuffer& out, const ResultText& text)
 {
     const std::size_t ShortText = 15;
@@ -166,7 +189,10 @@ static void AppendResult(OutputBuffer& out, const ResultText& text)
         return;
     }
     Append(out, ',');
-    AppendCp1251CsvField(out, text.View());
+    if (text.plain)
+        Append(out, text.View());
+    else
+        AppendConvertedText(out, text.View());
 }
 
 static void WriteRow(OutputBuffer& out, const CsvRecord& row, const ColumnLayout& layout, bool withWorkingValues)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,6 @@ std::size_t Utf8Length(std::string_view text);
 void AppendPadded(OutputBuffer& out, std::string_view text, std::size_t width);
 
 // A Windows-1251 text (as the calculation writes it) as a UTF-8 CSV field.
-void AppendCp1251CsvField(OutputBuffer& out, std::string_view text);
+std::string Cp1251CsvField(std::string_view text);
 
 #endif

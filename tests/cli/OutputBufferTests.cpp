@@ -28,9 +28,6 @@ static const Cp1251FieldCase Cp1251FieldCases[] = {
 
 TEST(Cp1251CsvField, ConvertsAndQuotesAsRfc4180Asks)
 {
-    for (const Cp1251FieldCase& c : Cp1251FieldCases) {
-        OutputBuffer out(nullptr);  // never flushed: the fields fit
-        AppendCp1251CsvField(out, c.text);
-        EXPECT_EQ(std::string(out.bytes.data(), out.used), c.csv) << "text: " << c.text;
-    }
+    for (const Cp1251FieldCase& c : Cp1251FieldCases)
+        EXPECT_EQ(Cp1251CsvField(c.text), c.csv) << "text: " << c.text;
 }
