@@ -7,6 +7,7 @@
 #include "core/TextNumber.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -166,12 +167,43 @@ std::string QuotedValue(std::string_view text)
     return quoted;
 }
 
+static std::uint64_t Word64(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+static std::uint32_t Word32(const char* bytes)
+{
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// Do two texts of the same length hold the same bytes? The texts of the
+// choices are short, and words compared in place, the last one overlapping
+// where the length is no multiple of eight, cost less than a call.
+static bool SameBytes(const char* a, const char* b, std::size_t length)
+{
+    if (length >= 8) {
+        for (std::size_t i = 0; i + 8 < length; i += 8)
+            if (Word64(a + i) != Word64(b + i)) return false;
+        return Word64(a + length - 8) == Word64(b + length - 8);
+    }
+    if (length >= 4) return Word32(a) == Word32(b) && Word32(a + length - 4) == Word32(b + length - 4);
+    for (std::size_t i = 0; i < length; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // For a text of at least one byte
 static const Choice* FindChoice(JobColumn column, std::string_view text)
 {
     for (std::size_t slot = SlotOf(text); const Choice* choice = choiceSlots[column][slot];
          slot = (slot + 1) % ChoiceSlotCount)
-        if (choice->utf8 == text) return choice;
+        if (choice->utf8.size() == text.size() && SameBytes(choice->utf8.data(), text.data(), text.size()))
+            return choice;
     return nullptr;
 }
 
