@@ -6,6 +6,7 @@
 #include "ResultCapture.h"
 #include "WorkingValues.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -174,14 +175,26 @@ static void AppendConvertedText(OutputBuffer& out, std::string_view text)
     if (convertedTexts.size() < MaxConvertedTexts) convertedTexts.push_back({ std::string(text), std::move(field) });
 }
 
+// Do all eight bytes lie between '-' and 0x7F? Such bytes (digits, points,
+// minus signs, Latin letters) are the same in UTF-8 and ask for no quotes.
+static bool PlainBytes(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    const std::uint64_t HighBits = 0x8080808080808080u;
+    const std::uint64_t FromMinus = 0x5353535353535353u;  // 0x80 - '-' in every byte
+    return (word & HighBits) == 0 && ((word + FromMinus) & HighBits) == HighBits;
+}
+
 // A comma and a result as a UTF-8 CSV field. Most results are short
-// numbers: those go out in one move of a fixed size, slack bytes and all,
-// which the next field overwrites; any other text of digits, points and
-// Latin letters goes out as it is.
+// numbers: those are checked in two words, the padding after them being
+// plain, and go out in one move of a fixed size, slack bytes and all,
+// which the next field overwrites.
 static void AppendResult(OutputBuffer& out, const ResultText& text)
 {
     const std::size_t ShortText = 15;
-    if (text.plain && text.length <= ShortText) {
+    static_assert(ShortText + 1 <= ResultPadding);
+    if (text.length <= ShortText && PlainBytes(text.bytes) && PlainBytes(text.bytes + 8)) {
         char* p = Reserve(out, 1 + ShortText);
         *p = ',';
         std::memcpy(p + 1, text.bytes, ShortText);
@@ -189,10 +202,7 @@ static void AppendResult(OutputBuffer& out, const ResultText& text)
         return;
     }
     Append(out, ',');
-    if (text.plain)
-        Append(out, text.View());
-    else
-        AppendConvertedText(out, text.View());
+    AppendConvertedText(out, text.View());
 }
 
 static void WriteRow(OutputBuffer& out, const CsvRecord& row, const ColumnLayout& layout, bool withWorkingValues)

@@ -60,21 +60,20 @@ static int ResultFieldOf(int controlId)
     }
 }
 
+// The texts are short: one pass measures and copies them.
+static void StoreText(ResultText& result, const char* text)
+{
+    std::size_t n = 0;
+    for (; n < NumberTextSize && text[n] != '\0'; ++n) result.bytes[n] = text[n];
+    std::memset(result.bytes + n, '0', ResultPadding);
+    result.length = n;
+}
+
 void SetResultText(int controlId, const char* text)
 {
     int field = ResultFieldOf(controlId);
     if (field < 0) return;
-    ResultText& result = resultTexts[field];
-    // The texts are short: one pass measures, copies and classifies them.
-    std::size_t n = 0;
-    bool plain = true;
-    for (; n < sizeof result.bytes && text[n] != '\0'; ++n) {
-        unsigned char byte = static_cast<unsigned char>(text[n]);
-        result.bytes[n] = text[n];
-        plain &= byte >= '-' && byte <= 0x7F;
-    }
-    result.length = n;
-    result.plain = plain;
+    StoreText(resultTexts[field], text);
 }
 
 void ShowErrorBox(const char* text, const char*)
@@ -85,10 +84,7 @@ void ShowErrorBox(const char* text, const char*)
 
 void RunCalculationPass()
 {
-    for (ResultText& text : resultTexts) {
-        text.length = 0;
-        text.plain = true;
-    }
+    for (ResultText& text : resultTexts) StoreText(text, "");
     errorBoxShown = false;
     CalculationPassFromListEntries();
 }

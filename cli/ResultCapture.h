@@ -30,11 +30,12 @@ void CheckInputButtons(WorkMaterial material, MachiningMode mode);
 
 // A text of the results page, Windows-1251. The longest text the pass
 // writes into a result field is a formatted number.
+// After the text stand ResultPadding bytes '0', so that a short text can
+// be looked at in whole words whatever its length.
+const std::size_t ResultPadding = 16;
 struct ResultText {
-    char        bytes[NumberTextSize];
+    char        bytes[NumberTextSize + ResultPadding];
     std::size_t length;
-    bool        plain;  // only digits, points, minus signs and Latin letters: the same
-                        // in UTF-8, and nothing that asks for quotes in CSV
     std::string_view View() const { return std::string_view(bytes, length); }
 };
 
