@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,22 +11,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-static const std::filesystem::path& TemporaryDirectory()
+// The folder of this test process's files, removed when the process ends.
+// The path is made once and never destroyed: a static object's destructor
+// would run before the removal registered while the object was being made,
+// and the removal would then read a destroyed path.
+static const char* TemporaryFolderPath()
 {
-    static std::filesystem::path directory = [] {
+    static const char* folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "toch-calc-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
+        char* made = strdup(pattern.c_str());
+        if (!made || !mkdtemp(made)) std::abort();
         // Open to the unprivileged runs
-        std::filesystem::permissions(pattern, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
+        std::filesystem::permissions(made, std::filesystem::perms::owner_all | std::filesystem::perms::group_read
                                      | std::filesystem::perms::group_exec | std::filesystem::perms::others_read
                                      | std::filesystem::perms::others_exec);
-        std::atexit([] { std::filesystem::remove_all(TemporaryDirectory()); });
-        return std::filesystem::path(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(TemporaryFolderPath(), ignored);
+        });
+        return made;
     }();
-    return directory;
+    return folder;
 }
 
-std::string TemporaryPath(const std::string& name) { return (TemporaryDirectory() / name).string(); }
+std::string TemporaryPath(const std::string& name) { return (std::filesystem::path(TemporaryFolderPath()) / name).string(); }
 
 std::string ReadFile(const std::string& path)
 {
