@@ -48,14 +48,41 @@ static std::vector<Choice> choices[JobColumnCount];
 enum { ChoiceSlotCount = 64 };
 static const Choice* choiceSlots[JobColumnCount][ChoiceSlotCount];
 
-// For a text of at least one byte
+static std::uint64_t Word64(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+static std::uint32_t Word32(const char* bytes)
+{
+    std::uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// For a text of at least one byte: its first and last bytes, up to eight
+// of each, and its length, mixed by one multiplication, whose top bits
+// choose the slot. Texts that share a beginning (many list texts do) still
+// spread over the slots.
 static std::size_t SlotOf(std::string_view text)
 {
+    const char* p = text.data();
     std::size_t n = text.size();
-    std::size_t hash = n * 0x9E37u + static_cast<unsigned char>(text[n / 2]) * 0x85EBu
-                     + static_cast<unsigned char>(text[n - 1]) * 0xC2B3u;
-    return (hash ^ (hash >> 7)) % ChoiceSlotCount;
+    std::uint64_t key;
+    if (n >= 8)
+        key = Word64(p) ^ (Word64(p + n - 8) << 1);
+    else if (n >= 4)
+        key = Word32(p) | std::uint64_t(Word32(p + n - 4)) << 32;
+    else
+        key = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8
+            | static_cast<unsigned char>(p[n - 1]) << 16;
+    key ^= n << 56;
+    const std::uint64_t Mixer = 0x9E3779B97F4A7C15u;
+    return static_cast<std::size_t>((key * Mixer) >> 58);  // 64 slots
 }
+static_assert(ChoiceSlotCount == 64);
 
 static void AddChoice(JobColumn column, std::string utf8, const char* listText, int code)
 {
@@ -165,20 +192,6 @@ std::string QuotedValue(std::string_view text)
     }
     quoted += shortened ? "...\"" : "\"";
     return quoted;
-}
-
-static std::uint64_t Word64(const char* bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    return word;
-}
-
-static std::uint32_t Word32(const char* bytes)
-{
-    std::uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    return word;
 }
 
 // Do two texts of the same length hold the same bytes? The texts of the
