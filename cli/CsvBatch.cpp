@@ -4,10 +4,12 @@
 #include "JobColumns.h"
 #include "OutputBuffer.h"
 #include "ResultCapture.h"
+#include "ShortTexts.h"
 #include "WorkingValues.h"
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,25 +156,33 @@ static bool TakeRow(const CsvRecord& row, const CsvRecord& header, const ColumnL
 }
 
 // The few results other than numbers (operation kinds, verdicts) recur in
-// every row: each distinct text is converted to its UTF-8 CSV field once.
+// every row: each distinct text is converted to its UTF-8 CSV field once,
+// and found again by its slot.
 struct ConvertedText {
     std::string cp1251;
     std::string csvField;
 };
-static std::vector<ConvertedText> convertedTexts;
-const std::size_t MaxConvertedTexts = 32;  // beyond these, a text is converted each time
+static ConvertedText convertedTexts[ShortTextSlotCount / 2];  // beyond these, a text is converted each time
+static std::size_t convertedTextCount;
+static const ConvertedText* convertedTextSlots[ShortTextSlotCount];
 
+// For a text of at least one byte
 static void AppendConvertedText(OutputBuffer& out, std::string_view text)
 {
-    for (const ConvertedText& converted : convertedTexts) {
-        if (converted.cp1251 == text) {
-            Append(out, converted.csvField);
+    std::size_t slot = ShortTextSlot(text);
+    for (; const ConvertedText* converted = convertedTextSlots[slot]; slot = (slot + 1) % ShortTextSlotCount) {
+        if (SameShortText(converted->cp1251, text)) {
+            Append(out, converted->csvField);
             return;
         }
     }
     std::string field = Cp1251CsvField(text);
     Append(out, field);
-    if (convertedTexts.size() < MaxConvertedTexts) convertedTexts.push_back({ std::string(text), std::move(field) });
+    if (convertedTextCount < std::size(convertedTexts)) {
+        ConvertedText& converted = convertedTexts[convertedTextCount++];
+        converted = { std::string(text), std::move(field) };
+        convertedTextSlots[slot] = &converted;
+    }
 }
 
 // Do all eight bytes lie between '-' and 0x7F? Such bytes (digits, points,

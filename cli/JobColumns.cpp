@@ -1,13 +1,13 @@
 #include "JobColumns.h"
 
 #include "ResultCapture.h"
+#include "ShortTexts.h"
 #include "core/CalcRecord.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -45,44 +45,7 @@ static std::vector<Choice> choices[JobColumnCount];
 // The choices of each column by a hash of a few of their bytes, open
 // addressing: a lookup costs about one probe, whatever the order of the
 // choices.
-enum { ChoiceSlotCount = 64 };
-static const Choice* choiceSlots[JobColumnCount][ChoiceSlotCount];
-
-static std::uint64_t Word64(const char* bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    return word;
-}
-
-static std::uint32_t Word32(const char* bytes)
-{
-    std::uint32_t word;
-    std::memcpy(&word, bytes, 4);
-    return word;
-}
-
-// For a text of at least one byte: its first and last bytes, up to eight
-// of each, and its length, mixed by one multiplication, whose top bits
-// choose the slot. Texts that share a beginning (many list texts do) still
-// spread over the slots.
-static std::size_t SlotOf(std::string_view text)
-{
-    const char* p = text.data();
-    std::size_t n = text.size();
-    std::uint64_t key;
-    if (n >= 8)
-        key = Word64(p) ^ (Word64(p + n - 8) << 1);
-    else if (n >= 4)
-        key = Word32(p) | std::uint64_t(Word32(p + n - 4)) << 32;
-    else
-        key = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8
-            | static_cast<unsigned char>(p[n - 1]) << 16;
-    key ^= n << 56;
-    const std::uint64_t Mixer = 0x9E3779B97F4A7C15u;
-    return static_cast<std::size_t>((key * Mixer) >> 58);  // 64 slots
-}
-static_assert(ChoiceSlotCount == 64);
+static const Choice* choiceSlots[JobColumnCount][ShortTextSlotCount];
 
 static void AddChoice(JobColumn column, std::string utf8, const char* listText, int code)
 {
@@ -92,8 +55,8 @@ static void AddChoice(JobColumn column, std::string utf8, const char* listText, 
 static void IndexChoices(JobColumn column)
 {
     for (const Choice& choice : choices[column]) {
-        std::size_t slot = SlotOf(choice.utf8);
-        while (choiceSlots[column][slot]) slot = (slot + 1) % ChoiceSlotCount;
+        std::size_t slot = ShortTextSlot(choice.utf8);
+        while (choiceSlots[column][slot]) slot = (slot + 1) % ShortTextSlotCount;
         choiceSlots[column][slot] = &choice;
     }
 }
@@ -194,29 +157,12 @@ std::string QuotedValue(std::string_view text)
     return quoted;
 }
 
-// Do two texts of the same length hold the same bytes? The texts of the
-// choices are short, and words compared in place, the last one overlapping
-// where the length is no multiple of eight, cost less than a call.
-static bool SameBytes(const char* a, const char* b, std::size_t length)
-{
-    if (length >= 8) {
-        for (std::size_t i = 0; i + 8 < length; i += 8)
-            if (Word64(a + i) != Word64(b + i)) return false;
-        return Word64(a + length - 8) == Word64(b + length - 8);
-    }
-    if (length >= 4) return Word32(a) == Word32(b) && Word32(a + length - 4) == Word32(b + length - 4);
-    for (std::size_t i = 0; i < length; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 // For a text of at least one byte
 static const Choice* FindChoice(JobColumn column, std::string_view text)
 {
-    for (std::size_t slot = SlotOf(text); const Choice* choice = choiceSlots[column][slot];
-         slot = (slot + 1) % ChoiceSlotCount)
-        if (choice->utf8.size() == text.size() && SameBytes(choice->utf8.data(), text.data(), text.size()))
-            return choice;
+    for (std::size_t slot = ShortTextSlot(text); const Choice* choice = choiceSlots[column][slot];
+         slot = (slot + 1) % ShortTextSlotCount)
+        if (SameShortText(choice->utf8, text)) return choice;
     return nullptr;
 }
 
