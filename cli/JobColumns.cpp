@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
@@ -234,21 +235,14 @@ static bool StoreListText(JobColumn column, std::string_view text, std::string& 
     return true;
 }
 
-static bool StoreWorkMaterial(JobColumn column, std::string_view text, std::string& message)
+// A material or a mode: its code goes to the job's radio buttons.
+template <auto& Code>
+static bool StoreChoiceCode(JobColumn column, std::string_view text, std::string& message)
 {
     if (text.empty()) return true;
     const Choice* choice = FindChoice(column, text);
     if (!choice) return RefuseUnknownText(column, text, message);
-    jobMaterial = static_cast<WorkMaterial>(choice->code);
-    return true;
-}
-
-static bool StoreMachiningMode(JobColumn column, std::string_view text, std::string& message)
-{
-    if (text.empty()) return true;
-    const Choice* choice = FindChoice(column, text);
-    if (!choice) return RefuseUnknownText(column, text, message);
-    jobMode = static_cast<MachiningMode>(choice->code);
+    Code = static_cast<std::remove_reference_t<decltype(Code)>>(choice->code);
     return true;
 }
 
@@ -306,9 +300,9 @@ static const StoreRoutine StoreRoutines[] = {
     StoreListText<&JobInputs::cutterType, &ListEntries::cutterTypeIndex>,
     StoreListText<&JobInputs::toolGrade, &ListEntries::toolGradeIndex>,
     StoreListText<&JobInputs::machineModel, &ListEntries::machineModelIndex>,
-    StoreWorkMaterial,
+    StoreChoiceCode<jobMaterial>,
     StoreWholeNumber<&JobInputs::materialStrength>,
-    StoreMachiningMode,
+    StoreChoiceCode<jobMode>,
     StoreListText<&JobInputs::blankType, &ListEntries::blankTypeIndex>,
     StoreListText<&JobInputs::roughnessText, &ListEntries::roughnessIndex>,
     StoreDecimalText<&JobInputs::partDiameterText>,
