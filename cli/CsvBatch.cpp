@@ -189,8 +189,7 @@ static void AppendConvertedText(OutputBuffer& out, std::string_view text)
 // minus signs, Latin letters) are the same in UTF-8 and ask for no quotes.
 static bool PlainBytes(const char* bytes)
 {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
+    std::uint64_t word = Word64(bytes);
     const std::uint64_t HighBits = 0x8080808080808080u;
     const std::uint64_t FromMinus = 0x5353535353535353u;  // 0x80 - '-' in every byte
     return (word & HighBits) == 0 && ((word + FromMinus) & HighBits) == HighBits;

@@ -29,9 +29,9 @@ extern const ResultFieldInfo ResultFields[ResultFieldCount];
 void CheckInputButtons(WorkMaterial material, MachiningMode mode);
 
 // A text of the results page, Windows-1251. The longest text the pass
-// writes into a result field is a formatted number.
-// After the text stand ResultPadding bytes '0', so that a short text can
-// be looked at in whole words whatever its length.
+// writes into a result field is a formatted number. After the text stand
+// ResultPadding bytes '0', so that a short text can be looked at in whole
+// words whatever its length.
 const std::size_t ResultPadding = 16;
 struct ResultText {
     char        bytes[NumberTextSize + ResultPadding];
