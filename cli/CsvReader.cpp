@@ -39,106 +39,67 @@ static std::uint64_t WordAt(const char* bytes)
     return word;
 }
 
-// The top bit of each byte of the result is set exactly where the word
-// holds byte.
-static std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte)
+// The top bit of each byte of the result is set exactly where the word has a comma.
+static std::uint64_t CommaBytes(std::uint64_t word)
 {
     const std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
-    std::uint64_t x = word ^ (0x0101010101010101u * byte);  // zero where byte is
+    std::uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cu;  // zero where a comma is
     return ~(((x & Low7) + Low7) | x | Low7);
 }
 
-// Does any byte of the word lie below '#'? The bytes that end a plain line
-// or make it not plain (line feed, carriage return, quote) all do; a word
-// without any is only looked at for commas.
-static bool AnyByteBelowHash(std::uint64_t word)
-{
-    return ((word - 0x2323232323232323u) & ~word & 0x8080808080808080u) != 0;
-}
+enum ParseOutcome { RecordParsed, NeedMoreInput };
 
-// Which byte of a word the lowest set bit of found is in (found not zero)
-static std::size_t ByteOf(std::uint64_t found) { return static_cast<std::size_t>(std::countr_zero(found)) / 8; }
-
-// The found bits of the first count bytes of a word (count below eight)
-static std::uint64_t InFirstBytes(std::uint64_t found, std::size_t count)
-{
-    return found & ((std::uint64_t(1) << (8 * count)) - 1);
-}
-
-enum ParseOutcome { RecordParsed, NeedMoreInput, NotPlainLine };
-
-// The common record: one line with no quote and no carriage return but one
-// before its line feed, split at its commas. One pass over the unread bytes,
-// a word at a time (the words may reach past them into the buffer, and what
-// they find there does not count), finds the commas and the line's end.
-static ParseOutcome TryPlainLine(CsvReader& r, CsvRecord& rec)
+// The common record: one line without quotes, split at its commas.
+// False when the line holds a quote and needs the full rules.
+static bool TryPlainLine(CsvReader& r, CsvRecord& rec, const char* lineEnd)
 {
     const char* base = r.buffer.data();
     const char* p = base + r.begin;
-    const std::size_t unread = r.end - r.begin;
-    const std::size_t readable = r.buffer.size() - r.begin;
-    std::size_t commaCount = 0;
-    std::size_t stop = unread;  // the first line feed, carriage return or quote
-    for (std::size_t i = 0; i < unread; i += 8) {
-        if (r.commas.size() < commaCount + 8) r.commas.resize(2 * r.commas.size() + 64);
-        std::uint64_t commas = 0, stops = 0;
-        if (i + 8 <= readable) {
-            std::uint64_t word = WordAt(p + i);
-            commas = BytesEqual(word, ',');
-            if (AnyByteBelowHash(word))
-                stops = BytesEqual(word, '\n') | BytesEqual(word, '\r') | BytesEqual(word, '"');
-        } else {
-            for (std::size_t j = 0; i + j < unread; ++j) {
-                char c = p[i + j];
-                if (c == ',') commas |= std::uint64_t(0x80) << (8 * j);
-                if (c == '\n' || c == '\r' || c == '"') stops |= std::uint64_t(0x80) << (8 * j);
-            }
-        }
-        if (unread - i < 8) {
-            commas = InFirstBytes(commas, unread - i);
-            stops = InFirstBytes(stops, unread - i);
-        }
-        if (stops != 0) {
-            stop = i + ByteOf(stops);
-            commas = InFirstBytes(commas, stop - i);
-        }
-        for (; commas != 0; commas &= commas - 1) r.commas[commaCount++] = p + i + ByteOf(commas);
-        if (stops != 0) break;
-    }
+    const char* contentEnd = lineEnd;
+    if (contentEnd > p && contentEnd[-1] == '\r') --contentEnd;
+    std::size_t length = static_cast<std::size_t>(contentEnd - p);
+    if (std::memchr(p, '"', length)) return false;
 
-    const char* contentEnd = p + stop;
-    const char* lineEnd = contentEnd;  // its line feed, or the end of the input
-    if (stop == unread) {
-        if (!r.atEnd) return NeedMoreInput;
-    } else if (p[stop] == '\r' && stop + 1 < unread && p[stop + 1] == '\n') {
-        ++lineEnd;
-    } else if (p[stop] != '\n') {
-        return NotPlainLine;
+    if (r.commas.size() < length) r.commas.resize(length);
+    const char** commas = r.commas.data();
+    std::size_t commaCount = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        for (std::uint64_t found = CommaBytes(WordAt(p + i)); found != 0; found &= found - 1)
+            commas[commaCount++] = p + i + std::countr_zero(found) / 8;
     }
+    for (; i < length; ++i)
+        if (p[i] == ',') commas[commaCount++] = p + i;
 
     rec.fields.resize(commaCount + 1);
     rec.fault = nullptr;
     rec.faultField = 0;
     const char* start = p;
     for (std::size_t k = 0; k < commaCount; ++k) {
-        rec.fields[k] = std::string_view(start, static_cast<std::size_t>(r.commas[k] - start));
-        start = r.commas[k] + 1;
+        rec.fields[k] = std::string_view(start, static_cast<std::size_t>(commas[k] - start));
+        start = commas[k] + 1;
     }
     rec.fields[commaCount] = std::string_view(start, static_cast<std::size_t>(contentEnd - start));
-    rec.blank = stop == 0;
-    rec.plain = true;
+    rec.blank = length == 0;
+    rec.plain = !std::memchr(p, '\r', length);
     rec.line = r.nextLine++;
     std::size_t next = static_cast<std::size_t>(lineEnd - base);
     r.begin = next < r.end ? next + 1 : next;
-    return RecordParsed;
+    return true;
 }
 
 // Parses one record from the unread bytes. While more bytes may follow,
 // a record that runs to the end of the buffer is not decided yet.
 static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
 {
-    ParseOutcome plain = TryPlainLine(r, rec);
-    if (plain != NotPlainLine) return plain;
+    {
+        const char* p = r.buffer.data() + r.begin;
+        std::size_t unread = r.end - r.begin;
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', unread));
+        if (!lineEnd && r.atEnd) lineEnd = p + unread;
+        if (!lineEnd) return NeedMoreInput;
+        if (TryPlainLine(r, rec, lineEnd)) return RecordParsed;
+    }
 
     const char* base = r.buffer.data();
     const char* p = base + r.begin;
