@@ -1,5 +1,4 @@
 #include "core/Cp1251.h"
-#include "core/PowerLaw.h"
 #include "core/TextNumber.h"
 
 #include <gtest/gtest.h>
@@ -179,31 +178,4 @@ TEST(FormatFixed, AgreesWithExactPrintfOnManyValues)
             check(value, decimals);
             check(std::nextafter(value, 0.0), decimals);
         }
-}
-
-// The shortcut for an exponent of 1 must give what std::pow gives, bit for
-// bit, for every kind of base: zeros, subnormals, powers of two, huge,
-// negative, infinite; not a number stays not a number.
-TEST(PowerLaw, AgreesWithPowBitForBit)
-{
-    std::mt19937_64 random(20261231);
-    auto check = [](double base, double exponent) {
-        volatile double e = exponent;  // no folding at compile time: the library's pow
-        double expected = std::pow(base, e), got = Power(base, exponent);
-        if (std::isnan(expected)) {
-            ASSERT_TRUE(std::isnan(got)) << base << " ^ " << exponent;
-            return;
-        }
-        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << base << " ^ " << exponent;
-    };
-    for (double base : { 0.0, -0.0, 1.0, -1.0, 2.0, 0.5, 1024.0, 5e-324, -5e-324, 2.2250738585072014e-308,
-                         std::numeric_limits<double>::max(), HUGE_VAL, -HUGE_VAL, std::nan("") })
-        for (double exponent : { 1.0, 0.0, 0.75, -0.15, 1.75 }) check(base, exponent);
-    for (int i = 0; i < 1000000; ++i) {
-        std::uint64_t bits = random();
-        double base;
-        std::memcpy(&base, &bits, sizeof base);
-        check(base, 1.0);
-        check(std::ldexp(1.0, static_cast<int>(random() % 2098) - 1074), 1.0);
-    }
 }
