@@ -70,7 +70,13 @@ double FitToSeries(double value, const Series& series)
     // Below the lowest: the lathe's nearest offer, unless there is no feed
     // or speed at all (or not a number), which must not pass for one.
     if (!(value >= s[0])) return value > 0 ? s[0] : value;
-    int i = 0;
-    while (i + 1 < series.count && s[i + 1] <= value) ++i;
-    return s[i];
+    // The highest offer not above value, by halving the ascending series:
+    // the steps depend on its length only, not on where value falls.
+    int remaining = series.count;
+    while (remaining > 1) {
+        int half = remaining / 2;
+        s = s[half] <= value ? s + half : s;
+        remaining -= half;
+    }
+    return *s;
 }

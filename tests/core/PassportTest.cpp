@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -74,6 +75,26 @@ TEST(FitToSeries, LargestValueNotAboveTheGivenOne)
 
     EXPECT_TRUE(std::isnan(FitToSeries(std::nan(""), longitudinal)));
     EXPECT_TRUE(std::signbit(FitToSeries(-0.0, longitudinal)));
+}
+
+// Every offer of every series, the values halfway between neighbours and
+// just beside each offer: the fit is the last offer not above the value.
+TEST(FitToSeries, EveryOfferOfEveryLathe)
+{
+    for (const MachinePassport& passport : MachinePassports) {
+        for (const Series* series : { &passport.longitudinalFeeds, &passport.crossFeeds, &passport.spindleSpeeds }) {
+            const double* first = series->values;
+            const double* last = first + series->count;
+            for (const double* offer = first; offer < last; ++offer) {
+                double values[] = { *offer, std::nextafter(*offer, HUGE_VAL), std::nextafter(*offer, 0.0),
+                                    offer + 1 < last ? (offer[0] + offer[1]) / 2 : *offer * 2 };
+                for (double value : values) {
+                    double expected = value < *first ? *first : *(std::upper_bound(first, last, value) - 1);
+                    EXPECT_EQ(FitToSeries(value, *series), expected) << passport.model << " " << value;
+                }
+            }
+        }
+    }
 }
 
 static void FitFeed(const char* model, const char* cutter, double handbookFeed)
