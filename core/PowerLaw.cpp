@@ -2,11 +2,11 @@
 
 static constexpr std::uint64_t ExponentOneBits = 0x3FF0000000000000ull;
 
-static constexpr std::array<RememberedPower, 1024> EmptyPowers()
+static constexpr RememberedPowerTable EmptyPowers()
 {
-    std::array<RememberedPower, 1024> slots{};
+    RememberedPowerTable slots{};
     for (RememberedPower& slot : slots) slot = { 0, ExponentOneBits, 0 };
     return slots;
 }
 
-constinit std::array<RememberedPower, 1024> rememberedPowers = EmptyPowers();
+constinit RememberedPowerTable rememberedPowers = EmptyPowers();

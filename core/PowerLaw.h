@@ -20,8 +20,11 @@ struct RememberedPower {
     double        power;
 };
 
+// A slot for each value of the top bits of a mix of base and exponent.
 // Every slot starts with the exponent 1, which never reaches the table.
-extern std::array<RememberedPower, 1024> rememberedPowers;
+const int RememberedPowerSlotBits = 10;
+using RememberedPowerTable = std::array<RememberedPower, std::size_t{ 1 } << RememberedPowerSlotBits>;
+extern RememberedPowerTable rememberedPowers;
 
 inline double Power(double base, double exponent)
 {
@@ -30,7 +33,7 @@ inline double Power(double base, double exponent)
     std::memcpy(&baseBits, &base, sizeof base);
     std::memcpy(&exponentBits, &exponent, sizeof exponent);
     std::uint64_t mixed = baseBits * 0x9E3779B97F4A7C15ull ^ exponentBits * 0xC2B2AE3D27D4EB4Full;
-    RememberedPower& slot = rememberedPowers[mixed >> 54];
+    RememberedPower& slot = rememberedPowers[mixed >> (64 - RememberedPowerSlotBits)];
     if (slot.baseBits != baseBits || slot.exponentBits != exponentBits) {
         slot.baseBits = baseBits;
         slot.exponentBits = exponentBits;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -17,9 +18,11 @@ static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) 
 TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
 {
     const double exponents[] = { 0.15, 0.2, 0.25, 0.35, 0.45, 0.75, -0.15, -1.0, 1.75, 0, 0.72, 2 };
+    const int Steps = 3000;
+    static_assert(std::size(exponents) * Steps > std::tuple_size_v<RememberedPowerTable> * 10);
     for (int round = 0; round < 2; ++round) {
         for (double exponent : exponents) {
-            for (int step = 0; step < 3000; ++step) {
+            for (int step = 0; step < Steps; ++step) {
                 double base = 0.05 + step * 0.0137;
                 volatile double e = exponent;  // no folding at compile time: the library's pow
                 double expected = std::pow(base, e);
