@@ -9,12 +9,24 @@
 #include <limits>
 #include <random>
 
-static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Does Power give what the library's pow gives, bit for bit (not a number
+// staying not a number), when asked twice: the second time from the table
+// while the power's slot still holds it?
+static bool AgreesWithPowTwice(double base, double exponent)
+{
+    volatile double e = exponent;  // no folding at compile time: the library's pow
+    double expected = std::pow(base, e);
+    for (int ask = 0; ask < 2; ++ask) {
+        double got = Power(base, exponent);
+        bool same = std::isnan(expected) ? std::isnan(got) : std::memcmp(&got, &expected, sizeof got) == 0;
+        if (!same) return false;
+    }
+    return true;
+}
 
 // Remembered powers must be the very values std::pow gives, whatever was
 // asked before: many more pairs than the table has slots force slots to be
-// taken over, and each pair is asked twice, the second time from the table
-// when its slot still holds it.
+// taken over.
 TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
 {
     const double exponents[] = { 0.15, 0.2, 0.25, 0.35, 0.45, 0.75, -0.15, -1.0, 1.75, 0, 0.72, 2 };
@@ -24,10 +36,7 @@ TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
         for (double exponent : exponents) {
             for (int step = 0; step < Steps; ++step) {
                 double base = 0.05 + step * 0.0137;
-                volatile double e = exponent;  // no folding at compile time: the library's pow
-                double expected = std::pow(base, e);
-                ASSERT_TRUE(SameBits(Power(base, exponent), expected)) << base << " ^ " << exponent;
-                ASSERT_TRUE(SameBits(Power(base, exponent), expected)) << base << " ^ " << exponent;
+                ASSERT_TRUE(AgreesWithPowTwice(base, exponent)) << base << " ^ " << exponent;
             }
         }
     }
@@ -36,20 +45,12 @@ TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
 // The shortcut for an exponent of 1 and the remembered powers must give
 // what std::pow gives, bit for bit, for every kind of base: zeros,
 // subnormals, powers of two, huge, negative, infinite; not a number stays
-// not a number. Each power is asked twice, the second time from the table.
+// not a number.
 TEST(PowerLaw, AgreesWithPowBitForBit)
 {
     std::mt19937_64 random(20261231);
     auto check = [](double base, double exponent) {
-        volatile double e = exponent;  // no folding at compile time: the library's pow
-        double expected = std::pow(base, e);
-        for (int ask = 0; ask < 2; ++ask) {
-            double got = Power(base, exponent);
-            if (std::isnan(expected))
-                ASSERT_TRUE(std::isnan(got)) << base << " ^ " << exponent;
-            else
-                ASSERT_TRUE(SameBits(got, expected)) << base << " ^ " << exponent;
-        }
+        ASSERT_TRUE(AgreesWithPowTwice(base, exponent)) << base << " ^ " << exponent;
     };
     for (double base : { 0.0, -0.0, 1.0, -1.0, 2.0, 0.5, 1024.0, 5e-324, -5e-324, 2.2250738585072014e-308,
                          std::numeric_limits<double>::max(), HUGE_VAL, -HUGE_VAL, std::nan("") })
