@@ -25,8 +25,8 @@ static bool AgreesWithPowTwice(double base, double exponent)
 }
 
 // Remembered powers must be the very values std::pow gives, whatever was
-// asked before: many more pairs than the table has slots force slots to be
-// taken over.
+// asked before: many more bases and exponents than the table has slots
+// force slots to be taken over.
 TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
 {
     const double exponents[] = { 0.15, 0.2, 0.25, 0.35, 0.45, 0.75, -0.15, -1.0, 1.75, 0, 0.72, 2 };
@@ -40,6 +40,10 @@ TEST(PowerLaw, RememberedPowersAreStdPowBitForBit)
             }
         }
     }
+    // One base under more exponents than there are slots: some two of them
+    // share a slot, which must not give one the other's power.
+    for (int step = 1; step <= 4 * Steps; ++step)
+        ASSERT_TRUE(AgreesWithPowTwice(0.4, step * 0.001)) << "0.4 ^ " << step * 0.001;
 }
 
 // The shortcut for an exponent of 1 and the remembered powers must give
