@@ -1,11 +1,9 @@
 #include "PowerLaw.h"
 
-static constexpr std::uint64_t ExponentOneBits = 0x3FF0000000000000ull;
-
 static constexpr RememberedPowerTable EmptyPowers()
 {
     RememberedPowerTable slots{};
-    for (RememberedPower& slot : slots) slot = { 0, ExponentOneBits, 0 };
+    for (RememberedPower& slot : slots) slot = { 0, std::bit_cast<std::uint64_t>(1.0), 0 };
     return slots;
 }
 

@@ -11,9 +11,9 @@
 #define TOCH_POWER_LAW_H
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 struct RememberedPower {
     std::uint64_t baseBits, exponentBits;
@@ -29,9 +29,8 @@ extern RememberedPowerTable rememberedPowers;
 inline double Power(double base, double exponent)
 {
     if (exponent == 1) return base;
-    std::uint64_t baseBits, exponentBits;
-    std::memcpy(&baseBits, &base, sizeof base);
-    std::memcpy(&exponentBits, &exponent, sizeof exponent);
+    auto baseBits = std::bit_cast<std::uint64_t>(base);
+    auto exponentBits = std::bit_cast<std::uint64_t>(exponent);
     std::uint64_t mixed = baseBits * 0x9E3779B97F4A7C15ull ^ exponentBits * 0xC2B2AE3D27D4EB4Full;
     RememberedPower& slot = rememberedPowers[mixed >> (64 - RememberedPowerSlotBits)];
     if (slot.baseBits != baseBits || slot.exponentBits != exponentBits) {
