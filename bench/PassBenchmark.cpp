@@ -1,64 +1,141 @@
 // One full calculation pass, formatting of the ten results included, with
-// pages that keep the texts in memory as a results page would.
+// pages that keep the texts in memory as a results page would. The pass
+// goes round a few thousand distinct valid jobs, made once at the start, so
+// that the figure is that of jobs as users bring them, not of one job the
+// processor has learnt.
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
-#include "core/Pages.h"
+#include "core/ListTexts.h"
+#include "core/PageControls.h"
 #include "core/TextNumber.h"
-#include "ui/resource.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <random>
+#include <vector>
 
-static char shownTexts[16][NumberTextSize];
-static int shownCount;
-static int errorBoxes;
+struct MemoryPages : Pages {
+    int  materialButton = 0;
+    int  modeButton = 0;
+    char shownTexts[16][NumberTextSize] = {};
+    int  errorBoxes = 0;
 
-bool InputButtonChecked(int buttonId)
+    bool InputButtonChecked(int buttonId) override
+    {
+        return buttonId == materialButton || buttonId == modeButton;
+    }
+    void SetResultText(int controlId, const char* text) override
+    {
+        std::strncpy(shownTexts[controlId % 16], text, NumberTextSize - 1);
+    }
+    void ShowErrorBox(const char*, const char*) override { ++errorBoxes; }
+};
+
+struct BenchmarkJob {
+    CalcRecord record;
+    int        materialButton;
+    int        modeButton;
+};
+
+template <std::size_t N>
+static void Put(char (&field)[N], const char* text)
 {
-    return buttonId == IDC_INPUT_CARBON_STEEL || buttonId == IDC_INPUT_ROUGHING;
+    std::snprintf(field, N, "%s", text);
 }
 
-void SetResultText(int controlId, const char* text)
+// A job a planner could bring: any cutter, grade, lathe, material and
+// mode, with diameters, allowance and geometry the tables cover.
+static BenchmarkJob RandomJob(std::mt19937& random)
 {
-    std::size_t length = std::strlen(text);
-    std::memcpy(shownTexts[controlId & 15], text, std::min<std::size_t>(length + 1, NumberTextSize));
-    ++shownCount;
+    auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    BenchmarkJob job{};
+    CalcRecord& r = job.record;
+
+    int cutter = pick(CutterTypeCount);
+    int material = 1 + pick(4);
+    bool steel = IsSteel(static_cast<WorkMaterial>(material));
+    int grade = steel ? SteelGradeFirst + pick(SteelGradeLast - SteelGradeFirst + 1)
+                      : CastIronGradeFirst + pick(CastIronGradeLast - CastIronGradeFirst + 1);
+    bool roughing = pick(2) == 0;
+    Put(r.cutterType, CutterTypeList[cutter]);
+    Put(r.toolGrade, ToolGradeList[grade]);
+    Put(r.machineModel, MachineModelList[pick(MachineModelCount)]);
+    if (roughing)
+        Put(r.blankType, BlankTypeList[pick(BlankTypeCount)]);
+    else
+        Put(r.roughnessText, RoughnessList[pick(RoughnessCount)]);
+    r.materialStrength = steel ? 450 + 10 * pick(55) : 150 + 5 * pick(22);
+
+    int part = 10 + pick(390);
+    static const int AllowancesMm[] = { 1, 2, 3, 4, 5, 6, 8, 10 };
+    int allowance = AllowancesMm[pick(8)];
+    int blank = cutter == BoringCutter ? part - 2 * allowance : part + 2 * allowance;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d.%d", part, pick(10));
+    Put(r.partDiameterText, text);
+    std::snprintf(text, sizeof text, "%d", blank);
+    Put(r.blankDiameterText, text);
+    static const char* const CutterWidthsMm[] = { "3", "4", "5", "6", "8", "10" };
+    static const char* const FacingAllowancesMm[] = { "1", "1.5", "2", "2.5", "3" };
+    if (IsCutOffCutter(cutter))
+        Put(r.extentText, CutterWidthsMm[pick(6)]);
+    else if (cutter == FacingCutter)
+        Put(r.extentText, FacingAllowancesMm[pick(5)]);
+    else {
+        std::snprintf(text, sizeof text, "%d", 20 + pick(480));
+        Put(r.extentText, text);
+    }
+
+    static const int RakeAnglesDeg[] = { -10, -5, 0, 5, 10, 15, 20 };
+    static const int ApproachAnglesDeg[] = { 30, 45, 60, 75, 90 };
+    static const int MinorApproachAnglesDeg[] = { 5, 10, 15, 20, 30, 45 };
+    static const char* const NoseRadiiMm[] = { "0.4", "0.5", "0.8", "1", "1.2", "1.5", "2" };
+    r.rakeAngle = RakeAnglesDeg[pick(7)];
+    r.clearanceAngle = 8;
+    r.approachAngle = ApproachAnglesDeg[pick(5)];
+    r.minorApproachAngle = MinorApproachAnglesDeg[pick(6)];
+    Put(r.noseRadiusText, NoseRadiiMm[pick(7)]);
+    r.noseRadius = ParseDecimal(r.noseRadiusText);
+
+    job.materialButton = MaterialButtons[material - 1].buttonId;
+    job.modeButton = roughing ? IDC_INPUT_ROUGHING : IDC_INPUT_FINISHING;
+    return job;
 }
 
-void ShowErrorBox(const char*, const char*)
+// Jobs that pass the final check, all different
+static std::vector<BenchmarkJob> MakeJobs(std::size_t count)
 {
-    ++errorBoxes;
-}
-
-static void EnterThroughTurningJob()
-{
-    CalcRecord& r = calcRecord;
-    std::strcpy(r.cutterType, "проходной");
-    std::strcpy(r.toolGrade, "Т15К6");
-    std::strcpy(r.machineModel, "16К20");
-    std::strcpy(r.blankType, "прокат");
-    std::strcpy(r.partDiameterText, "50");
-    std::strcpy(r.blankDiameterText, "55");
-    std::strcpy(r.extentText, "100");
-    std::strcpy(r.noseRadiusText, "1");
-    r.noseRadius = 1;
-    r.materialStrength = 600;
-    r.rakeAngle = 10;
-    r.approachAngle = 45;
-    r.minorApproachAngle = 15;
+    std::mt19937 random(20261231);
+    std::vector<BenchmarkJob> jobs;
+    while (jobs.size() < count) {
+        BenchmarkJob job = RandomJob(random);
+        MemoryPages pages;
+        pages.materialButton = job.materialButton;
+        pages.modeButton = job.modeButton;
+        CalcRecord trial = job.record;
+        CalculationPass(trial, pages);
+        if (pages.errorBoxes == 0) jobs.push_back(job);
+    }
+    return jobs;
 }
 
 static void BM_CalculationPass(benchmark::State& state)
 {
-    EnterThroughTurningJob();
+    std::vector<BenchmarkJob> jobs = MakeJobs(4096);
+    MemoryPages pages;
+    std::size_t next = 0;
     for (auto _ : state) {
-        CalculationPass();
-        benchmark::DoNotOptimize(calcRecord.mainTime);
+        BenchmarkJob& job = jobs[next];
+        next = (next + 1) % jobs.size();
+        pages.materialButton = job.materialButton;
+        pages.modeButton = job.modeButton;
+        CalculationPass(job.record, pages);
+        benchmark::DoNotOptimize(job.record.mainTime);
     }
-    if (errorBoxes) state.SkipWithError("the job should be valid");
+    if (pages.errorBoxes) state.SkipWithError("every job should pass the final check");
 }
-BENCHMARK(BM_CalculationPass);
+BENCHMARK(BM_CalculationPass)->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

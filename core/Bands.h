@@ -11,16 +11,15 @@
 const double Unbounded = std::numeric_limits<double>::infinity();
 const int    UnboundedAngle = std::numeric_limits<int>::max();
 
-// The first row whose band holds value, or nullptr when none does (a value
-// above the last bound, or one that is not a number). The bounds ascend, so
-// the bands below value are the rows before it: counted without a branch,
-// for a band that changes from job to job is no pattern to predict.
+// The row whose band holds value: the first whose upper bound is not below
+// it. nullptr when none is (a value above the last bound, or one that is
+// not a number).
 template <class Row, class Bound, std::size_t N>
 const Row* FindBand(const Row (&rows)[N], Bound Row::*upperBound, Bound value)
 {
-    std::size_t below = 0;
-    for (const Row& row : rows) below += !(value <= row.*upperBound);
-    return below < N ? &rows[below] : nullptr;
+    for (const Row& row : rows)
+        if (value <= row.*upperBound) return &row;
+    return nullptr;
 }
 
 #endif

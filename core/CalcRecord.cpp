@@ -21,6 +21,14 @@ const char RoughnessList[RoughnessCount][5] = { "0.63", "1.25", "2.5", "3.2", "6
 // Kinds of blank (roughing)
 const char BlankTypeList[BlankTypeCount][30] = { "прокат", "поковка", "нормальная отливка" };
 
+const ExtentMeaning ExtentMeanings[CutterTypeCount] = {
+    { "Длина обрабатываемой поверхности:", "Длина обрабатываемой поверхности" },  // through-turning
+    { "Припуск на обработку(h):",          "Припуск на обработку" },              // facing
+    { "Длина обрабатываемой поверхности:", "Длина обрабатываемой поверхности" },  // boring
+    { "Ширина резца(канавки)(b):",         "Ширина резца(канавки)" },             // parting-off
+    { "Ширина резца(канавки)(b):",         "Ширина резца(канавки)" },             // grooving
+};
+
 const char WorkMaterialButtonText[5][19] = {
     "", "Углеродистая сталь", "Хромистая сталь", "Серый чугун", "Ковкий чугун"
 };

@@ -44,6 +44,7 @@ struct JobInputs {
 // its first stage, so no result can come from an earlier job.
 struct StageValues {
     // Operation kind and depth of cut
+    const char* operationKind;        // name of the operation, nullptr for an unknown cutter
     double depthOfCut;                // t, mm
     double travelLength;              // L, mm
 
@@ -89,6 +90,7 @@ struct StageValues {
 
     // Power
     double cuttingPower;              // N, kW
+    const char* verdict;              // whether the lathe's drive delivers N, in words
 
     // Main time
     double approachAllowance;         // y, mm, run-in plus overrun
@@ -116,8 +118,8 @@ struct CalcRecord : JobInputs, ListEntries, StageValues {
     double        blankDiameter;      // D0, mm, parsed from blankDiameterText
 };
 
-// The one record of the program: empty at start, zero values and no list
-// entry named.
+// The one record of the window program: empty at start, zero values and no
+// list entry named.
 extern CalcRecord calcRecord;
 
 #endif

@@ -1,13 +1,11 @@
 #include "CalculationPass.h"
 
-#include "CalcRecord.h"
 #include "ListTexts.h"
-#include "Pages.h"
+#include "PageControls.h"
 #include "TextNumber.h"
 #include "feed/FeedStages.h"
 #include "machine/MachineStages.h"
 #include "power/PowerStages.h"
-#include "ui/resource.h"
 
 const MaterialButton MaterialButtons[4] = {
     { IDC_INPUT_CARBON_STEEL,        CarbonSteel },
@@ -20,27 +18,33 @@ const ModeButton ModeButtons[2] = {
     { IDC_INPUT_FINISHING, Finishing },
 };
 
+// The results page: each field of the record and the control that shows
+// it, in the order the stages work them out. A number is shown with three
+// decimals; a text as it is, and a missing one (an unknown cutter's
+// operation) leaves its control as it was.
+static const struct ShownResult {
+    double      StageValues::*number;
+    const char* StageValues::*text;
+    int         controlId;
+} ShownResults[] = {
+    { nullptr,                     &StageValues::operationKind, IDC_RESULTS_OPERATION_KIND },
+    { &StageValues::depthOfCut,    nullptr,                     IDC_RESULTS_DEPTH_OF_CUT },
+    { &StageValues::feed,          nullptr,                     IDC_RESULTS_FEED },
+    { &StageValues::cuttingSpeed,  nullptr,                     IDC_RESULTS_CUTTING_SPEED },
+    { &StageValues::spindleSpeed,  nullptr,                     IDC_RESULTS_SPINDLE_SPEED },
+    { &StageValues::actualSpeed,   nullptr,                     IDC_RESULTS_ACTUAL_SPEED },
+    { &StageValues::cuttingForce,  nullptr,                     IDC_RESULTS_CUTTING_FORCE },
+    { &StageValues::cuttingPower,  nullptr,                     IDC_RESULTS_CUTTING_POWER },
+    { nullptr,                     &StageValues::verdict,       IDC_RESULTS_VERDICT },
+    { &StageValues::mainTime,      nullptr,                     IDC_RESULTS_MAIN_TIME },
+};
+
 static const char CalculationErrorText[] =
     "Ошибка расчёта !!!\nНекоторые исходные данные\nне введены или введены неверно";
 static const char CalculationErrorCaption[] = "Ошибка";
 
-void ShowResult(int controlId, double value)
+void FindListEntries(CalcRecord& r)
 {
-    char text[NumberTextSize];
-    FormatResult(value, text);
-    SetResultText(controlId, text);
-}
-
-// A table that has no row for this job must leave nothing behind from the
-// last one, so every stage starts from zero.
-static void ClearStageValues()
-{
-    static_cast<StageValues&>(calcRecord) = StageValues{};
-}
-
-void FindListEntries()
-{
-    CalcRecord& r = calcRecord;
     r.cutterTypeIndex   = FindListEntry(CutterTypeList, r.cutterType);
     r.toolGradeIndex    = FindListEntry(ToolGradeList, r.toolGrade);
     r.machineModelIndex = FindListEntry(MachineModelList, r.machineModel);
@@ -48,67 +52,76 @@ void FindListEntries()
     r.roughnessIndex    = FindListEntry(RoughnessList, r.roughnessText);
 }
 
-// Codes from the radio buttons (a checked button overwrites; with none
-// checked the code stays) and the two diameters from their texts.
-static void ReadPassInputs()
+// A checked button overwrites its code; with none checked the code stays.
+static void ReadInputButtons(CalcRecord& r, Pages& pages)
 {
     for (const auto& button : MaterialButtons)
-        if (InputButtonChecked(button.buttonId)) calcRecord.workMaterial = button.material;
+        if (pages.InputButtonChecked(button.buttonId)) r.workMaterial = button.material;
     for (const auto& button : ModeButtons)
-        if (InputButtonChecked(button.buttonId)) calcRecord.machiningMode = button.mode;
-
-    calcRecord.partDiameter  = ParseDecimal(calcRecord.partDiameterText);
-    calcRecord.blankDiameter = ParseDecimal(calcRecord.blankDiameterText);
+        if (pages.InputButtonChecked(button.buttonId)) r.machiningMode = button.mode;
 }
 
 // Roughing takes the table of its cutter group, finishing one table for all.
-static void ChooseHandbookFeed()
+static void ChooseHandbookFeed(CalcRecord& r)
 {
-    if (calcRecord.machiningMode == Roughing) {
-        if (IsTurningCutter(calcRecord.cutterTypeIndex))
-            ChooseRoughingFeed();
-        else if (IsCutOffCutter(calcRecord.cutterTypeIndex))
-            ChooseCutOffFeed();
-    } else if (calcRecord.machiningMode == Finishing) {
-        ChooseFinishingFeed();
+    if (r.machiningMode == Roughing) {
+        if (IsTurningCutter(r.cutterTypeIndex))
+            ChooseRoughingFeed(r);
+        else if (IsCutOffCutter(r.cutterTypeIndex))
+            ChooseCutOffFeed(r);
+    } else if (r.machiningMode == Finishing) {
+        ChooseFinishingFeed(r);
     }
 }
 
-bool ResultsValid()
+void RunStages(CalcRecord& r)
+{
+    FindListEntries(r);
+    // A table that has no row for this job must leave nothing behind from
+    // the last one, so every stage starts from zero.
+    static_cast<StageValues&>(r) = StageValues{};
+    r.partDiameter  = ParseDecimal(r.partDiameterText);
+    r.blankDiameter = ParseDecimal(r.blankDiameterText);
+
+    DetermineOperationAndDepth(r);
+    ChooseHandbookFeed(r);
+    FitFeedToMachine(r);
+    ComputeCuttingSpeed(r);
+    ComputeSpindleSpeed(r);
+    ComputeCuttingForce(r);
+    ComputeCuttingPower(r);
+    ComputeMainTime(r);
+}
+
+bool ResultsValid(const CalcRecord& r)
 {
     // Not a number fails as zero and negative values do; +infinity passes.
     const double tested[] = {
-        calcRecord.depthOfCut,   calcRecord.feed,         calcRecord.cuttingSpeed,
-        calcRecord.actualSpeed,  calcRecord.cuttingForce, calcRecord.cuttingPower,
-        calcRecord.mainTime,
+        r.depthOfCut,  r.feed,         r.cuttingSpeed, r.actualSpeed,
+        r.cuttingForce, r.cuttingPower, r.mainTime,
     };
     for (double value : tested)
         if (!(value > 0)) return false;
     return true;
 }
 
-static void CheckValidity()
+static void ShowResults(const CalcRecord& r, Pages& pages)
 {
-    if (!ResultsValid()) ShowErrorBox(CalculationErrorText, CalculationErrorCaption);
+    for (const ShownResult& shown : ShownResults) {
+        if (shown.number) {
+            char text[NumberTextSize];
+            FormatResult(r.*shown.number, text);
+            pages.SetResultText(shown.controlId, text);
+        } else if (const char* text = r.*shown.text) {
+            pages.SetResultText(shown.controlId, text);
+        }
+    }
 }
 
-void CalculationPass()
+void CalculationPass(CalcRecord& r, Pages& pages)
 {
-    FindListEntries();
-    CalculationPassFromListEntries();
-}
-
-void CalculationPassFromListEntries()
-{
-    ClearStageValues();
-    ReadPassInputs();
-    DetermineOperationAndDepth();
-    ChooseHandbookFeed();
-    FitFeedToMachine();
-    ComputeCuttingSpeed();
-    ComputeSpindleSpeed();
-    ComputeCuttingForce();
-    ComputeCuttingPower();
-    ComputeMainTime();
-    CheckValidity();
+    ReadInputButtons(r, pages);
+    RunStages(r);
+    ShowResults(r, pages);
+    if (!ResultsValid(r)) pages.ShowErrorBox(CalculationErrorText, CalculationErrorCaption);
 }

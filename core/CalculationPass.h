@@ -1,17 +1,28 @@
-// One calculation of the job in the record: the stages in their fixed
-// order, each result shown on the results page as soon as it is known, and
-// a final check that reports an unusable outcome in one error box.
+// One calculation of the job in a record: the stages in their fixed order,
+// the results shown on the results page, and a final check that reports an
+// unusable outcome in one error box.
 #ifndef TOCH_CALCULATION_PASS_H
 #define TOCH_CALCULATION_PASS_H
 
 #include "CalcRecord.h"
+#include "Pages.h"
 
-void CalculationPass();
+// Reads the material and mode buttons of the input page into r, runs the
+// stages, shows every result on the results page and, when the final
+// check fails, shows the error box after them.
+void CalculationPass(CalcRecord& r, Pages& pages);
 
-// The same pass for a record whose list entries are already found from its
-// texts, by a caller that matched the texts itself: CalculationPass is
-// FindListEntries and then this.
-void CalculationPassFromListEntries();
+// The stages alone, for a record whose two codes are already set: the list
+// entries found from the texts, every stage value cleared, the diameters
+// parsed, then every stage from the operation kind to the main time.
+void RunStages(CalcRecord& r);
+
+// The list entries the record's texts name, into the record: the first
+// thing the stages do, before any of them compares them.
+void FindListEntries(CalcRecord& r);
+
+// Do the results of the last pass pass the final check?
+bool ResultsValid(const CalcRecord& r);
 
 // The material and mode radio buttons of the input page, in the order the
 // pass queries them, and the codes they stand for.
@@ -25,15 +36,5 @@ struct ModeButton {
 };
 extern const MaterialButton MaterialButtons[4];
 extern const ModeButton     ModeButtons[2];
-
-// The list entries the record's texts name, into the record: the first
-// thing a pass does, before any stage compares them.
-void FindListEntries();
-
-// Do the seven tested results of the last pass pass the final check?
-bool ResultsValid();
-
-// Shows value in its three-decimal text in control controlId of the results page.
-void ShowResult(int controlId, double value);
 
 #endif

@@ -22,6 +22,15 @@ extern const char MachineModelList[MachineModelCount][7];
 extern const char RoughnessList[RoughnessCount][5];
 extern const char BlankTypeList[BlankTypeCount][30];
 
+// What the third dimension of the job is for each cutter type, by
+// CutterTypeIndex: the length of the machined surface, the facing
+// allowance h or the width b of the cutter (or groove), all in mm.
+struct ExtentMeaning {
+    const char* inputLabel;     // label of its field on the input page
+    const char* reportCaption;  // caption of its line in the report
+};
+extern const ExtentMeaning ExtentMeanings[CutterTypeCount];
+
 // Texts the work-material and mode radio buttons carry
 extern const char WorkMaterialButtonText[5][19];   // by WorkMaterial code, [0] empty
 extern const char WorkMaterialReportText[5][19];   // the same in lower case, for the report
@@ -57,6 +66,19 @@ inline bool IsTurningCutter(int cutterType)  // through-turning, boring, facing
 inline bool IsCutOffCutter(int cutterType)  // parting-off, grooving
 {
     return cutterType == PartingOffCutter || cutterType == GroovingCutter;
+}
+
+// Through-turning and boring feed along the axis and take the lathe's
+// longitudinal feeds; facing, parting-off and grooving feed across it and
+// take its cross feeds.
+inline bool FeedsAlongAxis(int cutterType)
+{
+    return cutterType == ThroughTurningCutter || cutterType == BoringCutter;
+}
+
+inline bool FeedsAcrossAxis(int cutterType)
+{
+    return cutterType == FacingCutter || IsCutOffCutter(cutterType);
 }
 
 inline bool IsHighSpeedSteelGrade(int toolGrade)  // Р6М5 or Р18; anything else is hard alloy

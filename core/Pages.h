@@ -1,16 +1,22 @@
-// The three things the calculation needs of the pages. The window build
-// serves them with the Win32 pages; tests and the command-line calculator
-// serve them on their own.
+// The three things the calculation needs of the pages. The window serves
+// them with its Win32 pages; tests, the benchmark and the fuzzer with small
+// fakes that keep what they are shown.
 #ifndef TOCH_PAGES_H
 #define TOCH_PAGES_H
 
-// Is radio button buttonId of the input page checked?
-bool InputButtonChecked(int buttonId);
+class Pages {
+public:
+    // Is radio button buttonId of the input page checked?
+    virtual bool InputButtonChecked(int buttonId) = 0;
 
-// Replace the whole text of control controlId of the results page.
-void SetResultText(int controlId, const char* text);
+    // Replace the whole text of control controlId of the results page.
+    virtual void SetResultText(int controlId, const char* text) = 0;
 
-// Modal stop box owned by the results page, one OK button.
-void ShowErrorBox(const char* text, const char* caption);
+    // Modal stop box owned by the results page, one OK button.
+    virtual void ShowErrorBox(const char* text, const char* caption) = 0;
+
+protected:
+    ~Pages() = default;
+};
 
 #endif

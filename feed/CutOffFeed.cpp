@@ -31,9 +31,8 @@ static const struct CutOffFeedRow {
     { Unbounded, { 10, 15, 0.28 },        { 10, 15, 0.4  } },
 };
 
-void ChooseCutOffFeed()
+void ChooseCutOffFeed(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     const CutOffFeedRow* row = FindBand(CutOffFeeds, &CutOffFeedRow::partDiameterUpToMm, r.partDiameter);
     if (!row) return;
 

@@ -27,9 +27,8 @@ static const struct FinishingFeedRow {
     { 5, { 0.47,  0.66, 0.81,  0.94, 1.04, 1.14 } },  // 12.5
 };
 
-void ChooseFinishingFeed()
+void ChooseFinishingFeed(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     for (const FinishingFeedRow& row : FinishingFeeds) {
         if (row.roughness != r.roughnessIndex) continue;
         const NoseRadiusBand* column =

@@ -4,13 +4,10 @@
 #include "FeedStages.h"
 
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
-#include "core/Pages.h"
 #include "core/TextNumber.h"
-#include "ui/resource.h"
 
-// Operation kinds shown for each cutter type, by CutterTypeIndex
+// The operation each cutter type performs, by CutterTypeIndex
 static const char* const OperationKindText[CutterTypeCount] = {
     "Наружное продольное точение",           // through-turning
     "Подрезка торца",                        // facing
@@ -19,9 +16,8 @@ static const char* const OperationKindText[CutterTypeCount] = {
     "Отрезание детали, прорезание канавки",  // grooving
 };
 
-void DetermineOperationAndDepth()
+void DetermineOperationAndDepth(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     // The third dimension: machined length, facing allowance h or cutter width b
     double extent = ParseDecimal(r.extentText);
 
@@ -45,8 +41,5 @@ void DetermineOperationAndDepth()
         r.travelLength = r.blankDiameter * 0.5;
         break;
     }
-
-    // An unknown cutter leaves no operation named, rather than the last job's.
-    SetResultText(IDC_RESULTS_OPERATION_KIND, cutter == NoListEntry ? "" : OperationKindText[cutter]);
-    ShowResult(IDC_RESULTS_DEPTH_OF_CUT, r.depthOfCut);
+    if (cutter != NoListEntry) r.operationKind = OperationKindText[cutter];
 }

@@ -50,9 +50,8 @@ static const RoughingFeedRow CastIronRoughingFeeds[] = {
     { 2500, { 1.6,    1.6,    1.4,    1.3,    1.2    } },
 };
 
-void ChooseRoughingFeed()
+void ChooseRoughingFeed(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     const RoughingFeedRow* row = nullptr;
     if (IsSteel(r.workMaterial))
         row = FindBand(SteelRoughingFeeds, &RoughingFeedRow::partDiameterUpToMm, r.partDiameter);

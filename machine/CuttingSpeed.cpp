@@ -7,12 +7,10 @@
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
-#include "core/PowerLaw.h"
 #include "core/ToolClass.h"
-#include "ui/resource.h"
 
+#include <cmath>
 
 const double ToolLifeMin = 60;
 
@@ -104,7 +102,7 @@ static void ChooseMaterialFactor(CalcRecord& r)
             || !(r.materialStrength < row.strengthBelow))
             continue;
         r.speedMaterialExponent = row.exponent;
-        double ratio = Power(row.referenceStrength / r.materialStrength, r.speedMaterialExponent);
+        double ratio = std::pow(row.referenceStrength / r.materialStrength, r.speedMaterialExponent);
         if (row.groupFactor == NoGroupFactor) {
             r.speedMaterialFactor = ratio;
         } else {
@@ -159,8 +157,8 @@ static void ComputeTurningSpeed(CalcRecord& r)
         }
     }
     double numerator = r.speedCoefficient * r.speedCorrection;
-    double denominator = (Power(r.feed, r.speedFeedExponent) * Power(r.depthOfCut, r.speedDepthExponent))
-                       * Power(ToolLifeMin, r.toolLifeExponent);
+    double denominator = (std::pow(r.feed, r.speedFeedExponent) * std::pow(r.depthOfCut, r.speedDepthExponent))
+                       * std::pow(ToolLifeMin, r.toolLifeExponent);
     r.cuttingSpeed = numerator / denominator;
 }
 
@@ -176,12 +174,11 @@ static void ComputeCutOffSpeed(CalcRecord& r)
         }
     }
     double numerator = r.speedCoefficient * r.speedCorrection;
-    r.cuttingSpeed = numerator / (Power(r.feed, r.speedFeedExponent) * Power(ToolLifeMin, r.toolLifeExponent));
+    r.cuttingSpeed = numerator / (std::pow(r.feed, r.speedFeedExponent) * std::pow(ToolLifeMin, r.toolLifeExponent));
 }
 
-void ComputeCuttingSpeed()
+void ComputeCuttingSpeed(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     ChooseMaterialFactor(r);
     ChooseSurfaceFactor(r);
     ChooseToolGradeFactor(r);
@@ -194,5 +191,4 @@ void ComputeCuttingSpeed()
     else if (IsCutOffCutter(r.cutterTypeIndex))
         ComputeCutOffSpeed(r);
 
-    ShowResult(IDC_RESULTS_CUTTING_SPEED, r.cuttingSpeed);
 }

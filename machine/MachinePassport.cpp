@@ -3,6 +3,8 @@
 // handbook feeds, so equal feeds compare equal.
 #include "MachinePassport.h"
 
+#include <algorithm>
+
 // 16К20
 static const double Lathe16K20LongitudinalFeedsMmPerRev[] = {
     0.05, 0.06, 0.075, 0.09, 0.1, 0.125, 0.15, 0.175, 0.2, 0.25, 0.3, 0.35,
@@ -66,17 +68,11 @@ const MachinePassport* PassportOf(int machineModel)
 
 double FitToSeries(double value, const Series& series)
 {
-    const double* s = series.values;
+    const double* first = series.values;
+    const double* last = series.values + series.count;
     // Below the lowest: the lathe's nearest offer, unless there is no feed
     // or speed at all (or not a number), which must not pass for one.
-    if (!(value >= s[0])) return value > 0 ? s[0] : value;
-    // The highest offer not above value, by halving the ascending series:
-    // the steps depend on its length only, not on where value falls.
-    int remaining = series.count;
-    while (remaining > 1) {
-        int half = remaining / 2;
-        s = s[half] <= value ? s + half : s;
-        remaining -= half;
-    }
-    return *s;
+    if (!(value >= *first)) return value > 0 ? *first : value;
+    // The highest offer not above value
+    return *(std::upper_bound(first, last, value) - 1);
 }

@@ -5,21 +5,15 @@
 
 #include "MachinePassport.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
-#include "ui/resource.h"
 
 // pi as the handbook formulas take it
 const double Pi = 3.1415926536;
 
-void ComputeSpindleSpeed()
+void ComputeSpindleSpeed(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     double speed = (r.cuttingSpeed * 1000) / (r.blankDiameter * Pi);
     if (const MachinePassport* passport = PassportOf(r.machineModelIndex))
         speed = FitToSeries(speed, passport->spindleSpeeds);
     r.spindleSpeed = speed;
-    ShowResult(IDC_RESULTS_SPINDLE_SPEED, r.spindleSpeed);
-
     r.actualSpeed = ((r.spindleSpeed * r.blankDiameter) * Pi) * 0.001;
-    ShowResult(IDC_RESULTS_ACTUAL_SPEED, r.actualSpeed);
 }

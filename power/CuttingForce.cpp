@@ -7,12 +7,10 @@
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
-#include "core/PowerLaw.h"
 #include "core/ToolClass.h"
-#include "ui/resource.h"
 
+#include <cmath>
 
 // A band of a factor table where the handbook gives no factor
 const double NoFactor = 0;
@@ -82,7 +80,7 @@ static void ChooseMaterialFactor(CalcRecord& r)
         if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
             && ToolClassMatches(row.toolClass, r.toolGradeIndex) && r.materialStrength <= row.strengthUpTo) {
             r.forceMaterialExponent = row.exponent;
-            r.forceMaterialFactor = Power(r.materialStrength * row.strengthScale, r.forceMaterialExponent);
+            r.forceMaterialFactor = std::pow(r.materialStrength * row.strengthScale, r.forceMaterialExponent);
             return;
         }
     }
@@ -125,17 +123,14 @@ static void ChooseCoefficients(CalcRecord& r)
     }
 }
 
-void ComputeCuttingForce()
+void ComputeCuttingForce(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     ChooseMaterialFactor(r);
     ChooseGeometryFactors(r);
     r.forceCorrection = r.forceNoseRadiusFactor * r.forceRakeFactor * r.forceApproachFactor * r.forceMaterialFactor;
     ChooseCoefficients(r);
 
-    double force = Power(r.feed, r.forceFeedExponent) * Power(r.depthOfCut, r.forceDepthExponent);
-    force *= Power(r.actualSpeed, r.forceSpeedExponent);
+    double force = std::pow(r.feed, r.forceFeedExponent) * std::pow(r.depthOfCut, r.forceDepthExponent);
+    force *= std::pow(r.actualSpeed, r.forceSpeedExponent);
     r.cuttingForce = force * r.forceCoefficient * r.forceCorrection * 10;
-
-    ShowResult(IDC_RESULTS_CUTTING_FORCE, r.cuttingForce);
 }

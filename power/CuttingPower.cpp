@@ -4,9 +4,6 @@
 #include "PowerStages.h"
 
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
-#include "core/Pages.h"
-#include "ui/resource.h"
 
 const double KilowattsPerNewtonMetrePerMin = 1.0 / 61200;
 const double DriveOverloadAllowance = 1.2;
@@ -14,13 +11,10 @@ const double DriveOverloadAllowance = 1.2;
 static const char MachiningPossibleText[]   = "Обработка возможна";
 static const char MachiningImpossibleText[] = "Обработка невозможна";
 
-void ComputeCuttingPower()
+void ComputeCuttingPower(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     r.cuttingPower = r.cuttingForce * r.actualSpeed * KilowattsPerNewtonMetrePerMin;
-    ShowResult(IDC_RESULTS_CUTTING_POWER, r.cuttingPower);
-
     double powerLimit = r.motorPower * r.driveEfficiency * DriveOverloadAllowance;
     // A power that is not a number is never judged possible.
-    SetResultText(IDC_RESULTS_VERDICT, powerLimit >= r.cuttingPower ? MachiningPossibleText : MachiningImpossibleText);
+    r.verdict = powerLimit >= r.cuttingPower ? MachiningPossibleText : MachiningImpossibleText;
 }

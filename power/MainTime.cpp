@@ -5,9 +5,7 @@
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
-#include "ui/resource.h"
 
 // Turning cutters at phi = 45, 60 and 75 degrees: y, mm, by depth of cut;
 // nothing for depths above 20 mm
@@ -51,10 +49,8 @@ static void ChooseApproachAllowance(CalcRecord& r)
     }
 }
 
-void ComputeMainTime()
+void ComputeMainTime(CalcRecord& r)
 {
-    CalcRecord& r = calcRecord;
     ChooseApproachAllowance(r);
     r.mainTime = (r.approachAllowance + r.travelLength) / (r.spindleSpeed * r.feed);
-    ShowResult(IDC_RESULTS_MAIN_TIME, r.mainTime);
 }

@@ -2,13 +2,15 @@
 #ifndef TOCH_POWER_STAGES_H
 #define TOCH_POWER_STAGES_H
 
+#include "core/CalcRecord.h"
+
 // Tangential cutting force Pz, N, at the actual cutting speed.
-void ComputeCuttingForce();
+void ComputeCuttingForce(CalcRecord& r);
 
 // Cutting power N, kW, and whether the lathe's drive can deliver it.
-void ComputeCuttingPower();
+void ComputeCuttingPower(CalcRecord& r);
 
 // Main time T0, min, of one pass.
-void ComputeMainTime();
+void ComputeMainTime(CalcRecord& r);
 
 #endif

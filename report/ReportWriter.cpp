@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-static const char ReportFileName[] = "Result.txt";
+const char ReportFileName[] = "Result.txt";
 static const char LineEnd[] = "\r\n";
 
 // Labels stand in a field of this width, so the hyphens line up.
@@ -85,19 +85,11 @@ static void AppendMachiningMode(std::string& out, const CalcRecord& r)
 static void AppendExtent(std::string& out, const CalcRecord& r)
 {
     int cutter = FindListEntry(CutterTypeList, r.cutterType);
-    const char* caption = nullptr;
-    if (cutter == ThroughTurningCutter || cutter == BoringCutter)
-        caption = "Длина обрабатываемой поверхности";
-    else if (IsCutOffCutter(cutter))
-        caption = "Ширина резца(канавки)";
-    else if (cutter == FacingCutter)
-        caption = "Припуск на обработку";
-    if (caption) AppendItem(out, caption, r.extentText, "мм");
+    if (cutter != NoListEntry) AppendItem(out, ExtentMeanings[cutter].reportCaption, r.extentText, "мм");
 }
 
-std::string ComposeReport()
+std::string ComposeReport(const CalcRecord& r)
 {
-    const CalcRecord& r = calcRecord;
     std::string out;
     out.reserve(2048);
 
@@ -136,9 +128,9 @@ std::string ComposeReport()
     return out;
 }
 
-bool WriteReportFile(const char* path)
+bool WriteReportFile(const CalcRecord& r, const char* path)
 {
-    std::string report = ComposeReport();
+    std::string report = ComposeReport(r);
     // Binary mode: the line ends are already CR LF.
     std::FILE* file = std::fopen(path, "wb");
     if (!file) return false;
@@ -147,7 +139,7 @@ bool WriteReportFile(const char* path)
     return std::fclose(file) == 0 && written;
 }
 
-bool ReportWriter()
+bool ReportWriter(const CalcRecord& r)
 {
-    return WriteReportFile(ReportFileName);
+    return WriteReportFile(r, ReportFileName);
 }

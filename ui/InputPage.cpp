@@ -50,15 +50,6 @@ static const struct { int controlId; const char* firstText; int textSize; int co
     { IDC_INPUT_MACHINE_MODEL, MachineModelList[0], sizeof MachineModelList[0], MachineModelCount },
 };
 
-// Label of the third dimension by cutter type
-static const struct { CutterTypeIndex cutter; const char* label; } ExtentLabels[] = {
-    { ThroughTurningCutter, "Длина обрабатываемой поверхности:" },
-    { BoringCutter,         "Длина обрабатываемой поверхности:" },
-    { FacingCutter,         "Припуск на обработку(h):" },
-    { PartingOffCutter,     "Ширина резца(канавки)(b):" },
-    { GroovingCutter,       "Ширина резца(канавки)(b):" },
-};
-
 static const char SteelStrengthLabel[]    = "Sigma";
 static const char CastIronHardnessLabel[] = "HB";
 
@@ -123,9 +114,8 @@ static void OnMachiningModeChosen(HWND page, bool roughing)
 // The record already holds the newly selected cutter type.
 static void OnCutterTypeChosen(HWND page)
 {
-    for (const auto& entry : ExtentLabels)
-        if (std::strcmp(calcRecord.cutterType, CutterTypeList[entry.cutter]) == 0)
-            SetDlgItemTextA(page, IDC_INPUT_EXTENT_LABEL, entry.label);
+    int cutter = FindListEntry(CutterTypeList, calcRecord.cutterType);
+    if (cutter != NoListEntry) SetDlgItemTextA(page, IDC_INPUT_EXTENT_LABEL, ExtentMeanings[cutter].inputLabel);
 }
 
 static void OnCommand(HWND page, int controlId, int notification)

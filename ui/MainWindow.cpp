@@ -7,6 +7,7 @@
 #include "ResultsPage.h"
 #include "UiState.h"
 #include "WizardBar.h"
+#include "report/ReportWriter.h"
 #include "resource.h"
 
 const char MainWindowClass[] = "MinProg";
@@ -32,17 +33,10 @@ static const struct { int commandId; int bitmapId; } MenuBitmaps[] = {
     { IDM_HELP_ABOUT, IDB_ABOUT },
 };
 
-// Save and print make sense only while results are shown.
-static void GraySaveAndPrint()
-{
-    EnableMenuItem(mainMenu, IDM_FILE_PRINT, MF_BYCOMMAND | MF_GRAYED);
-    EnableMenuItem(mainMenu, IDM_FILE_SAVE, MF_BYCOMMAND | MF_GRAYED);
-}
-
 static void OnCreate(HWND window)
 {
     mainMenu = GetMenu(window);
-    GraySaveAndPrint();
+    EnableReportCommands(false);
     for (const auto& item : MenuBitmaps) {
         HBITMAP bitmap = LoadBitmapA(appInstance, MAKEINTRESOURCEA(item.bitmapId));
         SetMenuItemBitmaps(mainMenu, item.commandId, MF_BYCOMMAND, bitmap, bitmap);
@@ -72,11 +66,6 @@ static void CreatePages(HWND window)
     pagesCreated  = true;
 }
 
-static void OnHelpContents(HWND window)
-{
-    ShellExecuteA(window, "open", HelpDocumentName, nullptr, nullptr, SW_SHOWNORMAL);
-}
-
 static void OnAbout(HWND window)
 {
     MessageBoxA(window, AboutText, WindowTitle, MB_ICONINFORMATION | MB_OK);
@@ -104,13 +93,13 @@ static void OnNewCalculation(HWND window)
     DestroyWindow(inputPage);
     DestroyWindow(resultsPage);
     CreatePages(window);
-    GraySaveAndPrint();
+    EnableReportCommands(false);
 }
 
 static void OnCommand(HWND window, int commandId)
 {
     switch (commandId) {
-    case IDM_HELP_CONTENTS: OnHelpContents(window); break;
+    case IDM_HELP_CONTENTS: OpenHelp(window); break;
     case IDM_HELP_ABOUT:    OnAbout(window); break;
     case IDM_FILE_SAVE:     AskAndSaveReport(MenuSaveConfirmCaption); break;
     case IDM_FILE_EXIT:     AskToExit(window); break;

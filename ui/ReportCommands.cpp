@@ -1,21 +1,26 @@
 #include "ReportCommands.h"
 
+#include <string>
+
 #include "UiState.h"
+#include "core/CalcRecord.h"
 #include "report/ReportWriter.h"
 
 static const char SaveQuestionText[]      = "Сохранить данные расчёта?";
 static const char SaveQuestionCaption[]   = "Сохранение";
 static const char SavedText[]             = "Данные сохранены";
-static const char ReportFailedText[]      =
-    "Не удалось записать файл \"Result.txt\".\n"
+static const char ReportFailedTextBefore[] = "Не удалось записать файл \"";
+static const char ReportFailedTextAfter[]  =
+    "\".\n"
     "Проверьте, что папка доступна для записи\n"
     "и на диске есть место.";
 static const char ReportFailedCaption[]   = "Ошибка";
 
 bool WriteReportOrComplain(HWND owner)
 {
-    if (ReportWriter()) return true;
-    MessageBoxA(owner, ReportFailedText, ReportFailedCaption, MB_ICONERROR | MB_OK);
+    if (ReportWriter(calcRecord)) return true;
+    std::string text = std::string(ReportFailedTextBefore) + ReportFileName + ReportFailedTextAfter;
+    MessageBoxA(owner, text.c_str(), ReportFailedCaption, MB_ICONERROR | MB_OK);
     return false;
 }
 

@@ -1,5 +1,9 @@
 #include "UiState.h"
 
+#include <shellapi.h>
+
+#include "resource.h"
+
 HINSTANCE appInstance;
 HMENU     mainMenu;
 
@@ -12,5 +16,16 @@ bool onResultsPage;
 bool pagesCreated;
 
 const char WindowTitle[]      = "Аналитический расчёт режимов резания при точении";
-const char HelpDocumentName[] = "toch.mht";
-const char ReportFileName[]   = "Result.txt";
+static const char HelpDocumentName[] = "toch.mht";
+
+void EnableReportCommands(bool enabled)
+{
+    UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(mainMenu, IDM_FILE_PRINT, state);
+    EnableMenuItem(mainMenu, IDM_FILE_SAVE, state);
+}
+
+void OpenHelp(HWND owner)
+{
+    ShellExecuteA(owner, "open", HelpDocumentName, nullptr, nullptr, SW_SHOWNORMAL);
+}

@@ -6,7 +6,7 @@
 #include <windows.h>
 
 extern HINSTANCE appInstance;
-extern HMENU     mainMenu;        // the main window's menu, for graying save and print
+extern HMENU     mainMenu;        // the main window's menu
 
 extern HWND inputPage;
 extern HWND resultsPage;
@@ -18,7 +18,11 @@ extern bool pagesCreated;         // " Новый" has created the pages at leas
 
 // Title of the main window, also the caption of the single-instance and about boxes
 extern const char WindowTitle[];
-extern const char HelpDocumentName[];
-extern const char ReportFileName[];
+
+// Save and print make sense only while results are shown.
+void EnableReportCommands(bool enabled);
+
+// Opens the help document through the shell.
+void OpenHelp(HWND owner);
 
 #endif

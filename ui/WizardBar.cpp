@@ -1,13 +1,11 @@
 #include "WizardBar.h"
 
-#include <shellapi.h>
-
 #include <cstring>
 
 #include "ReportCommands.h"
 #include "UiState.h"
+#include "WindowPages.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
 #include "resource.h"
 
 static const char InputStepCaption[]   = "Ввод данных";
@@ -45,11 +43,6 @@ static void MoveToStepButtonPlace(HWND bar, int buttonId)
     MoveWindow(button, StepButtonX, StepButtonY, size.right, size.bottom, TRUE);
 }
 
-static void OnHelp(HWND bar)
-{
-    ShellExecuteA(bar, "open", HelpDocumentName, nullptr, nullptr, SW_SHOWNORMAL);
-}
-
 static void OnDone()
 {
     AskAndSaveReport("");
@@ -63,14 +56,13 @@ static void OnNext(HWND bar)
         MessageBoxA(bar, CommaWarningText, CommaWarningCaption, MB_ICONWARNING | MB_OK);
         return;
     }
-    EnableMenuItem(mainMenu, IDM_FILE_PRINT, MF_BYCOMMAND | MF_ENABLED);
-    EnableMenuItem(mainMenu, IDM_FILE_SAVE, MF_BYCOMMAND | MF_ENABLED);
+    EnableReportCommands(true);
     SetDlgItemTextA(bar, IDC_WIZARD_STEP, ResultsStepCaption);
     MessageBeep(MB_ICONINFORMATION);
     ShowWindow(inputPage, SW_HIDE);
     ShowWindow(resultsPage, SW_SHOW);
 
-    CalculationPass();
+    CalculateOnPages();
 
     EnableWindow(GetDlgItem(bar, IDC_WIZARD_BACK), TRUE);
     SetButton(bar, IDC_WIZARD_NEXT, false, SW_HIDE);
@@ -83,8 +75,7 @@ static void OnNext(HWND bar)
 static void OnBack(HWND bar)
 {
     if (onInputPage || !pagesCreated) return;
-    EnableMenuItem(mainMenu, IDM_FILE_PRINT, MF_BYCOMMAND | MF_GRAYED);
-    EnableMenuItem(mainMenu, IDM_FILE_SAVE, MF_BYCOMMAND | MF_GRAYED);
+    EnableReportCommands(false);
     SetDlgItemTextA(bar, IDC_WIZARD_STEP, InputStepCaption);
     ShowWindow(resultsPage, SW_HIDE);
     ShowWindow(inputPage, SW_SHOW);
@@ -100,7 +91,7 @@ static void OnBack(HWND bar)
 static void OnCommand(HWND bar, int commandId)
 {
     switch (commandId) {
-    case IDC_WIZARD_HELP: OnHelp(bar); break;
+    case IDC_WIZARD_HELP: OpenHelp(bar); break;
     case IDC_WIZARD_DONE: OnDone(); break;
     case IDC_WIZARD_NEXT: OnNext(bar); break;
     case IDC_WIZARD_BACK: OnBack(bar); break;

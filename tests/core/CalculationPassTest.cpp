@@ -3,7 +3,7 @@
 #include "FakePages.h"
 
 #include "core/CalculationPass.h"
-#include "ui/resource.h"
+#include "core/PageControls.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(CalculationPass, WholeJobsCheckedByHand)
         SCOPED_TRACE(c.expected.operation);
         ExpectResults(c.expected);
         EXPECT_TRUE(pages.errorBoxes.empty());
-        EXPECT_TRUE(ResultsValid());
+        EXPECT_TRUE(ResultsValid(calcRecord));
     }
 }
 
@@ -112,11 +112,42 @@ TEST(CalculationPass, ErrorBoxOnceWithItsText)
               "\xCD\xE5\xEA\xEE\xF2\xEE\xF0\xFB\xE5 \xE8\xF1\xF5\xEE\xE4\xED\xFB\xE5 \xE4\xE0\xED\xED\xFB\xE5\n"
               "\xED\xE5 \xE2\xE2\xE5\xE4\xE5\xED\xFB \xE8\xEB\xE8 \xE2\xE2\xE5\xE4\xE5\xED\xFB \xED\xE5\xE2\xE5\xF0\xED\xEE");
     EXPECT_EQ(pages.errorBoxes[0].caption, "\xCE\xF8\xE8\xE1\xEA\xE0");
-    // every field is written all the same, the operation kind left empty
-    EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), "");
+    // every field but the operation kind is written all the same, before the box
+    EXPECT_EQ(pages.results.count(IDC_RESULTS_OPERATION_KIND), 0u);
     EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "0.000");
     EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "0.000");
-    EXPECT_EQ(pages.results.size(), 10u);
+    EXPECT_EQ(pages.results.size(), 9u);
+    EXPECT_EQ(pages.resultsWhenBoxShown, 9u);
+}
+
+TEST(CalculationPass, ResultsShownTopToBottomThenTheBox)
+{
+    StartProgram();
+    Job noLength = ThroughTurning;
+    noLength.partDiameter = "0";
+    Calculate(noLength);
+    const std::vector<int> topToBottom = {
+        IDC_RESULTS_OPERATION_KIND, IDC_RESULTS_DEPTH_OF_CUT,  IDC_RESULTS_FEED,
+        IDC_RESULTS_CUTTING_SPEED,  IDC_RESULTS_SPINDLE_SPEED, IDC_RESULTS_ACTUAL_SPEED,
+        IDC_RESULTS_CUTTING_FORCE,  IDC_RESULTS_CUTTING_POWER, IDC_RESULTS_VERDICT,
+        IDC_RESULTS_MAIN_TIME,
+    };
+    EXPECT_EQ(pages.writeOrder, topToBottom);
+    EXPECT_EQ(pages.resultsWhenBoxShown, topToBottom.size());
+}
+
+TEST(CalculationPass, AnUnknownCutterLeavesTheOperationKindShown)
+{
+    StartProgram();
+    Calculate(ThroughTurning);
+    std::string shown = ResultText(IDC_RESULTS_OPERATION_KIND);
+    ASSERT_NE(shown, "");
+    Job unknownCutter = ThroughTurning;
+    unknownCutter.cutterType = "резец";
+    Calculate(unknownCutter);
+    EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), shown);
+    EXPECT_EQ(calcRecord.operationKind, nullptr);
+    EXPECT_EQ(pages.errorBoxes.size(), 1u);
 }
 
 TEST(CalculationPass, BadInputEndsInTheErrorBox)
@@ -139,7 +170,7 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
         StartProgram();
         Calculate(c.job);
         EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
-        EXPECT_FALSE(ResultsValid()) << c.what;
+        EXPECT_FALSE(ResultsValid(calcRecord)) << c.what;
     }
     StartProgram();
     Job boring = ThroughTurning;
@@ -167,22 +198,23 @@ TEST(CalculationPass, ValidityTestsSevenResults)
             calcRecord = CalcRecord{};
             for (double CalcRecord::*other : tested) calcRecord.*other = 1;
             calcRecord.*field = c.value;
-            EXPECT_EQ(ResultsValid(), c.valid) << c.value;
+            EXPECT_EQ(ResultsValid(calcRecord), c.valid) << c.value;
         }
     }
     // the spindle speed is not tested
     for (double CalcRecord::*other : tested) calcRecord.*other = 1;
     calcRecord.spindleSpeed = 0;
-    EXPECT_TRUE(ResultsValid());
+    EXPECT_TRUE(ResultsValid(calcRecord));
 }
 
-// What the results page shows after each job of a sequence, on one page
+// What the results page shows after each job of a sequence, each on a
+// fresh page as a new calculation gives
 static std::vector<std::map<int, std::string>> RunInOrder(const std::vector<const Job*>& jobs)
 {
     StartProgram();
     std::vector<std::map<int, std::string>> shown;
     for (const Job* job : jobs) {
-        pages.errorBoxes.clear();
+        ClearResultsPage();
         Calculate(*job);
         shown.push_back(pages.results);
         shown.back()[0] = pages.errorBoxes.empty() ? "valid" : "error box";
@@ -218,7 +250,7 @@ TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
 
     EXPECT_EQ(forward[1][0], "error box");   // phi = 95 right after a valid job
     EXPECT_EQ(forward[3][0], "error box");   // a feed-table gap gets no feed from the job before
-    EXPECT_EQ(forward[8][IDC_RESULTS_OPERATION_KIND], "");
+    EXPECT_EQ(forward[8].count(IDC_RESULTS_OPERATION_KIND), 0u);
 }
 
 TEST(CalculationPass, WithoutALatheTheDriveIsZero)
@@ -240,6 +272,6 @@ TEST(CalculationPass, InputsAreKept)
     EnterJob(ThroughTurning);
     JobInputs before;
     std::memcpy(&before, static_cast<JobInputs*>(&calcRecord), sizeof before);
-    CalculationPass();
+    CalculationPass(calcRecord, pages);
     EXPECT_EQ(std::memcmp(&before, static_cast<JobInputs*>(&calcRecord), sizeof before), 0);
 }

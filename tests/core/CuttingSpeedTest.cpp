@@ -3,7 +3,7 @@
 #include "core/CalculationPass.h"
 
 #include "machine/MachineStages.h"
-#include "ui/resource.h"
+#include "core/PageControls.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(CuttingSpeed, TurningWorkedExample)
     EXPECT_EQ(r.speedDepthExponent, 0.15);
     EXPECT_EQ(r.speedFeedExponent, 0.35);
     EXPECT_EQ(r.toolLifeExponent, 0.20);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "175.857");
+    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "175.857");
 }
 
 TEST(CuttingSpeed, CutOffWorkedExample)
@@ -49,7 +49,7 @@ TEST(CuttingSpeed, CutOffWorkedExample)
     EXPECT_EQ(r.speedFeedExponent, 0.40);
     EXPECT_EQ(r.toolLifeExponent, 0.20);
     EXPECT_EQ(r.speedDepthExponent, 0);   // the cut-off law has no depth term
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "54.453");
+    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "54.453");
 }
 
 TEST(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
@@ -63,7 +63,7 @@ TEST(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
     EXPECT_NEAR(r.speedMaterialFactor, 0.53333, 5e-6);
     EXPECT_EQ(r.speedToolGradeFactor, 0.3);
     EXPECT_NEAR(r.speedCorrection, 0.1504, 1e-12);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "42.640");
+    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "42.640");
 }
 
 // One stage run on a record prepared field by field
@@ -77,8 +77,8 @@ static void SpeedStage(WorkMaterial material, int strength, const char* grade, c
     std::strcpy(r.cutterType, cutter);
     r.feed = feed;
     r.depthOfCut = 2;
-    FindListEntries();
-    ComputeCuttingSpeed();
+    FindListEntries(calcRecord);
+    ComputeCuttingSpeed(calcRecord);
 }
 
 TEST(CuttingSpeed, MaterialFactorRows)
@@ -133,8 +133,8 @@ TEST(CuttingSpeed, GradeAndGeometryFactorTables)
         calcRecord = CalcRecord{};
         calcRecord.approachAngle = c.angle;
         calcRecord.minorApproachAngle = c.angle;
-        FindListEntries();
-        ComputeCuttingSpeed();
+        FindListEntries(calcRecord);
+        ComputeCuttingSpeed(calcRecord);
         EXPECT_EQ(calcRecord.speedApproachFactor, c.approach) << c.angle;
         EXPECT_EQ(calcRecord.speedMinorApproachFactor, c.minorApproach) << c.angle;
     }
@@ -145,8 +145,8 @@ TEST(CuttingSpeed, GradeAndGeometryFactorTables)
     for (const RadiusCase& c : radii) {
         calcRecord = CalcRecord{};
         calcRecord.noseRadius = c.radius;
-        FindListEntries();
-        ComputeCuttingSpeed();
+        FindListEntries(calcRecord);
+        ComputeCuttingSpeed(calcRecord);
         EXPECT_EQ(calcRecord.speedNoseRadiusFactor, c.factor) << c.radius;
     }
 }
@@ -162,8 +162,8 @@ TEST(CuttingSpeed, SurfaceFactorByModeAndBlank)
         calcRecord = CalcRecord{};
         calcRecord.machiningMode = c.mode;
         std::strcpy(calcRecord.blankType, c.blank);
-        FindListEntries();
-        ComputeCuttingSpeed();
+        FindListEntries(calcRecord);
+        ComputeCuttingSpeed(calcRecord);
         EXPECT_EQ(calcRecord.speedSurfaceFactor, c.factor) << c.blank;
     }
 }
@@ -201,5 +201,5 @@ TEST(CuttingSpeed, NoSpeedWithoutACutterType)
     SpeedStage(CarbonSteel, 600, "Т15К6", "", 0.5);
     EXPECT_EQ(calcRecord.cuttingSpeed, 0);
     EXPECT_EQ(calcRecord.speedCoefficient, 0);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), "0.000");
+    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "0.000");
 }

@@ -1,28 +1,12 @@
 #include "FakePages.h"
 
 #include "core/CalculationPass.h"
-#include "core/Pages.h"
+#include "core/PageControls.h"
 #include "core/TextNumber.h"
-#include "ui/resource.h"
 
 #include <cstring>
 
 FakePages pages;
-
-bool InputButtonChecked(int buttonId)
-{
-    return buttonId != 0 && (buttonId == pages.materialButton || buttonId == pages.modeButton);
-}
-
-void SetResultText(int controlId, const char* text)
-{
-    pages.results[controlId] = text;
-}
-
-void ShowErrorBox(const char* text, const char* caption)
-{
-    pages.errorBoxes.push_back({ text, caption });
-}
 
 void StartProgram()
 {
@@ -33,6 +17,7 @@ void StartProgram()
 void ClearResultsPage()
 {
     pages.results.clear();
+    pages.writeOrder.clear();
     pages.errorBoxes.clear();
 }
 
@@ -75,11 +60,18 @@ void EnterJob(const Job& job)
 void Calculate(const Job& job)
 {
     EnterJob(job);
-    CalculationPass();
+    CalculationPass(calcRecord, pages);
 }
 
 std::string ResultText(int controlId)
 {
     auto found = pages.results.find(controlId);
     return found == pages.results.end() ? std::string() : found->second;
+}
+
+std::string Shown(double value)
+{
+    char text[NumberTextSize];
+    FormatResult(value, text);
+    return text;
 }

@@ -4,6 +4,7 @@
 #define TOCH_TESTS_FAKE_PAGES_H
 
 #include "core/CalcRecord.h"
+#include "core/Pages.h"
 
 #include <map>
 #include <string>
@@ -14,11 +15,28 @@ struct ErrorBox {
     std::string caption;
 };
 
-struct FakePages {
+struct FakePages : Pages {
     int materialButton = 0;              // checked material radio button, 0 for none
     int modeButton = 0;                  // checked mode radio button, 0 for none
     std::map<int, std::string> results;  // results page texts by control id
+    std::vector<int> writeOrder;         // control ids in the order they were written
     std::vector<ErrorBox> errorBoxes;
+    std::size_t resultsWhenBoxShown = 0; // how many texts were written when the last box appeared
+
+    bool InputButtonChecked(int buttonId) override
+    {
+        return buttonId != 0 && (buttonId == materialButton || buttonId == modeButton);
+    }
+    void SetResultText(int controlId, const char* text) override
+    {
+        results[controlId] = text;
+        writeOrder.push_back(controlId);
+    }
+    void ShowErrorBox(const char* text, const char* caption) override
+    {
+        errorBoxes.push_back({ text, caption });
+        resultsWhenBoxShown = writeOrder.size();
+    }
 };
 
 extern FakePages pages;
@@ -60,5 +78,8 @@ void Calculate(const Job& job);
 
 // Text of a results-page control ("" when never written).
 std::string ResultText(int controlId);
+
+// A result as the results page and the report show it.
+std::string Shown(double value);
 
 #endif

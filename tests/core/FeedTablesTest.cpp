@@ -5,7 +5,7 @@
 #include "core/CalculationPass.h"
 
 #include "feed/FeedStages.h"
-#include "ui/resource.h"
+#include "core/PageControls.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ static double RoughingFeed(WorkMaterial material, double partDiameter, double de
     calcRecord.partDiameter = partDiameter;
     calcRecord.depthOfCut = depthOfCut;
     calcRecord.feed = Unwritten;
-    ChooseRoughingFeed();
+    ChooseRoughingFeed(calcRecord);
     return calcRecord.feed;
 }
 
@@ -66,8 +66,8 @@ static double FinishingFeed(const char* roughness, double noseRadius)
     std::strcpy(calcRecord.roughnessText, roughness);
     calcRecord.noseRadius = noseRadius;
     calcRecord.feed = Unwritten;
-    FindListEntries();
-    ChooseFinishingFeed();
+    FindListEntries(calcRecord);
+    ChooseFinishingFeed(calcRecord);
     return calcRecord.feed;
 }
 
@@ -90,7 +90,7 @@ static double CutOffFeed(WorkMaterial material, double partDiameter, double widt
     calcRecord.partDiameter = partDiameter;
     calcRecord.depthOfCut = width;
     calcRecord.feed = Unwritten;
-    ChooseCutOffFeed();
+    ChooseCutOffFeed(calcRecord);
     return calcRecord.feed;
 }
 
@@ -133,5 +133,5 @@ TEST(OperationKind, DepthAndTravelByCutter)
         EXPECT_EQ(calcRecord.travelLength, c.travel) << c.part << ' ' << c.blank;
         EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), c.operation);
     }
-    EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "0.000");
+    EXPECT_EQ(Shown(calcRecord.depthOfCut), "0.000");
 }

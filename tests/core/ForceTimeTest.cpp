@@ -3,7 +3,7 @@
 #include "core/CalculationPass.h"
 
 #include "power/PowerStages.h"
-#include "ui/resource.h"
+#include "core/PageControls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ static void ForceStage(WorkMaterial material, int strength, const char* grade, c
     r.materialStrength = strength;
     std::strcpy(r.toolGrade, grade);
     std::strcpy(r.cutterType, cutter);
-    FindListEntries();
-    ComputeCuttingForce();
+    FindListEntries(calcRecord);
+    ComputeCuttingForce(calcRecord);
 }
 
 TEST(CuttingForce, WorkedExample)
@@ -36,16 +36,16 @@ TEST(CuttingForce, WorkedExample)
     r.depthOfCut = 2;
     r.feed = 0.3;
     r.actualSpeed = 100;
-    FindListEntries();
-    ComputeCuttingForce();
+    FindListEntries(calcRecord);
+    ComputeCuttingForce(calcRecord);
     EXPECT_EQ(r.forceCorrection, 1.0);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_FORCE), "1218.968");
+    EXPECT_EQ(Shown(calcRecord.cuttingForce), "1218.968");
 
     r.motorPower = 10.0;
     r.driveEfficiency = 0.75;
-    ComputeCuttingPower();
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_POWER), "1.992");
-    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка возможна");
+    ComputeCuttingPower(calcRecord);
+    EXPECT_EQ(Shown(calcRecord.cuttingPower), "1.992");
+    EXPECT_EQ(std::string(calcRecord.verdict), "Обработка возможна");
 }
 
 TEST(CuttingForce, MaterialFactorRows)
@@ -81,8 +81,8 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
         calcRecord = CalcRecord{};
         calcRecord.approachAngle = c.angle;
         std::strcpy(calcRecord.toolGrade, c.grade);
-        FindListEntries();
-        ComputeCuttingForce();
+        FindListEntries(calcRecord);
+        ComputeCuttingForce(calcRecord);
         EXPECT_EQ(calcRecord.forceApproachFactor, c.approach) << c.angle;
     }
 
@@ -96,8 +96,8 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
         calcRecord = CalcRecord{};
         calcRecord.rakeAngle = c.angle;
         std::strcpy(calcRecord.toolGrade, c.grade);
-        FindListEntries();
-        ComputeCuttingForce();
+        FindListEntries(calcRecord);
+        ComputeCuttingForce(calcRecord);
         EXPECT_EQ(calcRecord.forceRakeFactor, c.rake) << c.angle;
     }
 
@@ -107,8 +107,8 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
     for (const RadiusCase& c : radii) {
         calcRecord = CalcRecord{};
         calcRecord.noseRadius = c.radius;
-        FindListEntries();
-        ComputeCuttingForce();
+        FindListEntries(calcRecord);
+        ComputeCuttingForce(calcRecord);
         EXPECT_EQ(calcRecord.forceNoseRadiusFactor, c.factor) << c.radius;
     }
 }
@@ -148,8 +148,8 @@ static std::string Verdict(double motorPower, double driveEfficiency, double pow
     // N = Pz * V / 61200, so V = 61200 makes N = Pz
     calcRecord.cuttingForce = power;
     calcRecord.actualSpeed = 61200;
-    ComputeCuttingPower();
-    return ResultText(IDC_RESULTS_VERDICT);
+    ComputeCuttingPower(calcRecord);
+    return std::string(calcRecord.verdict);
 }
 
 TEST(CuttingPower, VerdictAgainstTheDriveWith20PercentReserve)
@@ -177,8 +177,8 @@ static double Allowance(const char* cutter, int approachAngle, double depthOfCut
     calcRecord.approachAngle = approachAngle;
     calcRecord.depthOfCut = depthOfCut;
     calcRecord.approachAllowance = -1;
-    FindListEntries();
-    ComputeMainTime();
+    FindListEntries(calcRecord);
+    ComputeMainTime(calcRecord);
     return calcRecord.approachAllowance;
 }
 
@@ -204,8 +204,8 @@ TEST(MainTime, WorkedExample)
     calcRecord.travelLength = 100;
     calcRecord.spindleSpeed = 500;
     calcRecord.feed = 0.3;
-    FindListEntries();
-    ComputeMainTime();
+    FindListEntries(calcRecord);
+    ComputeMainTime(calcRecord);
     EXPECT_EQ(calcRecord.approachAllowance, 6);
-    EXPECT_EQ(ResultText(IDC_RESULTS_MAIN_TIME), "0.707");
+    EXPECT_EQ(Shown(calcRecord.mainTime), "0.707");
 }

@@ -5,7 +5,7 @@
 #include "core/ListTexts.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
-#include "ui/resource.h"
+#include "core/PageControls.h"
 
 #include <gtest/gtest.h>
 
@@ -103,8 +103,8 @@ static void FitFeed(const char* model, const char* cutter, double handbookFeed)
     std::strcpy(calcRecord.machineModel, model);
     std::strcpy(calcRecord.cutterType, cutter);
     calcRecord.feed = handbookFeed;
-    FindListEntries();
-    FitFeedToMachine();
+    FindListEntries(calcRecord);
+    FitFeedToMachine(calcRecord);
 }
 
 TEST(FeedFitting, SeriesByCutterType)
@@ -121,7 +121,7 @@ TEST(FeedFitting, SeriesByCutterType)
     for (const Case& c : cases) {
         FitFeed(c.model, c.cutter, c.handbook);
         EXPECT_EQ(calcRecord.feed, c.fitted) << c.handbook;
-        EXPECT_EQ(ResultText(IDC_RESULTS_FEED), c.shown);
+        EXPECT_EQ(Shown(calcRecord.feed), c.shown);
     }
 }
 
@@ -153,9 +153,9 @@ TEST(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
         std::strcpy(calcRecord.machineModel, c.model);
         calcRecord.cuttingSpeed = c.speed;
         calcRecord.blankDiameter = c.blank;
-        FindListEntries();
-        ComputeSpindleSpeed();
-        EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), c.spindle) << c.speed << ' ' << c.blank;
-        EXPECT_EQ(ResultText(IDC_RESULTS_ACTUAL_SPEED), c.actual) << c.speed << ' ' << c.blank;
+        FindListEntries(calcRecord);
+        ComputeSpindleSpeed(calcRecord);
+        EXPECT_EQ(Shown(calcRecord.spindleSpeed), c.spindle) << c.speed << ' ' << c.blank;
+        EXPECT_EQ(Shown(calcRecord.actualSpeed), c.actual) << c.speed << ' ' << c.blank;
     }
 }

@@ -54,7 +54,7 @@ TEST(ReportWriter, GoldenReports)
         Calculate(ReportJobs[i]);
         std::string golden = Golden(ReportGoldens[i]);
         ASSERT_FALSE(golden.empty()) << ReportGoldens[i];
-        EXPECT_EQ(ComposeReport(), golden) << ReportGoldens[i];
+        EXPECT_EQ(ComposeReport(calcRecord), golden) << ReportGoldens[i];
     }
 }
 
@@ -87,7 +87,7 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
         job.mode = c.mode;
         StartProgram();
         Calculate(job);
-        std::string report = ComposeReport();
+        std::string report = ComposeReport(calcRecord);
         int empty = 0;
         EXPECT_EQ(CountLines(report, &empty), c.lines);
         EXPECT_EQ(empty, 5);
@@ -112,7 +112,7 @@ TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
         job.cutterType = c.cutter;
         job.extent = "12.5e1x";
         EnterJob(job);
-        std::string report = ComposeReport();
+        std::string report = ComposeReport(calcRecord);
         for (const char* caption : captions)
             EXPECT_EQ(report.find(caption) != std::string::npos, caption == c.caption) << caption;
         // the raw text of the field, cut to seven characters, not a number
@@ -143,9 +143,9 @@ TEST_F(ReportFileTest, WritingTwiceLeavesTheSecondReport)
 {
     StartProgram();
     Calculate(ReportJobs[0]);
-    ASSERT_TRUE(ReportWriter());
+    ASSERT_TRUE(ReportWriter(calcRecord));
     Calculate(ReportJobs[3]);
-    ASSERT_TRUE(ReportWriter());
+    ASSERT_TRUE(ReportWriter(calcRecord));
     EXPECT_EQ(ReadBytes("Result.txt"), Golden(ReportGoldens[3]));
 }
 
@@ -154,9 +154,9 @@ TEST_F(ReportFileTest, FailureIsReported)
     StartProgram();
     Calculate(ReportJobs[0]);
     fs::create_directory("Result.txt");
-    EXPECT_FALSE(ReportWriter());
-    EXPECT_FALSE(WriteReportFile("no-such-folder/Result.txt"));
+    EXPECT_FALSE(ReportWriter(calcRecord));
+    EXPECT_FALSE(WriteReportFile(calcRecord, "no-such-folder/Result.txt"));
     if (fs::exists("/dev/full")) {
-        EXPECT_FALSE(WriteReportFile("/dev/full"));
+        EXPECT_FALSE(WriteReportFile(calcRecord, "/dev/full"));
     }
 }

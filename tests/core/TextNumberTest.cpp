@@ -26,7 +26,7 @@ TEST(ParseDecimal, ReadsAsAtofDoes)
     for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
-// Short texts take a quicker way than long ones; both must read as strtod.
+// Short and long texts, exact ones and ties: all must read as strtod reads them.
 TEST(ParseDecimal, ShortAndLongTextsAsStrtod)
 {
     for (const char* text : { "0", "-0", "0.", ".5", "7", "12.5", "0.1", "0.3", "2.675", "123456789012345",

@@ -3,7 +3,6 @@
 // any codes and radio buttons.
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
-#include "core/Pages.h"
 #include "report/ReportWriter.h"
 
 #include <cstddef>
@@ -11,19 +10,23 @@
 #include <cstring>
 #include <string>
 
-static std::uint32_t checkedButtons;
+// Radio buttons checked by the bits of a word; result texts checked for
+// length, as a results page of any size would still show them.
+struct FuzzPages : Pages {
+    std::uint32_t checkedButtons = 0;
 
-bool InputButtonChecked(int buttonId)
-{
-    return checkedButtons >> (static_cast<unsigned>(buttonId) % 32) & 1;
-}
+    bool InputButtonChecked(int buttonId) override
+    {
+        return checkedButtons >> (static_cast<unsigned>(buttonId) % 32) & 1;
+    }
+    void SetResultText(int, const char* text) override
+    {
+        if (std::strlen(text) > 400) __builtin_trap();
+    }
+    void ShowErrorBox(const char*, const char*) override {}
+};
 
-void SetResultText(int, const char* text)
-{
-    if (std::strlen(text) > 400) __builtin_trap();
-}
-
-void ShowErrorBox(const char*, const char*) {}
+static CalcRecord record;
 
 // Takes bytes from the front of the input, zeros when it runs out.
 struct Input {
@@ -55,10 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Input in{ data, size };
     bool keepStageValues = in.Value<std::uint8_t>() & 1;
-    if (!keepStageValues) calcRecord = CalcRecord{};
+    if (!keepStageValues) record = CalcRecord{};
 
-    CalcRecord& r = calcRecord;
-    checkedButtons = in.Value<std::uint32_t>();
+    CalcRecord& r = record;
+    FuzzPages pages;
+    pages.checkedButtons = in.Value<std::uint32_t>();
     in.Text(r.extentText);
     in.Text(r.partDiameterText);
     in.Text(r.blankDiameterText);
@@ -78,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     r.workMaterial = static_cast<WorkMaterial>(in.Value<int>());
     r.machiningMode = static_cast<MachiningMode>(in.Value<int>());
 
-    CalculationPass();
-    std::string report = ComposeReport();
+    CalculationPass(r, pages);
+    std::string report = ComposeReport(r);
     if (report.size() < 500) __builtin_trap();
     return 0;
 }

@@ -1,0 +1,34 @@
+// The calculation's three page operations, served by the Win32 pages.
+#include "WindowPages.h"
+
+#include "UiState.h"
+#include "core/CalcRecord.h"
+#include "core/CalculationPass.h"
+
+namespace {
+
+class WindowPages : public Pages {
+public:
+    bool InputButtonChecked(int buttonId) override
+    {
+        return SendDlgItemMessageA(inputPage, buttonId, BM_GETCHECK, 0, 0) != 0;
+    }
+
+    void SetResultText(int controlId, const char* text) override
+    {
+        SetDlgItemTextA(resultsPage, controlId, text);
+    }
+
+    void ShowErrorBox(const char* text, const char* caption) override
+    {
+        MessageBoxA(resultsPage, text, caption, MB_ICONERROR | MB_OK);
+    }
+};
+
+}
+
+void CalculateOnPages()
+{
+    WindowPages pages;
+    CalculationPass(calcRecord, pages);
+}
