@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -28,7 +29,9 @@ struct MemoryPages : Pages {
     }
     void SetResultText(int controlId, const char* text) override
     {
-        std::strncpy(shownTexts[controlId % 16], text, NumberTextSize - 1);
+        std::size_t length = std::min<std::size_t>(std::strlen(text), NumberTextSize - 1);
+        std::memcpy(shownTexts[controlId % 16], text, length);
+        shownTexts[controlId % 16][length] = '\0';
     }
     void ShowErrorBox(const char*, const char*) override { ++errorBoxes; }
 };

@@ -8,15 +8,18 @@
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 
-// A width band: lower bound excluded, upper included; the first has none.
+// A band of cutter widths b, mm: above widthAboveMm, up to and including
+// widthUpToMm; the first band of the table has no lower bound.
 struct WidthBand {
     double widthAboveMm;
     double widthUpToMm;
     double feedMmPerRev;
 };
 
-// Parting off and grooving: by part diameter D, the width band and feed
-// for steels and for cast irons. Steels have no feed for 6 < b <= 8 mm at
+// Parting off and grooving: feed S, mm/rev, by part diameter D, mm (a row
+// takes D above the bound of the row before, up to and including its own;
+// the last row has no upper bound), for the row's width band of steels and
+// of cast irons. A width outside the row's band has no feed. Steels have no feed for 6 < b <= 8 mm at
 // 100 < D <= 150 mm, where cast irons have one; none is made up for them.
 static const struct CutOffFeedRow {
     double    partDiameterUpToMm;

@@ -9,12 +9,14 @@
 
 enum { NoseRadiusBandCount = 6 };
 
-// Columns: nose radius r, mm; nothing above 2.4 mm
+// Columns: nose radius r, mm, up to 0.4, 0.4 to 0.8, ... 2.0 to 2.4 (each
+// band takes its upper bound, not its lower one); nothing above 2.4 mm.
 static const struct NoseRadiusBand { double noseRadiusUpToMm; } FinishingNoseRadiusBands[NoseRadiusBandCount] = {
     { 0.4 }, { 0.8 }, { 1.2 }, { 1.6 }, { 2.0 }, { 2.4 },
 };
 
-// Finish turning: feed S, mm/rev, by roughness (rows in RoughnessList order)
+// Finish turning: feed S, mm/rev, by the roughness Ra to reach, micrometres
+// (one row per Ra of the list, exact match), and nose-radius band.
 static const struct FinishingFeedRow {
     int    roughness;                           // index in RoughnessList
     double feedMmPerRev[NoseRadiusBandCount];

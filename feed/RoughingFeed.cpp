@@ -14,7 +14,8 @@ const double NoFeed = 0.0;
 
 enum { DepthBandCount = 5 };
 
-// Columns: depth of cut t, mm
+// Columns of both tables: depth of cut t, mm, up to 3, 3 to 5, 5 to 8, 8 to
+// 12 and above 12 (each band takes its upper bound, not its lower one).
 static const struct DepthBand { double depthUpToMm; } RoughingDepthBands[DepthBandCount] = {
     { 3 }, { 5 }, { 8 }, { 12 }, { Unbounded },
 };
@@ -24,7 +25,9 @@ struct RoughingFeedRow {
     double feedMmPerRev[DepthBandCount];        // by depth band
 };
 
-// Rough turning of steels: feed S, mm/rev
+// Rough turning of carbon and chromium steels: feed S, mm/rev, by part
+// diameter D, mm (a row takes D above the bound of the row before, up to
+// and including its own; nothing above 2500 mm) and by depth band.
 static const RoughingFeedRow SteelRoughingFeeds[] = {
     {   20, { 0.3, NoFeed, NoFeed, NoFeed, NoFeed } },
     {   40, { 0.4, 0.3,    NoFeed, NoFeed, NoFeed } },
@@ -37,7 +40,8 @@ static const RoughingFeedRow SteelRoughingFeeds[] = {
     { 2500, { 1.3, 1.3,    1.2,    1.1,    1.0    } },
 };
 
-// Rough turning of cast irons: feed S, mm/rev
+// Rough turning of grey and malleable cast irons: feed S, mm/rev, by part
+// diameter D, mm, and depth band, with the bands of the steel table.
 static const RoughingFeedRow CastIronRoughingFeeds[] = {
     {   20, { NoFeed, NoFeed, NoFeed, NoFeed, NoFeed } },
     {   40, { 0.4,    NoFeed, NoFeed, NoFeed, NoFeed } },

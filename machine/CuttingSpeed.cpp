@@ -17,7 +17,11 @@ const double ToolLifeMin = 60;
 // Cast irons have no group factor Kg
 const double NoGroupFactor = 0;
 
-// Work-material factor Kmv = Kg * (reference / strength)^nv
+// Work-material factor Kmv = Kg * (reference / strength)^nv, for steels by
+// tensile strength in MPa, for cast irons by hardness in HB. Rows by work
+// material and tool class; the first row that matches and whose bound lies
+// above the strength applies (carbon steel with high-speed steel: below
+// 450 MPa the exponent -1, from 450 MPa on 1.75).
 static const struct SpeedMaterialRow {
     WorkMaterial material;
     ToolClass    toolClass;
@@ -37,7 +41,7 @@ static const struct SpeedMaterialRow {
     { MalleableCastIron, HardAlloyTool,      Unbounded, NoGroupFactor, 1.25,  150 },
 };
 
-// Blank-surface factor Kpv for roughing, by the kind of blank
+// Blank-surface factor Kpv for roughing, dimensionless, by the kind of blank
 static const struct SurfaceRow { BlankTypeIndex blankType; double factor; } SpeedSurfaceFactors[] = {
     { RolledStock,   0.9 },
     { Forging,       0.8 },
@@ -45,7 +49,7 @@ static const struct SurfaceRow { BlankTypeIndex blankType; double factor; } Spee
 };
 const double FinishingSurfaceFactor = 1.0;
 
-// Tool-grade factor Kiv
+// Tool-grade factor Kiv, dimensionless, by tool grade
 static const struct GradeRow { ToolGradeIndex toolGrade; double factor; } SpeedToolGradeFactors[] = {
     { T5K10, 0.65 }, { T15K6, 1.0 }, { T30K4, 1.4 },
     { R18,   0.3 },  { R6M5,  1.0 },
@@ -53,22 +57,27 @@ static const struct GradeRow { ToolGradeIndex toolGrade; double factor; } SpeedT
     { VK8,   0.83 },
 };
 
-// Main-approach-angle factor K phi v; nothing above 90 degrees
+// Main-approach-angle factor K phi v, dimensionless, by phi in degrees
+// (each band takes its upper bound, not its lower one); nothing above 90.
 static const struct ApproachRow { int angleUpToDeg; double factor; } SpeedApproachFactors[] = {
     { 20, 1.4 }, { 30, 1.2 }, { 45, 1.0 }, { 60, 0.9 }, { 75, 0.8 }, { 90, 0.7 },
 };
 
-// Secondary-approach-angle factor K phi1 v; nothing above 45 degrees
+// Secondary-approach-angle factor K phi1 v, dimensionless, by phi1 in
+// degrees, bands as above; nothing above 45.
 static const ApproachRow SpeedMinorApproachFactors[] = {
     { 10, 1.0 }, { 15, 0.97 }, { 20, 0.94 }, { 30, 0.91 }, { 45, 0.87 },
 };
 
-// Nose-radius factor Krv; nothing above 5 mm
+// Nose-radius factor Krv, dimensionless, by nose radius r in mm, bands as
+// above; nothing above 5 mm.
 static const struct NoseRadiusRow { double noseRadiusUpToMm; double factor; } SpeedNoseRadiusFactors[] = {
     { 1, 0.94 }, { 2, 1.0 }, { 3, 1.03 }, { 5, 1.13 },
 };
 
-// Coefficients of the law for the turning cutters, by feed band
+// Coefficients Cv (V in m/min), x, y, m of the law for the turning cutters,
+// by work material and band of the fitted feed S, mm/rev (each band takes
+// its upper bound, not its lower one).
 static const struct TurningSpeedRow {
     WorkMaterial firstMaterial, lastMaterial;
     double       feedUpToMmPerRev;
@@ -83,7 +92,8 @@ static const struct TurningSpeedRow {
     { MalleableCastIron, MalleableCastIron, Unbounded, 215, 0.15, 0.45, 0.20 },
 };
 
-// Coefficients of the law for the cut-off cutters
+// Coefficients Cv (V in m/min), y, m of the law for the cut-off cutters, by
+// work material and tool class.
 static const struct CutOffSpeedRow {
     WorkMaterial firstMaterial, lastMaterial;
     ToolClass    toolClass;

@@ -1,6 +1,8 @@
 // Passport data of the lathes 16К20, 16Б16П and 1Г340 (feed box and gearbox
-// tables of their manuals). Feeds are written as the same decimals as the
-// handbook feeds, so equal feeds compare equal.
+// tables of their manuals): longitudinal and cross feeds in mm/rev, spindle
+// speeds in 1/min, each series ascending; motor power in kW. Feeds are
+// written as the same decimals as the handbook feeds, so equal feeds compare
+// equal.
 #include "MachinePassport.h"
 
 #include <algorithm>

@@ -15,7 +15,11 @@
 // A band of a factor table where the handbook gives no factor
 const double NoFactor = 0;
 
-// Material factor Kmp = (strength * scale)^n sigma
+// Material factor Kmp = (strength * scale)^n sigma, dimensionless, for
+// steels by tensile strength in MPa, for cast irons by hardness in HB. Rows
+// by work material and tool class; the first that matches and whose bound
+// is not below the strength applies (high-speed steel on steels: up to
+// 600 MPa n sigma 0.35, above it 0.75).
 static const struct ForceMaterialRow {
     WorkMaterial firstMaterial, lastMaterial;
     ToolClass    toolClass;
@@ -32,7 +36,8 @@ static const struct ForceMaterialRow {
     { MalleableCastIron, MalleableCastIron, HardAlloyTool,      Unbounded, 0.4,  1.0 / 150 },
 };
 
-// Approach-angle factor K phi p, by tool class; nothing above 90 degrees
+// Approach-angle factor K phi p, dimensionless, by phi in degrees (each band
+// takes its upper bound, not its lower one) and tool class; nothing above 90.
 static const struct ForceApproachRow {
     int    angleUpToDeg;
     double hardAlloyFactor;
@@ -41,7 +46,10 @@ static const struct ForceApproachRow {
     { 30, 1.08, 1.08 }, { 45, 1.0, 1.0 }, { 60, 0.94, 0.98 }, { 90, 0.89, 1.08 },
 };
 
-// Rake-angle factor K gamma p, one table per tool class
+// Rake-angle factor K gamma p, dimensionless, by gamma in degrees, one table
+// per tool class; bands take their upper bound, and where the handbook
+// gives no factor (high-speed steel, 15 to 19 and above 25 degrees) the
+// factor stays zero.
 struct RakeRow { int angleUpToDeg; double factor; };
 static const RakeRow HardAlloyRakeFactors[] = {
     { -15, 1.25 }, { 0, 1.1 }, { UnboundedAngle, 1.0 },
@@ -50,14 +58,17 @@ static const RakeRow HighSpeedSteelRakeFactors[] = {
     { 15, 1.15 }, { 19, NoFactor }, { 25, 1.0 }, { UnboundedAngle, NoFactor },
 };
 
-// Nose-radius factor Krp, both tool classes; nothing above 4 mm
+// Nose-radius factor Krp, dimensionless, by nose radius r in mm (each band
+// takes its upper bound, not its lower one), both tool classes; nothing
+// above 4 mm.
 static const struct ForceNoseRadiusRow { double noseRadiusUpToMm; double factor; } ForceNoseRadiusFactors[] = {
     { 0.5, 0.87 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 },
 };
 
 enum CutterGroup { TurningCutters, CutOffCutters };
 
-// Force coefficients Cp, x, y, n
+// Force coefficients Cp (Pz in N with the factor 10 of the law), x, y, n,
+// by work material, tool class and cutter group.
 static const struct ForceCoefficientRow {
     WorkMaterial firstMaterial, lastMaterial;
     ToolClass    toolClass;

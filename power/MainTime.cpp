@@ -7,8 +7,9 @@
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 
-// Turning cutters at phi = 45, 60 and 75 degrees: y, mm, by depth of cut;
-// nothing for depths above 20 mm
+// Approach allowance y, mm, of the turning cutters at phi = 45, 60 and 75
+// degrees, by depth of cut t, mm (a row takes t above the bound of the row
+// before, up to and including its own); nothing for depths above 20 mm.
 static const struct AllowanceRow {
     double depthUpToMm;
     double allowanceMm[3];   // phi = 45, 60, 75
