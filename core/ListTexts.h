@@ -7,6 +7,8 @@
 
 #include "CalcRecord.h"
 
+#include <cstring>
+
 enum CutterTypeIndex { ThroughTurningCutter, FacingCutter, BoringCutter, PartingOffCutter, GroovingCutter };
 enum ToolGradeIndex  { T5K10, T15K6, T30K4, R6M5, R18, VK3, VK4, VK6, VK8 };
 enum BlankTypeIndex  { RolledStock, Forging, NormalCasting };
@@ -37,21 +39,12 @@ extern const char WorkMaterialReportText[5][19];   // the same in lower case, fo
 extern const char RoughingButtonText[];
 extern const char FinishingButtonText[];
 
-// Do two texts hold the same bytes? List texts are short and most differ
-// from one another early, where this loop ends sooner than a call would.
-inline bool SameText(const char* a, const char* b)
-{
-    for (; *a == *b; ++a, ++b)
-        if (*a == '\0') return true;
-    return false;
-}
-
 // Index of the entry of list that text equals byte for byte, or NoListEntry.
 template <int Count, int Width>
 int FindListEntry(const char (&list)[Count][Width], const char* text)
 {
     for (int i = 0; i < Count; ++i)
-        if (SameText(text, list[i])) return i;
+        if (std::strcmp(text, list[i]) == 0) return i;
     return NoListEntry;
 }
 

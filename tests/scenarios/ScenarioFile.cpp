@@ -80,6 +80,15 @@ std::map<std::string, int> ReadResourceIds(const std::string& path)
     while (std::getline(header, line)) {
         std::istringstream words(line);
         std::string directive, name, value;
+        if ((words >> directive >> name) && directive == "#include") {
+            std::string root = path.substr(0, path.rfind('/'));
+            root = root.substr(0, root.rfind('/'));
+            auto more = ReadResourceIds(root + "/" + name.substr(1, name.size() - 2));
+            ids.insert(more.begin(), more.end());
+            continue;
+        }
+        words.clear();
+        words.str(line);
         if (!(words >> directive >> name >> value) || directive != "#define") continue;
         if (value.size() > 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
         char* end = nullptr;
