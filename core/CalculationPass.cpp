@@ -7,6 +7,8 @@
 #include "machine/MachineStages.h"
 #include "power/PowerStages.h"
 
+#include <cmath>
+
 const MaterialButton MaterialButtons[4] = {
     { IDC_INPUT_CARBON_STEEL,        CarbonSteel },
     { IDC_INPUT_CHROMIUM_STEEL,      ChromiumSteel },
@@ -74,7 +76,7 @@ static void ChooseHandbookFeed(CalcRecord& r)
     }
 }
 
-void RunStages(CalcRecord& r)
+bool RunStages(CalcRecord& r)
 {
     FindListEntries(r);
     // A table that has no row for this job must leave nothing behind from
@@ -91,17 +93,21 @@ void RunStages(CalcRecord& r)
     ComputeCuttingForce(r);
     ComputeCuttingPower(r);
     ComputeMainTime(r);
+
+    // A power worked out from wrong inputs says nothing about the lathe.
+    bool valid = ResultsValid(r);
+    if (!valid) r.verdict = "";
+    return valid;
 }
 
 bool ResultsValid(const CalcRecord& r)
 {
-    // Not a number fails as zero and negative values do; +infinity passes.
     const double tested[] = {
-        r.depthOfCut,  r.feed,         r.cuttingSpeed, r.actualSpeed,
-        r.cuttingForce, r.cuttingPower, r.mainTime,
+        r.depthOfCut,   r.feed,         r.cuttingSpeed, r.actualSpeed,  r.cuttingForce,
+        r.cuttingPower, r.mainTime,     r.spindleSpeed, r.travelLength,
     };
     for (double value : tested)
-        if (!(value > 0)) return false;
+        if (!(std::isfinite(value) && value > 0)) return false;
     return true;
 }
 
@@ -118,10 +124,11 @@ static void ShowResults(const CalcRecord& r, Pages& pages)
     }
 }
 
-void CalculationPass(CalcRecord& r, Pages& pages)
+bool CalculationPass(CalcRecord& r, Pages& pages)
 {
     ReadInputButtons(r, pages);
-    RunStages(r);
+    bool valid = RunStages(r);
     ShowResults(r, pages);
-    if (!ResultsValid(r)) pages.ShowErrorBox(CalculationErrorText, CalculationErrorCaption);
+    if (!valid) pages.ShowErrorBox(CalculationErrorText, CalculationErrorCaption);
+    return valid;
 }

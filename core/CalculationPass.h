@@ -9,19 +9,23 @@
 
 // Reads the material and mode buttons of the input page into r, runs the
 // stages, shows every result on the results page and, when the final
-// check fails, shows the error box after them.
-void CalculationPass(CalcRecord& r, Pages& pages);
+// check fails, shows the error box after them. Returns whether the check
+// passed.
+bool CalculationPass(CalcRecord& r, Pages& pages);
 
 // The stages alone, for a record whose two codes are already set: the list
 // entries found from the texts, every stage value cleared, the diameters
-// parsed, then every stage from the operation kind to the main time.
-void RunStages(CalcRecord& r);
+// parsed, then every stage from the operation kind to the main time, and
+// the final check. A job that fails it gets no verdict on the lathe (an
+// empty text). Returns whether it passed.
+bool RunStages(CalcRecord& r);
 
 // The list entries the record's texts name, into the record: the first
 // thing the stages do, before any of them compares them.
 void FindListEntries(CalcRecord& r);
 
-// Do the results of the last pass pass the final check?
+// Do the results of the last pass pass the final check: is each of them a
+// finite number above zero?
 bool ResultsValid(const CalcRecord& r);
 
 // The material and mode radio buttons of the input page, in the order the

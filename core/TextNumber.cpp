@@ -27,52 +27,92 @@ static long LeadingExponent(const char* mantissa, const char* mantissaEnd, long 
     return integerDigits - firstSignificant - 1 + exponent;
 }
 
-double ParseDecimal(const char* text)
+static const char* SkipBlanks(const char* p)
 {
-    const char* p = text;
     while (IsBlank(*p)) ++p;
+    return p;
+}
 
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        ++p;
-    }
+// The parts of the number at the start of a text, as atof reads it: blanks,
+// an optional sign, digits with an optional point, then an exponent only
+// when digits follow its sign.
+struct DecimalExtent {
+    bool        negative;
+    const char* mantissa;     // first digit or point
+    const char* mantissaEnd;  // just after the last digit before the exponent
+    long        exponent;     // its value, held at 100000 and above
+    const char* end;          // just after the number
+};
 
-    // The number's extent as atof reads it: digits with an optional point,
-    // then an exponent only when digits follow its sign.
-    const char* mantissa = p;
+// False when the text starts with no number.
+static bool FindDecimal(const char* text, DecimalExtent& d)
+{
+    const char* p = SkipBlanks(text);
+    d.negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    d.mantissa = p;
     bool anyDigit = IsDigit(*p);
     while (IsDigit(*p)) ++p;
     if (*p == '.' && (anyDigit || IsDigit(p[1]))) {
         anyDigit = true;
         for (++p; IsDigit(*p); ++p) {}
     }
-    if (!anyDigit) return 0.0;
-    const char* mantissaEnd = p;
+    if (!anyDigit) return false;
+    d.mantissaEnd = p;
 
-    long exponent = 0;
+    d.exponent = 0;
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
-        bool negativeExponent = false;
-        if (*q == '+' || *q == '-') {
-            negativeExponent = *q == '-';
-            ++q;
-        }
+        bool negativeExponent = *q == '-';
+        if (*q == '+' || *q == '-') ++q;
         if (IsDigit(*q)) {
-            while (IsDigit(*q)) {
-                if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
-                ++q;
-            }
-            if (negativeExponent) exponent = -exponent;
+            for (; IsDigit(*q); ++q)
+                if (d.exponent < 100000) d.exponent = d.exponent * 10 + (*q - '0');
+            if (negativeExponent) d.exponent = -d.exponent;
             p = q;
         }
     }
+    d.end = p;
+    return true;
+}
 
+double ParseDecimal(const char* text)
+{
+    DecimalExtent d;
+    if (!FindDecimal(text, d)) return 0.0;
     double value = 0.0;
-    std::from_chars_result parsed = std::from_chars(mantissa, p, value, std::chars_format::general);
+    std::from_chars_result parsed = std::from_chars(d.mantissa, d.end, value, std::chars_format::general);
     if (parsed.ec == std::errc::result_out_of_range)
-        value = LeadingExponent(mantissa, mantissaEnd, exponent) >= 0 ? HUGE_VAL : 0.0;
-    return negative ? -value : value;
+        value = LeadingExponent(d.mantissa, d.mantissaEnd, d.exponent) >= 0 ? HUGE_VAL : 0.0;
+    return d.negative ? -value : value;
+}
+
+bool DecimalReadsWhole(const char* text)
+{
+    if (*SkipBlanks(text) == '\0') return true;
+    DecimalExtent d;
+    return FindDecimal(text, d) && *SkipBlanks(d.end) == '\0';
+}
+
+bool ReadWholeNumber(const char* text, int& value, bool& outOfRange)
+{
+    value = 0;
+    outOfRange = false;
+    const char* p = SkipBlanks(text);
+    if (*p == '\0') return true;
+    const char* digits = *p == '+' || *p == '-' ? p + 1 : p;
+    const char* end = digits;
+    while (IsDigit(*end)) ++end;
+    if (end == digits || *SkipBlanks(end) != '\0') return false;
+
+    // from_chars takes a minus sign but not a plus
+    std::from_chars_result parsed = std::from_chars(*p == '-' ? p : digits, end, value);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        value = 0;
+        outOfRange = true;
+        return false;
+    }
+    return true;
 }
 
 static std::size_t CopyWord(const char* word, char* text)

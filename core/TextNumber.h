@@ -11,6 +11,16 @@
 // number gives 0. Overflow gives an infinite value.
 double ParseDecimal(const char* text);
 
+// Does the number ParseDecimal reads from text take all of it, but for
+// blanks before and after? An empty text does: it reads as 0. "10abc",
+// "5 мм" and "12,5" do not.
+bool DecimalReadsWhole(const char* text);
+
+// Reads a whole-number field as typed: optional blanks, an optional sign,
+// digits, optional blanks, within the range of int; an empty text is 0.
+// False for any other text, with outOfRange set when only the range fails.
+bool ReadWholeNumber(const char* text, int& value, bool& outOfRange);
+
 // Longest text FormatFixed writes, terminating zero included.
 enum { NumberTextSize = 352 };
 

@@ -73,6 +73,7 @@ static void OnAbout(HWND window)
 
 static void OnPrint(HWND window)
 {
+    if (!ResultsMayBeReported(window)) return;
     if (MessageBoxA(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     if (WriteReportOrComplain(window))

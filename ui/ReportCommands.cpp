@@ -15,6 +15,17 @@ static const char ReportFailedTextAfter[]  =
     "Проверьте, что папка доступна для записи\n"
     "и на диске есть место.";
 static const char ReportFailedCaption[]   = "Ошибка";
+static const char NoResultsText[]         =
+    "Расчёт не выполнен: исходные данные не введены или введены неверно.\n"
+    "Исправьте их и повторите расчёт, затем сохраните или распечатайте его.";
+static const char NoResultsCaption[]      = "Ошибка";
+
+bool ResultsMayBeReported(HWND owner)
+{
+    if (resultsValid) return true;
+    MessageBoxA(owner, NoResultsText, NoResultsCaption, MB_ICONERROR | MB_OK);
+    return false;
+}
 
 bool WriteReportOrComplain(HWND owner)
 {
@@ -26,6 +37,7 @@ bool WriteReportOrComplain(HWND owner)
 
 void AskAndSaveReport(const char* confirmationCaption)
 {
+    if (!ResultsMayBeReported(wizardBar)) return;
     if (MessageBoxA(wizardBar, SaveQuestionText, SaveQuestionCaption, MB_ICONQUESTION | MB_YESNOCANCEL) != IDYES)
         return;
     if (WriteReportOrComplain(wizardBar))

@@ -12,4 +12,8 @@ bool WriteReportOrComplain(HWND owner);
 // confirmation with confirmationCaption.
 void AskAndSaveReport(const char* confirmationCaption);
 
+// After a calculation that failed its final check there is nothing to
+// save or print: says so in a stop box owned by owner and returns false.
+bool ResultsMayBeReported(HWND owner);
+
 #endif

@@ -14,6 +14,7 @@ HWND wizardBar;
 bool onInputPage;
 bool onResultsPage;
 bool pagesCreated;
+bool resultsValid;
 
 const char WindowTitle[]      = "Аналитический расчёт режимов резания при точении";
 static const char HelpDocumentName[] = "toch.mht";

@@ -15,6 +15,7 @@ extern HWND wizardBar;
 extern bool onInputPage;          // the input page is the current page
 extern bool onResultsPage;        // the results page is the current page
 extern bool pagesCreated;         // " Новый" has created the pages at least once
+extern bool resultsValid;         // the last calculation passed its final check
 
 // Title of the main window, also the caption of the single-instance and about boxes
 extern const char WindowTitle[];

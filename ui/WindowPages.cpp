@@ -27,8 +27,8 @@ public:
 
 }
 
-void CalculateOnPages()
+bool CalculateOnPages()
 {
     WindowPages pages;
-    CalculationPass(calcRecord, pages);
+    return CalculationPass(calcRecord, pages);
 }

@@ -4,6 +4,7 @@
 
 // One calculation pass over the program's record: the material and mode
 // buttons read from the input page, the results shown on the results page.
-void CalculateOnPages();
+// Returns whether the results passed the final check.
+bool CalculateOnPages();
 
 #endif

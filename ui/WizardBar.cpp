@@ -1,17 +1,38 @@
 #include "WizardBar.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ReportCommands.h"
 #include "UiState.h"
 #include "WindowPages.h"
 #include "core/CalcRecord.h"
+#include "core/ListTexts.h"
+#include "core/TextNumber.h"
 #include "resource.h"
 
 static const char InputStepCaption[]   = "Ввод данных";
 static const char ResultsStepCaption[] = "Результаты расчёта";
 static const char CommaWarningText[]   = "Вместо запятых нужно ввести точки";
 static const char CommaWarningCaption[] = "Ошибка";
+static const char WholeNumberWarning[]  = "В поле «%s» должно быть целое число, например 45.";
+static const char DecimalWarning[]      = "В поле «%s» должно быть число, например 12.5.";
+static const char FieldWarningCaption[] = "Ошибка";
+
+// The whole-number fields, read from their edits, and their names in
+// warnings; the strength is named by the label beside it (Sigma or HB).
+static const struct { int controlId; const char* name; } WholeNumberFields[] = {
+    { IDC_INPUT_STRENGTH,             nullptr },
+    { IDC_INPUT_CLEARANCE_ANGLE,      "Задний угол" },
+    { IDC_INPUT_RAKE_ANGLE,           "Передний угол" },
+    { IDC_INPUT_INCLINATION_ANGLE,    "Угол наклона главной режущей кромки" },
+    { IDC_INPUT_APPROACH_ANGLE,       "Главный угол в плане" },
+    { IDC_INPUT_MINOR_APPROACH_ANGLE, "Вспомогательный угол в плане" },
+};
+
+// Name of the third dimension before a cutter type is chosen
+static const char ExtentFieldName[] = "Длина (припуск, ширина)";
 
 // The step button that is shown stands here, in pixels of the bar
 enum { StepButtonX = 427, StepButtonY = 8 };
@@ -26,6 +47,46 @@ static bool DecimalTextHasComma()
     for (const char* text : decimalTexts)
         if (std::strchr(text, ',')) return true;
     return false;
+}
+
+static std::string InputText(int controlId)
+{
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(GetDlgItem(inputPage, controlId))) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetDlgItemTextA(inputPage, controlId, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The name of the field that would not be read as typed, or empty when
+// every one is: a whole-number field must hold a whole number, and the
+// number of a decimal field must take its whole text. Empty fields are 0.
+static std::string FieldNotReadAsTyped(bool& wholeNumber)
+{
+    wholeNumber = true;
+    for (const auto& field : WholeNumberFields) {
+        int value;
+        bool outOfRange;
+        if (!ReadWholeNumber(InputText(field.controlId).c_str(), value, outOfRange))
+            return field.name ? field.name : InputText(IDC_INPUT_STRENGTH_LABEL);
+    }
+
+    wholeNumber = false;
+    int cutter = FindListEntry(CutterTypeList, calcRecord.cutterType);
+    const struct { const char* text; const char* name; } decimalFields[] = {
+        { calcRecord.partDiameterText,  "Диаметр детали" },
+        { calcRecord.blankDiameterText, "Диаметр заготовки" },
+        { calcRecord.extentText,        cutter == NoListEntry ? ExtentFieldName : ExtentMeanings[cutter].reportCaption },
+        { calcRecord.noseRadiusText,    "Радиус вершины" },
+    };
+    for (const auto& field : decimalFields)
+        if (!DecimalReadsWhole(field.text)) return field.name;
+    return std::string();
+}
+
+static void WarnOfField(HWND bar, const std::string& name, bool wholeNumber)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, wholeNumber ? WholeNumberWarning : DecimalWarning, name.c_str());
+    MessageBoxA(bar, text, FieldWarningCaption, MB_ICONWARNING | MB_OK);
 }
 
 static void SetButton(HWND bar, int buttonId, bool enabled, int showCommand)
@@ -56,13 +117,19 @@ static void OnNext(HWND bar)
         MessageBoxA(bar, CommaWarningText, CommaWarningCaption, MB_ICONWARNING | MB_OK);
         return;
     }
+    bool wholeNumber;
+    std::string misread = FieldNotReadAsTyped(wholeNumber);
+    if (!misread.empty()) {
+        WarnOfField(bar, misread, wholeNumber);
+        return;
+    }
     EnableReportCommands(true);
     SetDlgItemTextA(bar, IDC_WIZARD_STEP, ResultsStepCaption);
     MessageBeep(MB_ICONINFORMATION);
     ShowWindow(inputPage, SW_HIDE);
     ShowWindow(resultsPage, SW_SHOW);
 
-    CalculateOnPages();
+    resultsValid = CalculateOnPages();
 
     EnableWindow(GetDlgItem(bar, IDC_WIZARD_BACK), TRUE);
     SetButton(bar, IDC_WIZARD_NEXT, false, SW_HIDE);

@@ -181,17 +181,18 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
     EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "-2.000");
 }
 
-TEST(CalculationPass, ValidityTestsSevenResults)
+TEST(CalculationPass, ValidityTestsNineResults)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     double CalcRecord::*tested[] = {
-        &CalcRecord::depthOfCut, &CalcRecord::feed, &CalcRecord::cuttingSpeed, &CalcRecord::actualSpeed,
-        &CalcRecord::cuttingForce, &CalcRecord::cuttingPower, &CalcRecord::mainTime,
+        &CalcRecord::depthOfCut,   &CalcRecord::feed,         &CalcRecord::cuttingSpeed,
+        &CalcRecord::actualSpeed,  &CalcRecord::cuttingForce, &CalcRecord::cuttingPower,
+        &CalcRecord::mainTime,     &CalcRecord::spindleSpeed, &CalcRecord::travelLength,
     };
     struct Case { double value; bool valid; } cases[] = {
-        { 1, true }, { 0.0001, true }, { inf, true }, { 0, false }, { -0.0, false }, { -1, false },
-        { nan, false }, { -inf, false },
+        { 1, true }, { 0.0001, true }, { 1e300, true }, { inf, false }, { 0, false }, { -0.0, false },
+        { -1, false }, { nan, false }, { -inf, false },
     };
     for (double CalcRecord::*field : tested) {
         for (const Case& c : cases) {
@@ -201,10 +202,28 @@ TEST(CalculationPass, ValidityTestsSevenResults)
             EXPECT_EQ(ResultsValid(calcRecord), c.valid) << c.value;
         }
     }
-    // the spindle speed is not tested
-    for (double CalcRecord::*other : tested) calcRecord.*other = 1;
-    calcRecord.spindleSpeed = 0;
-    EXPECT_TRUE(ResultsValid(calcRecord));
+}
+
+// Jobs whose power looked possible only because the job was wrong
+TEST(CalculationPass, AFailedJobGetsNoVerdict)
+{
+    struct Case { const char* what; Job job; } cases[] = {
+        { "boring with a negative blank", [] { Job j = ThroughTurning; j.cutterType = "расточной"; j.partDiameter = "50";
+                                               j.blankDiameter = "-2"; return j; }() },
+        { "an endless length", [] { Job j = ThroughTurning; j.extent = "1e999"; return j; }() },
+        { "no length at all", [] { Job j = ThroughTurning; j.extent = ""; return j; }() },
+        { "no cutter type", [] { Job j = ThroughTurning; j.cutterType = ""; return j; }() },
+    };
+    for (const Case& c : cases) {
+        StartProgram();
+        Calculate(ThroughTurning);
+        ASSERT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка возможна");
+        pages.errorBoxes.clear();
+        Calculate(c.job);
+        EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
+        EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "") << c.what;
+        EXPECT_STREQ(calcRecord.verdict, "") << c.what;
+    }
 }
 
 // What the results page shows after each job of a sequence, each on a

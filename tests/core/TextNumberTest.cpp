@@ -179,3 +179,35 @@ TEST(FormatFixed, AgreesWithExactPrintfOnManyValues)
             check(std::nextafter(value, 0.0), decimals);
         }
 }
+
+// What a field may hold for its number to be read as typed
+TEST(FieldText, DecimalReadsWhole)
+{
+    struct Case { const char* text; bool whole; } cases[] = {
+        { "", true },       { "   ", true },  { "12.5", true }, { " 12.5 ", true }, { "-3", true },
+        { "+.5", true },    { "1e3", true },  { "5.", true },   { "\t7\t", true },  { "1e999", true },
+        { "10abc", false }, { "5 мм", false }, { "12,5", false }, { "1e", false }, { "1e+", false },
+        { ".", false },     { "-", false },   { "abc", false }, { "1 2", false },   { "0x10", false },
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecimalReadsWhole(c.text), c.whole) << '"' << c.text << '"';
+}
+
+TEST(FieldText, ReadWholeNumber)
+{
+    struct Case { const char* text; bool read; int value; bool outOfRange; } cases[] = {
+        { "", true, 0, false },            { "  ", true, 0, false },          { "10", true, 10, false },
+        { "+10", true, 10, false },        { "-5", true, -5, false },         { " 45 ", true, 45, false },
+        { "007", true, 7, false },         { "2147483647", true, 2147483647, false },
+        { "-2147483648", true, -2147483647 - 1, false },
+        { "2147483648", false, 0, true },  { "-99999999999", false, 0, true },
+        { "10abc", false, 0, false },      { "12.5", false, 0, false },       { "+-1", false, 0, false },
+        { "+", false, 0, false },          { "1 0", false, 0, false },        { "1\xA0", false, 0, false },
+    };
+    for (const Case& c : cases) {
+        int value = -1;
+        bool outOfRange = false;
+        EXPECT_EQ(ReadWholeNumber(c.text, value, outOfRange), c.read) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(outOfRange, c.outOfRange) << '"' << c.text << '"';
+    }
+}
