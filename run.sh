@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh cmake make g++ libfltk1.3-dev fonts-dejavu-extra xdg-utils
+scripts/install-deps.sh cmake make g++ python3 libfltk1.3-dev fonts-dejavu-extra xdg-utils
 
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DTOCH_BUILD_TESTS=OFF -DTOCH_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/run --target toch toch-calc -j"$(nproc)" >/dev/null

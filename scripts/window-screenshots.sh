@@ -74,7 +74,7 @@ pid=$!
 shoot native toch
 
 if [ -n "$wine" ]; then
-    cp "$exe" "$root/ui/help/toch.mht" "$work/"
+    cp "$exe" "$(dirname "$exe")/toch.mht" "$work/"
     LC_ALL=ru_RU.UTF-8 wine toch.exe > /dev/null 2>&1 &
     pid=$!
     shoot wine toch.exe

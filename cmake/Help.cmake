@@ -1,0 +1,22 @@
+# The help document: one page, ui/help/toch.html, which the Linux window
+# opens in the user's browser, wrapped at build time into toch.mht, the one
+# file that the Windows window opens.
+find_program(TOCH_PYTHON3 python3 REQUIRED)
+
+set(TOCH_HELP_HTML ${PROJECT_SOURCE_DIR}/ui/help/toch.html)
+set(TOCH_HELP_MHT ${PROJECT_BINARY_DIR}/toch.mht)
+add_custom_command(
+    OUTPUT ${TOCH_HELP_MHT}
+    COMMAND ${TOCH_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/make-help-mht.py ${TOCH_HELP_HTML} ${TOCH_HELP_MHT}
+    DEPENDS ${TOCH_HELP_HTML} ${PROJECT_SOURCE_DIR}/scripts/make-help-mht.py
+    COMMENT "Wrapping the help page into toch.mht"
+    VERBATIM)
+add_custom_target(toch_help DEPENDS ${TOCH_HELP_MHT})
+
+# toch_help_beside(TARGET): both help files lie beside the program, where
+# it looks for them first after the working folder.
+function(toch_help_beside target)
+    add_dependencies(${target} toch_help)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TOCH_HELP_MHT} ${TOCH_HELP_HTML} $<TARGET_FILE_DIR:${target}>)
+endfunction()
