@@ -6,7 +6,6 @@
 #include "Desktop.h"
 
 #include "Images.h"
-#include "Internal.h"
 #include "Painter.h"
 #include "PlatformBackend.h"
 #include "core/Cp1251.h"
@@ -326,11 +325,12 @@ private:
     // The dropped list under its combo box, in client coordinates.
     RECT ListRect() const
     {
-        // The template height holds the selection field and the list.
+        // The dropped height holds the selection field and the list.
         RECT combo = PlaceInRoot(droppedCombo, window);
-        platform::Window* w = platform::FindWindowObject(droppedCombo);
+        RECT dropped{};
+        SendMessageA(droppedCombo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
         int field = combo.bottom - combo.top;
-        int templateRows = w ? std::max(1, (w->droppedHeight - field - 2) / ListItemHeight) : 1;
+        int templateRows = std::max(1, static_cast<int>(dropped.bottom - dropped.top - field - 2) / ListItemHeight);
         int count = static_cast<int>(SendMessageA(droppedCombo, CB_GETCOUNT, 0, 0));
         int rows = std::max(1, std::min(count, templateRows));
         return RECT{combo.left, combo.bottom, combo.right, combo.bottom + rows * ListItemHeight + 2};

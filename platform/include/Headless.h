@@ -64,7 +64,6 @@ bool ChooseMenuItem(HWND window, UINT commandId);
 bool CloseWindow(HWND window);                          // the close box
 bool Minimize(HWND window);                             // the minimize box
 bool AnswerBox(int buttonId);                           // clicks a button of OpenBox()
-bool MoveMouse(HWND window);
 void PressKey(UINT virtualKey, bool shift = false);     // to the focused window
 void PressAltKey(const std::string& character);         // Alt+character
 
@@ -72,7 +71,6 @@ void PressAltKey(const std::string& character);         // Alt+character
 std::string Text(HWND window);
 std::vector<std::string> Items(HWND comboBox);
 bool Reachable(HWND window);                             // visible, enabled, not behind a box
-HWND FindTopLevel(const char* className);
 
 // Converts between UTF-8 and the program's Windows-1251.
 std::string ToProgram(const std::string& utf8);

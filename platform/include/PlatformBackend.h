@@ -62,6 +62,15 @@ HBITMAP GetMenuItemBitmap(HMENU menu, int position);
 // The icon of a window's class (0 when none).
 HICON GetClassIcon(HWND window);
 
+// Posted to a combo box when the user picks item wParam of its dropped
+// list (the layer has no list window inside the combo box to click).
+enum { PickListItemMessage = 0xC0DE };
+
+// The descriptor on which other processes' requests arrive (the
+// single-instance rule; -1 while there is none), for a backend that waits
+// on it beside its own input. GetMessageA serves the requests.
+int RemoteRequestDescriptor();
+
 // The backend in use; the headless one unless another was installed.
 Backend& CurrentBackend();
 void SetBackend(Backend* backend);

@@ -9,16 +9,12 @@
 // Calling conventions have no meaning on Linux x86-64.
 #define WINAPI
 #define CALLBACK
-#define APIENTRY
 
 typedef int BOOL;
-typedef unsigned char BYTE;
 typedef unsigned short WORD;
 typedef unsigned long DWORD;
 typedef unsigned int UINT;
-typedef int INT;
 typedef long LONG;
-typedef char CHAR;
 typedef std::intptr_t INT_PTR;
 typedef std::uintptr_t UINT_PTR;
 typedef std::intptr_t LONG_PTR;
@@ -31,7 +27,6 @@ typedef void* LPVOID;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef WORD ATOM;
-typedef DWORD COLORREF;
 
 #define TRUE 1
 #define FALSE 0
@@ -44,8 +39,6 @@ TOCH_DECLARE_HANDLE(HMENU);
 TOCH_DECLARE_HANDLE(HICON);
 TOCH_DECLARE_HANDLE(HBITMAP);
 TOCH_DECLARE_HANDLE(HBRUSH);
-TOCH_DECLARE_HANDLE(HFONT);
-TOCH_DECLARE_HANDLE(HDC);
 #undef TOCH_DECLARE_HANDLE
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
@@ -78,7 +71,7 @@ typedef struct tagWNDCLASSA {
     HBRUSH hbrBackground;
     LPCSTR lpszMenuName;
     LPCSTR lpszClassName;
-} WNDCLASSA, *LPWNDCLASSA;
+} WNDCLASSA;
 
 typedef struct tagCREATESTRUCTA {
     LPVOID lpCreateParams;
@@ -93,7 +86,7 @@ typedef struct tagCREATESTRUCTA {
     LPCSTR lpszName;
     LPCSTR lpszClass;
     DWORD dwExStyle;
-} CREATESTRUCTA, *LPCREATESTRUCTA;
+} CREATESTRUCTA;
 
 // Word and resource macros
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
@@ -103,7 +96,6 @@ typedef struct tagCREATESTRUCTA {
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
-#define MAKEINTRESOURCE MAKEINTRESOURCEA
 
 // Window messages
 #define WM_NULL            0x0000
@@ -111,14 +103,12 @@ typedef struct tagCREATESTRUCTA {
 #define WM_DESTROY         0x0002
 #define WM_MOVE            0x0003
 #define WM_SIZE            0x0005
-#define WM_ACTIVATE        0x0006
 #define WM_SETFOCUS        0x0007
 #define WM_KILLFOCUS       0x0008
 #define WM_ENABLE          0x000A
 #define WM_SETTEXT         0x000C
 #define WM_GETTEXT         0x000D
 #define WM_GETTEXTLENGTH   0x000E
-#define WM_PAINT           0x000F
 #define WM_CLOSE           0x0010
 #define WM_QUIT            0x0012
 #define WM_SHOWWINDOW      0x0018
@@ -130,7 +120,6 @@ typedef struct tagCREATESTRUCTA {
 #define WM_KEYUP           0x0101
 #define WM_CHAR            0x0102
 #define WM_SYSKEYDOWN      0x0104
-#define WM_SYSKEYUP        0x0105
 #define WM_SYSCHAR         0x0106
 #define WM_INITDIALOG      0x0110
 #define WM_COMMAND         0x0111
@@ -146,27 +135,19 @@ typedef struct tagCREATESTRUCTA {
 #define SC_RESTORE 0xF120
 
 // Window styles
-#define WS_OVERLAPPED   0x00000000L
 #define WS_POPUP        0x80000000L
 #define WS_CHILD        0x40000000L
-#define WS_MINIMIZE     0x20000000L
 #define WS_VISIBLE      0x10000000L
 #define WS_DISABLED     0x08000000L
 #define WS_CLIPSIBLINGS 0x04000000L
-#define WS_CLIPCHILDREN 0x02000000L
-#define WS_MAXIMIZE     0x01000000L
 #define WS_CAPTION      0x00C00000L
 #define WS_BORDER       0x00800000L
 #define WS_DLGFRAME     0x00400000L
 #define WS_VSCROLL      0x00200000L
-#define WS_HSCROLL      0x00100000L
 #define WS_SYSMENU      0x00080000L
-#define WS_THICKFRAME   0x00040000L
 #define WS_GROUP        0x00020000L
 #define WS_TABSTOP      0x00010000L
 #define WS_MINIMIZEBOX  0x00020000L
-#define WS_MAXIMIZEBOX  0x00010000L
-#define WS_OVERLAPPEDWINDOW (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 
 #define WS_EX_DLGMODALFRAME 0x00000001L
 #define WS_EX_TOPMOST       0x00000008L
@@ -181,7 +162,6 @@ typedef struct tagCREATESTRUCTA {
 // Dialog styles and codes
 #define DS_SETFONT    0x40L
 #define DS_MODALFRAME 0x80L
-#define DS_CENTER     0x0800L
 
 #define DLGC_WANTARROWS      0x0001
 #define DLGC_WANTTAB         0x0002
@@ -196,8 +176,6 @@ typedef struct tagCREATESTRUCTA {
 
 #define DM_GETDEFID (WM_USER + 0)
 #define DC_HASDEFID 0x534B
-
-#define DWLP_MSGRESULT 0
 
 // Static control styles
 #define SS_LEFT           0x00000000L
@@ -215,13 +193,9 @@ typedef struct tagCREATESTRUCTA {
 #define BS_CHECKBOX        0x00000002L
 #define BS_AUTOCHECKBOX    0x00000003L
 #define BS_RADIOBUTTON     0x00000004L
-#define BS_3STATE          0x00000005L
-#define BS_AUTO3STATE      0x00000006L
 #define BS_GROUPBOX        0x00000007L
 #define BS_AUTORADIOBUTTON 0x00000009L
 #define BS_TYPEMASK        0x0000000FL
-#define BS_LEFT            0x00000100L
-#define BS_RIGHT           0x00000200L
 #define BS_CENTER          0x00000300L
 #define BS_NOTIFY          0x00004000L
 #define BS_FLAT            0x00008000L
@@ -229,7 +203,6 @@ typedef struct tagCREATESTRUCTA {
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1
 #define BM_GETSTATE 0x00F2
-#define BM_SETSTATE 0x00F3
 #define BM_CLICK    0x00F5
 
 #define BST_UNCHECKED 0x0000
@@ -239,8 +212,6 @@ typedef struct tagCREATESTRUCTA {
 
 // Edit styles, messages, notifications
 #define ES_LEFT        0x0000L
-#define ES_CENTER      0x0001L
-#define ES_RIGHT       0x0002L
 #define ES_AUTOHSCROLL 0x0080L
 #define ES_READONLY    0x0800L
 #define ES_NUMBER      0x2000L
@@ -248,7 +219,6 @@ typedef struct tagCREATESTRUCTA {
 #define EM_GETSEL    0x00B0
 #define EM_SETSEL    0x00B1
 #define EM_LIMITTEXT 0x00C5
-#define EM_SETLIMITTEXT EM_LIMITTEXT
 #define EM_GETLIMITTEXT 0x00D5
 
 #define EN_SETFOCUS  0x0100
@@ -259,13 +229,9 @@ typedef struct tagCREATESTRUCTA {
 
 // Combo box styles, messages, notifications
 #define CBS_SIMPLE       0x0001L
-#define CBS_DROPDOWN     0x0002L
 #define CBS_DROPDOWNLIST 0x0003L
-#define CBS_AUTOHSCROLL  0x0040L
 #define CBS_SORT         0x0100L
-#define CBS_HASSTRINGS   0x0200L
 
-#define CB_GETEDITSEL       0x0140
 #define CB_ADDSTRING        0x0143
 #define CB_DELETESTRING     0x0144
 #define CB_GETCOUNT         0x0146
@@ -278,16 +244,14 @@ typedef struct tagCREATESTRUCTA {
 #define CB_SELECTSTRING     0x014D
 #define CB_SETCURSEL        0x014E
 #define CB_SHOWDROPDOWN     0x014F
-#define CB_FINDSTRINGEXACT  0x0158
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE  0x0157
+#define CB_FINDSTRINGEXACT  0x0158
 
 #define CB_OKAY      0
 #define CB_ERR       (-1)
-#define CB_ERRSPACE  (-2)
 
-#define CBN_ERRSPACE   (-1)
 #define CBN_SELCHANGE  1
-#define CBN_DBLCLK     2
 #define CBN_SETFOCUS   3
 #define CBN_KILLFOCUS  4
 #define CBN_DROPDOWN   7
@@ -297,14 +261,10 @@ typedef struct tagCREATESTRUCTA {
 // Show commands
 #define SW_HIDE            0
 #define SW_SHOWNORMAL      1
-#define SW_NORMAL          1
 #define SW_SHOWMINIMIZED   2
-#define SW_SHOWMAXIMIZED   3
-#define SW_SHOWNOACTIVATE  4
 #define SW_SHOW            5
 #define SW_MINIMIZE        6
 #define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA          8
 #define SW_RESTORE         9
 #define SW_SHOWDEFAULT     10
 
@@ -316,10 +276,8 @@ typedef struct tagCREATESTRUCTA {
 // Menus
 #define MF_BYCOMMAND  0x00000000L
 #define MF_ENABLED    0x00000000L
-#define MF_STRING     0x00000000L
 #define MF_GRAYED     0x00000001L
 #define MF_DISABLED   0x00000002L
-#define MF_BITMAP     0x00000004L
 #define MF_CHECKED    0x00000008L
 #define MF_POPUP      0x00000010L
 #define MF_BYPOSITION 0x00000400L
@@ -339,14 +297,9 @@ typedef struct tagCREATESTRUCTA {
 #define MB_ICONASTERISK     0x00000040L
 #define MB_ICONMASK         0x000000F0L
 #define MB_ICONERROR        MB_ICONHAND
-#define MB_ICONSTOP         MB_ICONHAND
 #define MB_ICONWARNING      MB_ICONEXCLAMATION
 #define MB_ICONINFORMATION  MB_ICONASTERISK
-#define MB_DEFBUTTON1       0x00000000L
-#define MB_DEFBUTTON2       0x00000100L
-#define MB_DEFBUTTON3       0x00000200L
 #define MB_DEFMASK          0x00000F00L
-#define MB_APPLMODAL        0x00000000L
 
 #define IDOK     1
 #define IDCANCEL 2
@@ -361,7 +314,6 @@ typedef struct tagCREATESTRUCTA {
 #define VK_TAB    0x09
 #define VK_RETURN 0x0D
 #define VK_SHIFT  0x10
-#define VK_MENU   0x12
 #define VK_ESCAPE 0x1B
 #define VK_END    0x23
 #define VK_HOME   0x24
@@ -371,24 +323,14 @@ typedef struct tagCREATESTRUCTA {
 #define VK_DOWN   0x28
 #define VK_DELETE 0x2E
 
-// Stock objects and system resources
+// Stock objects
 #define WHITE_BRUSH 0
-#define LTGRAY_BRUSH 1
-#define GRAY_BRUSH 2
-#define BLACK_BRUSH 4
-#define NULL_BRUSH 5
-#define COLOR_WINDOW 5
-#define COLOR_BTNFACE 15
-
-#define IDC_ARROW       MAKEINTRESOURCEA(32512)
-#define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 // Window classes and windows
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
                             int x, int y, int width, int height, HWND parent, HMENU menu,
                             HINSTANCE instance, LPVOID param);
-#define CreateWindowA(c, n, s, x, y, w, h, p, m, i, a) CreateWindowExA(0, c, n, s, x, y, w, h, p, m, i, a)
 BOOL WINAPI DestroyWindow(HWND window);
 BOOL WINAPI IsWindow(HWND window);
 BOOL WINAPI IsWindowVisible(HWND window);
@@ -432,7 +374,6 @@ void WINAPI PostQuitMessage(int exitCode);
 // Dialogs
 HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND parent,
                                DLGPROC dialogProc, LPARAM initParam);
-#define CreateDialogA(i, t, p, d) CreateDialogParamA(i, t, p, d, 0)
 BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message);
 LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
@@ -467,7 +408,6 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
-BOOL WINAPI DeleteObject(HGDIOBJ object);
 
 // Numbers
 int WINAPI MulDiv(int number, int numerator, int denominator);

@@ -9,7 +9,7 @@
 // Compiles the script text; path names it in errors, and its folder is
 // where its images and includes are found before includeFolders. False,
 // with error "path:line: what", for anything the generator does not know.
-bool CompileResourceScript(const std::string& path, std::string text, const std::vector<std::string>& includeFolders,
+bool CompileResourceScript(const std::string& path, const std::string& text, const std::vector<std::string>& includeFolders,
                            std::string& generated, std::string& error);
 
 #endif

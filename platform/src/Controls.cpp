@@ -361,6 +361,14 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return w->dropped;
+    case CB_GETDROPPEDCONTROLRECT: {
+        // In screen coordinates; a template's combo box drops to the
+        // template's height.
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (!rect || !GetWindowRect(control, rect)) return FALSE;
+        if (w->droppedHeight) rect->bottom = rect->top + w->droppedHeight;
+        return TRUE;
+    }
     case WM_SETTEXT:
         return CB_ERR;           // a drop-down list shows only its items
     case WM_LBUTTONDOWN:

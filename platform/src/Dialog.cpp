@@ -59,7 +59,6 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
     w->rect.right += w->clientInset.left + w->clientInset.right;
     w->rect.bottom += w->clientInset.top + w->clientInset.bottom;
     CurrentBackend().WindowChanged(handle, Change::Place);
-    w->isDialog = true;
     w->dialogProcedure = dialogProc;
 
     if (dialog->style & DS_SETFONT) SendMessageA(handle, WM_SETFONT, 0, FALSE);
@@ -86,9 +85,9 @@ LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     if (w->dialogProcedure) {
         INT_PTR handled = w->dialogProcedure(dialog, message, wParam, lParam);
         if (message == WM_INITDIALOG) return handled;
+        // A handled message gives 0, the DWLP_MSGRESULT no program here sets.
         w = FindWindowObject(dialog);
-        if (!w) return 0;
-        if (handled) return w->dialogResult;
+        if (!w || handled) return 0;
     }
     switch (message) {
     case WM_INITDIALOG:

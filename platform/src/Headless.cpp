@@ -250,13 +250,6 @@ bool AnswerBox(int buttonId)
     return button && Click(button);
 }
 
-bool MoveMouse(HWND window)
-{
-    if (!IsWindow(window)) return false;
-    PostMessageA(window, WM_MOUSEMOVE, 0, 0);
-    return true;
-}
-
 void PressKey(UINT virtualKey, bool shift)
 {
     HWND focus = GetFocus();
@@ -290,8 +283,6 @@ std::vector<std::string> Items(HWND comboBox)
         for (const std::string& item : w->items) items.push_back(FromProgram(item));
     return items;
 }
-
-HWND FindTopLevel(const char* className) { return FindWindowA(className, nullptr); }
 
 }
 

@@ -4,6 +4,7 @@
 // 0700 directory of its own under /tmp) and binds a datagram socket there
 // on which other processes ask it to restore or raise one of them.
 #include "Internal.h"
+#include "PlatformBackend.h"
 
 #include <cerrno>
 #include <csignal>

@@ -21,8 +21,7 @@ struct MenuItem {
     UINT id = 0;
     std::string text;
     HMENU popup = nullptr;
-    HBITMAP uncheckedBitmap = nullptr;
-    HBITMAP checkedBitmap = nullptr;
+    HBITMAP uncheckedBitmap = nullptr;   // shown beside the text (a checked one is not kept)
 };
 
 struct Menu {
@@ -31,11 +30,9 @@ struct Menu {
 
 struct WindowClass {
     std::string name;
-    UINT style = 0;
     WNDPROC procedure = nullptr;
     HINSTANCE instance = nullptr;
     HICON icon = nullptr;
-    HBRUSH background = nullptr;
     std::string menuName;    // empty when none
     int menuId = 0;          // when the menu is named by number
     ControlKind kind = ControlKind::None;
@@ -46,8 +43,6 @@ struct Window {
     const WindowClass* windowClass = nullptr;
     WNDPROC procedure = nullptr;
     DLGPROC dialogProcedure = nullptr;   // dialogs only
-    LONG_PTR dialogResult = 0;           // DWLP_MSGRESULT
-    bool isDialog = false;
     HWND parent = nullptr;
     HWND owner = nullptr;
     std::vector<HWND> children;          // in creation (z and template) order
@@ -66,7 +61,7 @@ struct Window {
     std::vector<std::string> items;      // combo box list
     int selection = -1;
     bool dropped = false;
-    int droppedHeight = 0;
+    int droppedHeight = 0;               // a template's combo box: the template height
     UINT textLimit = 32767;
     DWORD selectionStart = 0, selectionEnd = 0;  // edit caret and selection
     int boxResult = 0;                   // message box answer, 0 while open
@@ -88,7 +83,6 @@ struct State {
     HWND foreground = nullptr;
     std::uintptr_t nextHandle = 1;
     std::uintptr_t nextMenu = 1;
-    DWORD clock = 0;
 };
 
 State& TheState();
@@ -112,12 +106,10 @@ LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogClassProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK MessageBoxProc(HWND, UINT, WPARAM, LPARAM);
 
-// The user picks item index from a drop-down list: directly, or queued
-// as this message (wParam the index) to the combo box.
+// The user picks item index from a drop-down list (PickListItemMessage
+// queues the same).
 void PickListItem(HWND control, int index);
-enum { PickListItemMessage = 0xC0DE };
 // Tells the parent of a control about it (WM_COMMAND with the code).
 void Notify(HWND control, int code);
 // The radio buttons of control's group, WS_GROUP to WS_GROUP, in order.
@@ -134,9 +126,6 @@ int DialogUnitsToPixelsY(int units);
 // Top-level windows of other processes (the single-instance rule)
 void PublishTopLevelWindows();
 void ServeRemoteRequests();
-// The descriptor on which those requests arrive (-1 while there is none),
-// for a backend that waits on it beside its own input.
-int RemoteRequestDescriptor();
 HWND FindRemoteWindow(const std::string& className, const std::string& title);
 bool RemoteIsIconic(HWND window);
 void RemoteShowWindow(HWND window, int command);

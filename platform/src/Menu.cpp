@@ -111,13 +111,12 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT item, UINT enable)
     return static_cast<BOOL>(previous);
 }
 
-BOOL WINAPI SetMenuItemBitmaps(HMENU menu, UINT item, UINT flags, HBITMAP unchecked, HBITMAP checked)
+BOOL WINAPI SetMenuItemBitmaps(HMENU menu, UINT item, UINT flags, HBITMAP unchecked, HBITMAP)
 {
     HMENU owner = nullptr;
     MenuItem* found = FindItem(menu, item, flags, &owner);
     if (!found) return FALSE;
     found->uncheckedBitmap = unchecked;
-    found->checkedBitmap = checked;
     CurrentBackend().MenuChanged(owner);
     return TRUE;
 }

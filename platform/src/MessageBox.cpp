@@ -88,7 +88,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     w->rect.right += w->clientInset.left + w->clientInset.right;
     w->rect.bottom += w->clientInset.top + w->clientInset.bottom;
     CurrentBackend().WindowChanged(box, Change::Place);
-    w->isDialog = true;
     w->isMessageBox = true;
     w->boxType = type;
     w->boxOwner = owner;

@@ -94,10 +94,10 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE, LPCSTR name)
     return static_cast<HBITMAP>(ImageHandle(FindBitmapResource(ResourceId(name))));
 }
 
+// The program's own icons; Windows' (instance 0) are none of the layer's.
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name)
 {
-    static Image applicationIcon{nullptr};
-    if (!instance) return ResourceId(name) == 32512 ? reinterpret_cast<HICON>(&applicationIcon) : nullptr;
+    if (!instance) return nullptr;
     return static_cast<HICON>(ImageHandle(FindIconResource(ResourceId(name))));
 }
 
@@ -106,5 +106,3 @@ HGDIOBJ WINAPI GetStockObject(int object)
     static int stockObjects[6];
     return object >= 0 && object < 6 ? &stockObjects[object] : nullptr;
 }
-
-BOOL WINAPI DeleteObject(HGDIOBJ object) { return object != nullptr; }

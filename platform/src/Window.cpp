@@ -144,11 +144,9 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* c)
     if (s.classes.count(key)) return 0;
     WindowClass wc;
     wc.name = c->lpszClassName;
-    wc.style = c->style;
     wc.procedure = c->lpfnWndProc;
     wc.instance = c->hInstance;
     wc.icon = c->hIcon;
-    wc.background = c->hbrBackground;
     if (c->lpszMenuName) {
         if (IS_INTRESOURCE(c->lpszMenuName)) wc.menuId = static_cast<int>(reinterpret_cast<std::uintptr_t>(c->lpszMenuName));
         else wc.menuName = c->lpszMenuName;
@@ -580,7 +578,6 @@ BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     m.message = message;
     m.wParam = wParam;
     m.lParam = lParam;
-    m.time = ++s.clock;
     s.queue.push_back(m);
     return TRUE;
 }

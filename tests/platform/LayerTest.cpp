@@ -154,6 +154,21 @@ TEST(ComboBox, WithoutSortKeepsTheOrderOfAdding)
     }});
 }
 
+TEST(ComboBox, DropsToTheHeightOfItsTemplate)
+{
+    RunProbe({[] {
+        RECT field, dropped;
+        GetWindowRect(Item(IDC_LIST), &field);
+        ASSERT_TRUE(SendMessageA(Item(IDC_LIST), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)));
+        EXPECT_EQ(field.bottom - field.top, 21);       // the selection field at the dialog font
+        EXPECT_EQ(dropped.left, field.left);
+        EXPECT_EQ(dropped.top, field.top);
+        EXPECT_EQ(dropped.right, field.right);
+        EXPECT_EQ(dropped.bottom - dropped.top, 81);   // 50 units at 13 pixels per 8 units, rounded
+        Quit();
+    }});
+}
+
 TEST(ComboBox, UserChoiceSelectsNotifiesAndIsTheText)
 {
     RunProbe({[] {

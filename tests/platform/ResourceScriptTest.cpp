@@ -47,6 +47,35 @@ TEST(ResourceScript, RefusesWhatItDoesNotKnowNamingTheLine)
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.refusal) << c.text;
 }
 
+// #define values and the numbers of statements go through one evaluator:
+// the same expression gives the same value, and fails alike, in both.
+TEST(ResourceScript, EvaluatesDefinesAndStatementsAlike)
+{
+    const std::string expression = "(0x10 | 3) + -1 + ~0";   // 17
+    std::string generated, error;
+    ASSERT_TRUE(CompileResourceScript(script,
+                                      "#include <windows.h>\n#define VALUE " + expression + "\n"
+                                      "VALUE MENU\nBEGIN\n  MENUITEM \"a\", " + expression + "\nEND\n",
+                                      includeFolders, generated, error)) << error;
+    EXPECT_NE(generated.find("{17, menuItems0, 1}"), std::string::npos) << generated;
+    EXPECT_NE(generated.find("{MenuItemResource::Item, \"a\", 17, 0}"), std::string::npos) << generated;
+
+    const std::string deepest = std::string(64, '(') + "1" + std::string(64, ')');
+    const std::string tooDeep = "(" + deepest + ")";
+    EXPECT_EQ(Refusal("#define DEEP " + deepest + "\n" + deepest + " MENU\nBEGIN\nEND\n"), "accepted");
+    EXPECT_EQ(Refusal("#define DEEP " + tooDeep + "\n"), "1: cannot evaluate #define DEEP " + tooDeep);
+    EXPECT_EQ(Refusal(tooDeep + " MENU\nBEGIN\nEND\n"), "1: nested too deeply");
+}
+
+// Without resources every table still has a row, which the counts leave out.
+TEST(ResourceScript, WritesEmptyTables)
+{
+    std::string generated, error;
+    ASSERT_TRUE(CompileResourceScript(script, "", includeFolders, generated, error)) << error;
+    EXPECT_NE(generated.find("dialogs, 0, menus, 0, bitmaps, 0, icons, 0,"), std::string::npos) << generated;
+    EXPECT_NE(generated.find("static const MenuResource menus[] = {\n    {0, nullptr, 0},\n};"), std::string::npos) << generated;
+}
+
 TEST(ResourceScript, KeepsDialogsMenusAndTheirTexts)
 {
     // Scripts are UTF-8 (the sources' own literals here are Windows-1251).
