@@ -14,73 +14,34 @@
 #include <string>
 #include <vector>
 
-static const Job ThroughTurning = {
-    .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
-    .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
-    .extent = "100", .rakeAngle = 10, .clearanceAngle = 8, .approachAngle = 45, .minorApproachAngle = 15,
-    .noseRadius = "1",
-};
-static const Job Grooving = {
-    .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
-    .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
-    .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2",
-};
-static const Job HighSpeedSteelFinishing = {
-    .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
-    .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
-    .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1",
-};
-static const Job Facing = {
-    .cutterType = "подрезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = ChromiumSteel,
-    .strength = 800, .mode = Roughing, .blankType = "поковка", .partDiameter = "100", .blankDiameter = "200",
-    .extent = "5", .rakeAngle = -15, .approachAngle = 60, .minorApproachAngle = 20, .noseRadius = "0.5",
-};
-static const Job HeavyTurning = {
-    .cutterType = "проходной", .toolGrade = "Т30К4", .machineModel = "1Г340", .material = CarbonSteel,
-    .strength = 750, .mode = Roughing, .blankType = "прокат", .partDiameter = "400", .blankDiameter = "420",
-    .extent = "300", .rakeAngle = 5, .approachAngle = 90, .minorApproachAngle = 10, .noseRadius = "2",
-};
+static const Job& ThroughTurning          = JobOf(ThroughTurningSteel16K20);
+static const Job& Grooving                = JobOf(GroovingGreyIron16K20);
+static const Job& HighSpeedSteelFinishing = JobOf(FinishingHighSpeedSteel16K20);
+static const Job& Facing                  = JobOf(FacingChromiumSteel16B16P);
+static const Job& HeavyTurning            = JobOf(HeavyTurning1G340);
 
-struct ResultTexts {
-    const char* operation; const char* depth; const char* feed; const char* speed; const char* spindle;
-    const char* actual; const char* force; const char* power; const char* verdict; const char* time;
-};
-
-static void ExpectResults(const ResultTexts& e)
+static void ExpectShown(const ShownResults& e)
 {
-    EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), e.operation);
-    EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), e.depth);
-    EXPECT_EQ(ResultText(IDC_RESULTS_FEED), e.feed);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_SPEED), e.speed);
-    EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), e.spindle);
-    EXPECT_EQ(ResultText(IDC_RESULTS_ACTUAL_SPEED), e.actual);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_FORCE), e.force);
-    EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_POWER), e.power);
-    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), e.verdict);
-    EXPECT_EQ(ResultText(IDC_RESULTS_MAIN_TIME), e.time);
+    const struct { int controlId; const char* text; } fields[] = {
+        { IDC_RESULTS_OPERATION_KIND, e.operationKind }, { IDC_RESULTS_DEPTH_OF_CUT, e.depthOfCut },
+        { IDC_RESULTS_FEED, e.feed },                    { IDC_RESULTS_CUTTING_SPEED, e.cuttingSpeed },
+        { IDC_RESULTS_SPINDLE_SPEED, e.spindleSpeed },   { IDC_RESULTS_ACTUAL_SPEED, e.actualSpeed },
+        { IDC_RESULTS_CUTTING_FORCE, e.cuttingForce },   { IDC_RESULTS_CUTTING_POWER, e.cuttingPower },
+        { IDC_RESULTS_VERDICT, e.verdict },              { IDC_RESULTS_MAIN_TIME, e.mainTime },
+    };
+    for (const auto& field : fields)
+        if (field.text) EXPECT_EQ(ResultText(field.controlId), field.text) << field.controlId;
 }
 
 TEST(CalculationPass, WholeJobsCheckedByHand)
 {
-    struct Case { const Job* job; ResultTexts expected; } cases[] = {
-        { &ThroughTurning, { "Наружное продольное точение", "2.500", "0.500", "175.857", "1000.000", "172.788",
-                             "1619.803", "4.573", "Обработка возможна", "0.212" } },
-        { &Grooving, { "Отрезание детали, прорезание канавки", "3.000", "0.150", "54.453", "250.000", "47.124",
-                       "750.414", "0.578", "Обработка возможна", "0.800" } },
-        { &HighSpeedSteelFinishing, { "Наружное продольное точение", "0.500", "0.200", "42.640", "250.000", "39.270",
-                                      "256.686", "0.165", "Обработка возможна", "1.640" } },
-        { &Facing, { "Подрезка торца", "5.000", "0.500", "56.905", "80.000", "50.265",
-                     "5317.493", "4.367", "Обработка возможна", "1.375" } },
-        { &HeavyTurning, { "Наружное продольное точение", "10.000", "0.500", "122.819", "60.000", "79.168",
-                           "8240.550", "10.660", "Обработка невозможна", "10.133" } },
-    };
-    for (const Case& c : cases) {
+    for (const HandCheckedJob& checked : HandCheckedJobs) {
         StartProgram();
-        Calculate(*c.job);
-        SCOPED_TRACE(c.expected.operation);
-        ExpectResults(c.expected);
-        EXPECT_TRUE(pages.errorBoxes.empty());
-        EXPECT_TRUE(ResultsValid(calcRecord));
+        Calculate(checked.job);
+        SCOPED_TRACE(checked.name);
+        ExpectShown(checked.shown);
+        EXPECT_EQ(pages.errorBoxes.empty(), checked.valid);
+        EXPECT_EQ(ResultsValid(calcRecord), checked.valid);
     }
 }
 
@@ -156,15 +117,15 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
         { "no cutter type", [] { Job j = ThroughTurning; j.cutterType = ""; return j; }() },
         { "boring a smaller bore", [] { Job j = ThroughTurning; j.cutterType = "расточной"; j.partDiameter = "46"; j.blankDiameter = "50"; return j; }() },
         { "no blank diameter", [] { Job j = ThroughTurning; j.blankDiameter = ""; return j; }() },
-        { "no strength", [] { Job j = ThroughTurning; j.strength = 0; return j; }() },
+        { "no strength", [] { Job j = ThroughTurning; j.strength = ""; return j; }() },
         { "feed table gap", [] { Job j = ThroughTurning; j.partDiameter = "80"; j.blankDiameter = "110"; return j; }() },
         { "open cast-iron cell", [] { Job j = ThroughTurning; j.material = GreyCastIron; j.toolGrade = "ВК6";
                                       j.partDiameter = "20"; j.blankDiameter = "24"; return j; }() },
         { "steel cut-off gap", [] { Job j = Grooving; j.material = CarbonSteel; j.toolGrade = "Т15К6"; j.mode = Roughing;
                                     j.blankType = "прокат"; j.partDiameter = "120"; j.extent = "7"; return j; }() },
         { "no roughness", [] { Job j = Grooving; j.roughness = ""; return j; }() },
-        { "approach angle above 90", [] { Job j = ThroughTurning; j.approachAngle = 95; return j; }() },
-        { "rake with no factor", [] { Job j = HighSpeedSteelFinishing; j.rakeAngle = 17; return j; }() },
+        { "approach angle above 90", [] { Job j = ThroughTurning; j.approachAngle = "95"; return j; }() },
+        { "rake with no factor", [] { Job j = HighSpeedSteelFinishing; j.rakeAngle = "17"; return j; }() },
     };
     for (const Case& c : cases) {
         StartProgram();
@@ -244,14 +205,14 @@ static std::vector<std::map<int, std::string>> RunInOrder(const std::vector<cons
 TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
 {
     Job steepApproach = ThroughTurning;
-    steepApproach.approachAngle = 95;
+    steepApproach.approachAngle = "95";
     Job tableGap = ThroughTurning;
     tableGap.partDiameter = "80";
     tableGap.blankDiameter = "110";
     Job noLathe = Grooving;
     noLathe.machineModel = "";
     Job oddAngle = ThroughTurning;
-    oddAngle.approachAngle = 50;
+    oddAngle.approachAngle = "50";
     Job unknownCutter = ThroughTurning;
     unknownCutter.cutterType = "резец";
 

@@ -15,9 +15,7 @@
 TEST(CuttingSpeed, TurningWorkedExample)
 {
     StartProgram();
-    Calculate({ .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
-                .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
-                .extent = "100", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 15, .noseRadius = "1" });
+    Calculate(JobOf(ThroughTurningSteel16K20));
     const CalcRecord& r = calcRecord;
     EXPECT_EQ(r.feed, 0.5);
     EXPECT_EQ(r.depthOfCut, 2.5);
@@ -38,9 +36,7 @@ TEST(CuttingSpeed, TurningWorkedExample)
 TEST(CuttingSpeed, CutOffWorkedExample)
 {
     StartProgram();
-    Calculate({ .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
-                .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
-                .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2" });
+    Calculate(JobOf(GroovingGreyIron16K20));
     const CalcRecord& r = calcRecord;
     EXPECT_EQ(r.feed, 0.15);
     EXPECT_NEAR(r.speedMaterialFactor, 0.93790, 5e-6);
@@ -55,9 +51,7 @@ TEST(CuttingSpeed, CutOffWorkedExample)
 TEST(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
 {
     StartProgram();
-    Calculate({ .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
-                .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
-                .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1" });
+    Calculate(JobOf(FinishingHighSpeedSteel16K20));
     const CalcRecord& r = calcRecord;
     EXPECT_EQ(r.feed, 0.2);                          // 0.246 from the table, 0.2 on the lathe
     EXPECT_NEAR(r.speedMaterialFactor, 0.53333, 5e-6);

@@ -32,6 +32,15 @@ static const int MaterialButtonIds[] = {
     0, IDC_INPUT_CARBON_STEEL, IDC_INPUT_CHROMIUM_STEEL, IDC_INPUT_GREY_CAST_IRON, IDC_INPUT_MALLEABLE_CAST_IRON,
 };
 
+// A whole-number field as the page reads it; the jobs hold only good ones.
+static int WholeNumber(const char* text)
+{
+    int value;
+    bool outOfRange;
+    ReadWholeNumber(text, value, outOfRange);
+    return value;
+}
+
 void EnterJob(const Job& job)
 {
     JobInputs& in = calcRecord;
@@ -45,12 +54,12 @@ void EnterJob(const Job& job)
     CopyText(in.toolGrade, job.toolGrade);
     CopyText(in.machineModel, job.machineModel);
     CopyText(in.roughnessText, job.roughness);
-    in.materialStrength   = job.strength;
-    in.clearanceAngle     = job.clearanceAngle;
-    in.rakeAngle          = job.rakeAngle;
-    in.inclinationAngle   = job.inclinationAngle;
-    in.approachAngle      = job.approachAngle;
-    in.minorApproachAngle = job.minorApproachAngle;
+    in.materialStrength   = WholeNumber(job.strength);
+    in.clearanceAngle     = WholeNumber(job.clearanceAngle);
+    in.rakeAngle          = WholeNumber(job.rakeAngle);
+    in.inclinationAngle   = WholeNumber(job.inclinationAngle);
+    in.approachAngle      = WholeNumber(job.approachAngle);
+    in.minorApproachAngle = WholeNumber(job.minorApproachAngle);
 
     pages.materialButton = job.material >= CarbonSteel && job.material <= MalleableCastIron
                          ? MaterialButtonIds[job.material] : 0;

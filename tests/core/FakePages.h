@@ -5,6 +5,7 @@
 
 #include "core/CalcRecord.h"
 #include "core/Pages.h"
+#include "tests/jobs/HandCheckedJobs.h"
 
 #include <map>
 #include <string>
@@ -41,28 +42,6 @@ struct FakePages : Pages {
 
 extern FakePages pages;
 
-// A job as the user types and picks it on the input page; texts as typed,
-// whole numbers as the page converts them.
-struct Job {
-    const char*   cutterType = "";
-    const char*   toolGrade = "";
-    const char*   machineModel = "";
-    WorkMaterial  material = CarbonSteel;
-    int           strength = 0;
-    MachiningMode mode = Roughing;
-    const char*   blankType = "";
-    const char*   roughness = "";
-    const char*   partDiameter = "";
-    const char*   blankDiameter = "";
-    const char*   extent = "";
-    int           rakeAngle = 0;
-    int           clearanceAngle = 0;
-    int           inclinationAngle = 0;
-    int           approachAngle = 0;
-    int           minorApproachAngle = 0;
-    const char*   noseRadius = "";
-};
-
 // The program just started: zero record, empty pages.
 void StartProgram();
 
@@ -70,7 +49,7 @@ void StartProgram();
 void ClearResultsPage();
 
 // Copies the job into the record as the input page does (texts cut to what
-// the record keeps) and checks its radio buttons.
+// the record keeps, whole numbers converted) and checks its radio buttons.
 void EnterJob(const Job& job);
 
 // Enters the job and runs one calculation pass.

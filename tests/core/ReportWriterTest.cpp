@@ -18,43 +18,20 @@ static std::string ReadBytes(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-static std::string Golden(const char* name)
+static std::string Golden(const char* path)
 {
-    return ReadBytes(fs::path(TOCH_GOLDEN_DIR) / (std::string(name) + ".txt"));
+    return ReadBytes(fs::path(TOCH_TESTS_DIR) / path);
 }
-
-static const Job ReportJobs[] = {
-    { .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "16К20", .material = CarbonSteel,
-      .strength = 600, .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
-      .extent = "100", .rakeAngle = 10, .clearanceAngle = 8, .approachAngle = 45, .minorApproachAngle = 15,
-      .noseRadius = "1" },
-    { .cutterType = "подрезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = ChromiumSteel,
-      .strength = 800, .mode = Roughing, .blankType = "поковка", .partDiameter = "100", .blankDiameter = "200",
-      .extent = "5", .rakeAngle = -15, .approachAngle = 60, .minorApproachAngle = 20, .noseRadius = "0.5" },
-    { .cutterType = "проходной", .toolGrade = "Р18", .machineModel = "16К20", .material = CarbonSteel,
-      .strength = 400, .mode = Finishing, .roughness = "2.5", .partDiameter = "49", .blankDiameter = "50",
-      .extent = "80", .rakeAngle = 10, .approachAngle = 45, .minorApproachAngle = 10, .noseRadius = "1" },
-    { .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "16К20", .material = GreyCastIron,
-      .strength = 200, .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
-      .extent = "3", .approachAngle = 60, .minorApproachAngle = 10, .noseRadius = "2" },
-    { .cutterType = "отрезной", .toolGrade = "ВК8", .machineModel = "16К20", .material = MalleableCastIron,
-      .strength = 180, .mode = Roughing, .blankType = "нормальная отливка", .partDiameter = "50",
-      .blankDiameter = "80", .extent = "5", .clearanceAngle = 6, .inclinationAngle = -5, .approachAngle = 90,
-      .minorApproachAngle = 10, .noseRadius = "1" },
-};
-static const char* const ReportGoldens[] = {
-    "carbon-roughing-length", "chromium-roughing-allowance", "carbon-finishing-length",
-    "grey-finishing-width", "malleable-roughing-width",
-};
 
 TEST(ReportWriter, GoldenReports)
 {
-    for (std::size_t i = 0; i < std::size(ReportJobs); ++i) {
+    for (const HandCheckedJob& checked : HandCheckedJobs) {
+        if (!checked.reportGolden) continue;
         StartProgram();
-        Calculate(ReportJobs[i]);
-        std::string golden = Golden(ReportGoldens[i]);
-        ASSERT_FALSE(golden.empty()) << ReportGoldens[i];
-        EXPECT_EQ(ComposeReport(calcRecord), golden) << ReportGoldens[i];
+        Calculate(checked.job);
+        std::string golden = Golden(checked.reportGolden);
+        ASSERT_FALSE(golden.empty()) << checked.reportGolden;
+        EXPECT_EQ(ComposeReport(calcRecord), golden) << checked.reportGolden;
     }
 }
 
@@ -81,7 +58,7 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
         { NoWorkMaterial, NoMachiningMode, "резец", 30 },
     };
     for (const Case& c : cases) {
-        Job job = ReportJobs[0];
+        Job job = JobOf(ThroughTurningSteel16K20);
         job.cutterType = c.cutter;
         job.material = c.material;
         job.mode = c.mode;
@@ -108,7 +85,7 @@ TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
     const char* captions[] = { "Длина обрабатываемой поверхности", "Припуск на обработку", "Ширина резца(канавки)" };
     for (const Case& c : cases) {
         StartProgram();
-        Job job = ReportJobs[0];
+        Job job = JobOf(ThroughTurningSteel16K20);
         job.cutterType = c.cutter;
         job.extent = "12.5e1x";
         EnterJob(job);
@@ -142,17 +119,17 @@ protected:
 TEST_F(ReportFileTest, WritingTwiceLeavesTheSecondReport)
 {
     StartProgram();
-    Calculate(ReportJobs[0]);
+    Calculate(JobOf(ThroughTurningSteel16K20));
     ASSERT_TRUE(ReportWriter(calcRecord));
-    Calculate(ReportJobs[3]);
+    Calculate(JobOf(GroovingGreyIron16K20));
     ASSERT_TRUE(ReportWriter(calcRecord));
-    EXPECT_EQ(ReadBytes("Result.txt"), Golden(ReportGoldens[3]));
+    EXPECT_EQ(ReadBytes("Result.txt"), Golden(HandCheckedJobs[GroovingGreyIron16K20].reportGolden));
 }
 
 TEST_F(ReportFileTest, FailureIsReported)
 {
     StartProgram();
-    Calculate(ReportJobs[0]);
+    Calculate(JobOf(ThroughTurningSteel16K20));
     fs::create_directory("Result.txt");
     EXPECT_FALSE(ReportWriter(calcRecord));
     EXPECT_FALSE(WriteReportFile(calcRecord, "no-such-folder/Result.txt"));
