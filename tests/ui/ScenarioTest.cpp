@@ -1,8 +1,9 @@
 // Every scenario of tests/scenarios, run in process over the headless
 // backend: the same files the Wine driver runs; and those of the Wine
 // driver's own folder that need no display.
+#include "HeadlessSession.h"
 #include "Program.h"
-#include "Scenario.h"
+#include "tests/scenarios/ScenarioInterpreter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@
 
 namespace {
 
+std::string RunInProcess(const std::string& scenario)
+{
+    return InChild([&] { return RunScenarioInProcess(scenario, TOCH_RESOURCE_H, TOCH_PROGRAM); });
+}
+
 class Scenario : public testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, HoldsInProcess)
@@ -22,7 +28,7 @@ TEST_P(Scenario, HoldsInProcess)
     const std::string& scenario = GetParam();
     std::string display = StepsNeedingADisplay(scenario);
     if (!display.empty()) GTEST_SKIP() << "needs a display: " << display;
-    std::string failure = InChild([&] { return RunScenario(scenario); });
+    std::string failure = RunInProcess(scenario);
     if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
