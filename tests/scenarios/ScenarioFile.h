@@ -1,5 +1,5 @@
-// The lexical layer of the scenario files (README.md here), shared by the
-// Wine driver and the in-process driver so that both read every file alike.
+// The lexical layer of the scenario files (README.md here) and the names
+// they may use, read by the scenario interpreter.
 #ifndef TOCH_TESTS_SCENARIO_FILE_H
 #define TOCH_TESTS_SCENARIO_FILE_H
 
