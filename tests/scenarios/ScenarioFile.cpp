@@ -3,8 +3,13 @@
 #include "core/Cp1251.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 [[noreturn]] static void Fail(const std::string& what) { throw ScenarioFailure(what); }
 
@@ -71,29 +76,43 @@ std::string ShownText(const std::string& cp1251)
     return shown;
 }
 
-std::map<std::string, int> ReadResourceIds(const std::string& path)
+// The #define lines of header, and of each header it includes with
+// #include "FILE": FILE is looked for under root, then beside header. A
+// header is read once, however often it is included.
+static void ReadHeaderIds(const fs::path& header, const fs::path& root, std::set<fs::path>& read,
+                          std::map<std::string, int>& ids)
 {
-    std::ifstream header(path);
-    if (!header) Fail("cannot read " + path);
-    std::map<std::string, int> ids;
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(header, error);
+    if (!read.insert(error ? header : canonical).second) return;
+    std::ifstream file(header);
+    if (!file) Fail("cannot read " + header.string());
     std::string line;
-    while (std::getline(header, line)) {
+    while (std::getline(file, line)) {
         std::istringstream words(line);
         std::string directive, name, value;
-        if ((words >> directive >> name) && directive == "#include") {
-            std::string root = path.substr(0, path.rfind('/'));
-            root = root.substr(0, root.rfind('/'));
-            auto more = ReadResourceIds(root + "/" + name.substr(1, name.size() - 2));
-            ids.insert(more.begin(), more.end());
+        words >> directive >> name;
+        if (directive == "#include" && name.size() > 2 && name.front() == '"' && name.back() == '"') {
+            fs::path included = name.substr(1, name.size() - 2);
+            fs::path found = root / included;
+            if (!fs::exists(found, error)) found = header.parent_path() / included;
+            if (!fs::exists(found, error)) Fail("cannot find " + included.string() + ", included by " + header.string());
+            ReadHeaderIds(found, root, read, ids);
             continue;
         }
-        words.clear();
-        words.str(line);
-        if (!(words >> directive >> name >> value) || directive != "#define") continue;
+        if (directive != "#define" || !(words >> value)) continue;
         if (value.size() > 2 && value.front() == '(' && value.back() == ')') value = value.substr(1, value.size() - 2);
         char* end = nullptr;
         long number = std::strtol(value.c_str(), &end, 10);
         if (!value.empty() && *end == 0) ids[name] = static_cast<int>(number);
     }
+}
+
+std::map<std::string, int> ReadResourceIds(const std::string& path)
+{
+    fs::path header(path);
+    std::set<fs::path> read;
+    std::map<std::string, int> ids;
+    ReadHeaderIds(header, header.parent_path().parent_path(), read, ids);
     return ids;
 }

@@ -1,5 +1,5 @@
-// The lexical layer of the scenario files (README.md here), shared by the
-// Wine driver and the in-process driver so that both read every file alike.
+// The lexical layer of the scenario files (README.md here) and the names
+// they may use, read by the scenario interpreter.
 #ifndef TOCH_TESTS_SCENARIO_FILE_H
 #define TOCH_TESTS_SCENARIO_FILE_H
 
@@ -33,7 +33,9 @@ std::vector<ScenarioStep> ReadScenarioSteps(const std::string& path, int& curren
 // A Windows-1251 text quoted in UTF-8, for the drivers' messages.
 std::string ShownText(const std::string& cp1251);
 
-// The NAME NUMBER pairs of the #define lines of ui/resource.h.
+// The NAME NUMBER pairs of the #define lines of ui/resource.h and of the
+// headers it includes with #include "FILE", FILE relative to the project
+// root (the folder above ui/) or else to the including header.
 std::map<std::string, int> ReadResourceIds(const std::string& path);
 
 #endif
