@@ -56,8 +56,7 @@ const char StopText[] = "Не удалось записать файл \"Result.
                         "Проверьте, что папка доступна для записи\n"
                         "и на диске есть место.";
 
-const Job job = {"проходной", IDC_INPUT_CARBON_STEEL, "Т15К6", "16К20", "40", "46", "120", "750", false, "прокат",
-                 "10", "8", "0", "45", "15", "1.0"};
+const Job& job = JobOf(ThroughTurningSteel16K20Window);
 
 enum class Command { Done, MenuSave, MenuPrint };
 

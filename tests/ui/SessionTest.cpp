@@ -34,14 +34,19 @@ std::size_t HeapInUse()
 
 // Jobs taken in turn, one per round.
 const Job jobs[] = {
-    {"проходной", IDC_INPUT_CARBON_STEEL, "Т15К6", "16К20", "40", "46", "120", "750", false, "прокат",
-     "10", "8", "0", "45", "15", "1.0"},
-    {"подрезной", IDC_INPUT_GREY_CAST_IRON, "ВК8", "1Г340", "80", "84", "2.5", "190", false, "поковка",
-     "5", "8", "0", "90", "10", "1"},
-    {"прорезной", IDC_INPUT_CARBON_STEEL, "Т5К10", "16Б16П", "30", "36", "5", "600", true, "3.2",
-     "8", "10", "0", "90", "2", "0.5"},
-    {"расточной", IDC_INPUT_CHROMIUM_STEEL, "Т30К4", "16Б16П", "60", "56", "80", "900", true, "1.25",
-     "12", "10", "-5", "60", "10", "1.2"},
+    JobOf(ThroughTurningSteel16K20Window),
+    { .cutterType = "подрезной", .toolGrade = "ВК8", .machineModel = "1Г340", .material = GreyCastIron,
+      .strength = "190", .mode = Roughing, .blankType = "поковка", .partDiameter = "80", .blankDiameter = "84",
+      .extent = "2.5", .rakeAngle = "5", .clearanceAngle = "8", .inclinationAngle = "0", .approachAngle = "90",
+      .minorApproachAngle = "10", .noseRadius = "1" },
+    { .cutterType = "прорезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = CarbonSteel,
+      .strength = "600", .mode = Finishing, .roughness = "3.2", .partDiameter = "30", .blankDiameter = "36",
+      .extent = "5", .rakeAngle = "8", .clearanceAngle = "10", .inclinationAngle = "0", .approachAngle = "90",
+      .minorApproachAngle = "2", .noseRadius = "0.5" },
+    { .cutterType = "расточной", .toolGrade = "Т30К4", .machineModel = "16Б16П", .material = ChromiumSteel,
+      .strength = "900", .mode = Finishing, .roughness = "1.25", .partDiameter = "60", .blankDiameter = "56",
+      .extent = "80", .rakeAngle = "12", .clearanceAngle = "10", .inclinationAngle = "-5", .approachAngle = "60",
+      .minorApproachAngle = "10", .noseRadius = "1.2" },
 };
 const int JobCount = static_cast<int>(std::size(jobs));
 

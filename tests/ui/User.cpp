@@ -2,6 +2,7 @@
 
 #include "Headless.h"
 #include "Program.h"
+#include "core/CalculationPass.h"
 #include "resource.h"
 
 #include <string>
@@ -54,7 +55,7 @@ void User::Type(HWND (*page)(), int controlId, const char* text)
 
 void User::Fill(const Job& job)
 {
-    Click(InputPage, job.materialButton);
+    Click(InputPage, MaterialButtons[job.material - CarbonSteel].buttonId);
     Choose(InputPage, IDC_INPUT_CUTTER_TYPE, job.cutterType);
     Choose(InputPage, IDC_INPUT_TOOL_GRADE, job.toolGrade);
     Choose(InputPage, IDC_INPUT_MACHINE_MODEL, job.machineModel);
@@ -62,8 +63,9 @@ void User::Fill(const Job& job)
     Type(InputPage, IDC_INPUT_BLANK_DIAMETER, job.blankDiameter);
     Type(InputPage, IDC_INPUT_EXTENT, job.extent);
     Type(InputPage, IDC_INPUT_STRENGTH, job.strength);
-    Click(InputPage, job.finishing ? IDC_INPUT_FINISHING : IDC_INPUT_ROUGHING);
-    Choose(InputPage, job.finishing ? IDC_INPUT_ROUGHNESS : IDC_INPUT_BLANK_TYPE, job.blankTypeOrRoughness);
+    bool finishing = job.mode == Finishing;
+    Click(InputPage, finishing ? IDC_INPUT_FINISHING : IDC_INPUT_ROUGHING);
+    Choose(InputPage, finishing ? IDC_INPUT_ROUGHNESS : IDC_INPUT_BLANK_TYPE, finishing ? job.roughness : job.blankType);
     Type(InputPage, IDC_INPUT_RAKE_ANGLE, job.rakeAngle);
     Type(InputPage, IDC_INPUT_CLEARANCE_ANGLE, job.clearanceAngle);
     Type(InputPage, IDC_INPUT_INCLINATION_ANGLE, job.inclinationAngle);

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "tests/jobs/HandCheckedJobs.h"
+
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -15,25 +17,6 @@ struct UserFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One job as the user types it; texts in Windows-1251.
-struct Job {
-    const char* cutterType;
-    int materialButton;
-    const char* toolGrade;
-    const char* machineModel;
-    const char* partDiameter;
-    const char* blankDiameter;
-    const char* extent;
-    const char* strength;
-    bool finishing;
-    const char* blankTypeOrRoughness;   // the list of the mode chosen
-    const char* rakeAngle;
-    const char* clearanceAngle;
-    const char* inclinationAngle;
-    const char* approachAngle;
-    const char* minorApproachAngle;
-    const char* noseRadius;
-};
 
 class User {
 public:
@@ -47,7 +30,7 @@ public:
     void Click(HWND (*page)(), int controlId);
     void Choose(HWND (*page)(), int controlId, const char* itemText);
     void Type(HWND (*page)(), int controlId, const char* text);
-    void Fill(const Job& job);
+    void Fill(const Job& job);   // every field, the radio buttons of its material and mode
     void Press(UINT virtualKey, bool shift = false);   // to the focused control
     void Close();
 
