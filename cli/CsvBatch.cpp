@@ -156,8 +156,6 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         if (column > 0) out += ',';
         AppendCsvField(out, row.fields[layout.jobColumnField[column]]);
     }
-    // The results page's texts are Windows-1251: made into fields, then
-    // converted together.
     for (const ResultField& field : ResultFields) {
         char number[NumberTextSize];
         out += ',';
@@ -200,10 +198,10 @@ ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingVa
 
     long rows = 0, rejected = 0, failed = 0;
     CsvRecord row;
-    CalcRecord job{};
     while (!out.failed && ReadCsvRecord(reader, row)) {
         if (row.blank) continue;
         ++rows;
+        CalcRecord job;
         if (!TakeRow(row, layout, inputName, job)) {
             ++rejected;
             continue;

@@ -74,8 +74,7 @@ void PrepareJobColumns()
 
 void BeginJob(CalcRecord& r)
 {
-    static_cast<JobInputs&>(r) = JobInputs{};
-    static_cast<ListEntries&>(r) = ListEntries{};
+    r = CalcRecord{};
     r.workMaterial = CarbonSteel;
     r.machiningMode = Roughing;
 }

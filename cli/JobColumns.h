@@ -30,8 +30,8 @@ extern const JobColumnInfo JobColumns[JobColumnCount];
 // makes the same again.
 void PrepareJobColumns();
 
-// Starts a job in r: empty inputs, no list entry named, carbon steel and
-// roughing, as on a fresh input page.
+// Starts a job in r: an empty record with carbon steel and roughing, as on
+// a fresh input page.
 void BeginJob(CalcRecord& r);
 
 // Takes the UTF-8 text of one input into r, and for a list text also the

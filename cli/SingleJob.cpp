@@ -62,7 +62,7 @@ static bool StoreJob(const SingleJob& job, CalcRecord& r)
 
 ExitCode RunSingleJob(const SingleJob& job)
 {
-    CalcRecord r{};
+    CalcRecord r;
     if (!StoreJob(job, r)) return ExitRejectedInput;
     RunStages(r);
     bool valid = ResultsValid(r);
