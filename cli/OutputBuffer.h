@@ -1,6 +1,5 @@
-// Output collected in one text and written out in large pieces, so that a
-// batch does not call the C library for every field; and the pieces that
-// text is made of.
+// Output collected in one text and written out in pieces, and the CSV
+// fields and padded columns that text is made of.
 #ifndef TOCH_CLI_OUTPUT_BUFFER_H
 #define TOCH_CLI_OUTPUT_BUFFER_H
 
