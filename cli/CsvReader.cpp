@@ -1,8 +1,6 @@
 #include "CsvReader.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 // Moves the unread bytes to the front and reads more behind them. False
@@ -25,82 +23,12 @@ static bool Refill(CsvReader& r)
     return got > 0;
 }
 
-// Eight bytes of a line as one word, the first in the lowest bits whatever
-// the machine's byte order.
-static std::uint64_t WordAt(const char* bytes)
-{
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t reversed = 0;
-        for (int i = 0; i < 8; ++i) reversed |= ((word >> (8 * i)) & 0xFF) << (56 - 8 * i);
-        word = reversed;
-    }
-    return word;
-}
-
-// The top bit of each byte of the result is set exactly where the word has a comma.
-static std::uint64_t CommaBytes(std::uint64_t word)
-{
-    const std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Fu;
-    std::uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cu;  // zero where a comma is
-    return ~(((x & Low7) + Low7) | x | Low7);
-}
-
 enum ParseOutcome { RecordParsed, NeedMoreInput };
 
-// The common record: one line without quotes, split at its commas.
-// False when the line holds a quote and needs the full rules.
-static bool TryPlainLine(CsvReader& r, CsvRecord& rec, const char* lineEnd)
-{
-    const char* base = r.buffer.data();
-    const char* p = base + r.begin;
-    const char* contentEnd = lineEnd;
-    if (contentEnd > p && contentEnd[-1] == '\r') --contentEnd;
-    std::size_t length = static_cast<std::size_t>(contentEnd - p);
-    if (std::memchr(p, '"', length)) return false;
-
-    if (r.commas.size() < length) r.commas.resize(length);
-    const char** commas = r.commas.data();
-    std::size_t commaCount = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        for (std::uint64_t found = CommaBytes(WordAt(p + i)); found != 0; found &= found - 1)
-            commas[commaCount++] = p + i + std::countr_zero(found) / 8;
-    }
-    for (; i < length; ++i)
-        if (p[i] == ',') commas[commaCount++] = p + i;
-
-    rec.fields.resize(commaCount + 1);
-    rec.fault = nullptr;
-    rec.faultField = 0;
-    const char* start = p;
-    for (std::size_t k = 0; k < commaCount; ++k) {
-        rec.fields[k] = std::string_view(start, static_cast<std::size_t>(commas[k] - start));
-        start = commas[k] + 1;
-    }
-    rec.fields[commaCount] = std::string_view(start, static_cast<std::size_t>(contentEnd - start));
-    rec.blank = length == 0;
-    rec.plain = !std::memchr(p, '\r', length);
-    rec.line = r.nextLine++;
-    std::size_t next = static_cast<std::size_t>(lineEnd - base);
-    r.begin = next < r.end ? next + 1 : next;
-    return true;
-}
-
 // Parses one record from the unread bytes. While more bytes may follow,
-// a record that runs to the end of the buffer is not decided yet.
+// a record that runs to the end of them is not decided yet.
 static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
 {
-    {
-        const char* p = r.buffer.data() + r.begin;
-        std::size_t unread = r.end - r.begin;
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', unread));
-        if (!lineEnd && r.atEnd) lineEnd = p + unread;
-        if (!lineEnd) return NeedMoreInput;
-        if (TryPlainLine(r, rec, lineEnd)) return RecordParsed;
-    }
-
     const char* base = r.buffer.data();
     const char* p = base + r.begin;
     const char* e = base + r.end;
@@ -111,9 +39,8 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     rec.faultField = 0;
     r.unescaped.clear();
     r.unescaped.reserve(static_cast<std::size_t>(e - p));  // views into it must not move
-    long newlines = 0;
+    long newlines = 0;           // inside quoted fields
     bool anyQuoted = false;
-    bool anyReturn = false;
     const char* next = nullptr;  // first byte after the record
 
     while (!next) {
@@ -173,8 +100,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
             }
         } else {
             const char* start = p;
-            bool fieldReturn = false;
-            while (p < e && *p != ',' && *p != '\n' && *p != '"') fieldReturn |= *p++ == '\r';
+            while (p < e && *p != ',' && *p != '\n' && *p != '"') ++p;
             if (p == e && !final) return NeedMoreInput;
             if (p < e && *p == '"') {
                 rec.fault = "a quote stands inside a field that does not start with one";
@@ -183,16 +109,11 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
             } else if (p < e && *p == ',') {
                 rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
                 ++p;
-                anyReturn |= fieldReturn;
             } else {
-                const char* stop = p;
-                if (stop > start && stop[-1] == '\r') {
-                    --stop;
-                    fieldReturn = std::find(start, stop, '\r') != stop;
-                }
+                // The line's end; the CR of a CR LF belongs to it.
+                const char* stop = p > start && p[-1] == '\r' ? p - 1 : p;
                 rec.fields.emplace_back(start, static_cast<std::size_t>(stop - start));
                 next = p == e ? e : p + 1;
-                anyReturn |= fieldReturn;
             }
         }
 
@@ -205,7 +126,6 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     }
 
     rec.blank = !anyQuoted && rec.fields.size() == 1 && rec.fields[0].empty() && !rec.fault;
-    rec.plain = !anyQuoted && !anyReturn;
     rec.line = r.nextLine;
     r.nextLine += 1 + newlines;
     r.begin = static_cast<std::size_t>(next - base);

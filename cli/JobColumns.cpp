@@ -1,16 +1,11 @@
 #include "JobColumns.h"
 
-#include "ResultCapture.h"
-#include "ShortTexts.h"
-#include "core/CalcRecord.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
 #include <charconv>
 #include <cstring>
-#include <iterator>
-#include <type_traits>
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
@@ -33,47 +28,20 @@ const JobColumnInfo JobColumns[JobColumnCount] = {
     { "noseRadius",         "nose-radius",    "nose radius r, mm" },
 };
 
-// A text a choice column accepts, in UTF-8, and what it stands for: the
-// Windows-1251 list text, or the code of a material or mode.
+// A text a choice column accepts, in UTF-8, and what it stands for: an
+// entry of the column's list, or the code of a material or mode.
 struct Choice {
     std::string utf8;
-    const char* listText;
-    int         code;      // material or mode code, index of a list text
+    int         code;  // index in the list, material code or mode code
 };
 
+// The choices of each column, in the order --help lists them
 static std::vector<Choice> choices[JobColumnCount];
-
-// The choices of each column by a hash of a few of their bytes, open
-// addressing: a lookup costs about one probe, whatever the order of the
-// choices.
-static const Choice* choiceSlots[JobColumnCount][ShortTextSlotCount];
-
-static void AddChoice(JobColumn column, std::string utf8, const char* listText, int code)
-{
-    choices[column].push_back({ std::move(utf8), listText, code });
-}
-
-static void IndexChoices(JobColumn column)
-{
-    for (const Choice& choice : choices[column]) {
-        std::size_t slot = ShortTextSlot(choice.utf8);
-        while (choiceSlots[column][slot]) slot = (slot + 1) % ShortTextSlotCount;
-        choiceSlots[column][slot] = &choice;
-    }
-}
-
-static void AddListChoices(JobColumn column, const char* entries, int count, int width)
-{
-    for (int i = 0; i < count; ++i) {
-        const char* text = entries + i * width;
-        AddChoice(column, Cp1251ToUtf8(text), text, i);
-    }
-}
 
 template <int Count, int Width>
 static void AddListChoices(JobColumn column, const char (&list)[Count][Width])
 {
-    AddListChoices(column, &list[0][0], Count, Width);
+    for (int i = 0; i < Count; ++i) choices[column].push_back({ Cp1251ToUtf8(list[i]), i });
 }
 
 // Work materials and modes by their code names and by the texts of the radio buttons
@@ -88,38 +56,32 @@ static const struct { const char* name; const char* buttonText; MachiningMode mo
 
 void PrepareJobColumns()
 {
+    for (std::vector<Choice>& column : choices) column.clear();
     AddListChoices(CutterTypeColumn, CutterTypeList);
     AddListChoices(ToolGradeColumn, ToolGradeList);
     AddListChoices(MachineModelColumn, MachineModelList);
     AddListChoices(BlankTypeColumn, BlankTypeList);
     AddListChoices(RoughnessColumn, RoughnessList);
     for (const auto& m : WorkMaterialNames)
-        AddChoice(WorkMaterialColumn, m.name, nullptr, m.material);
+        choices[WorkMaterialColumn].push_back({ m.name, m.material });
     for (const auto& m : WorkMaterialNames)
-        AddChoice(WorkMaterialColumn, Cp1251ToUtf8(WorkMaterialButtonText[m.material]), nullptr, m.material);
+        choices[WorkMaterialColumn].push_back({ Cp1251ToUtf8(WorkMaterialButtonText[m.material]), m.material });
     for (const auto& m : MachiningModeNames)
-        AddChoice(MachiningModeColumn, m.name, nullptr, m.mode);
+        choices[MachiningModeColumn].push_back({ m.name, m.mode });
     for (const auto& m : MachiningModeNames)
-        AddChoice(MachiningModeColumn, Cp1251ToUtf8(m.buttonText), nullptr, m.mode);
-    for (int column = 0; column < JobColumnCount; ++column) IndexChoices(static_cast<JobColumn>(column));
+        choices[MachiningModeColumn].push_back({ Cp1251ToUtf8(m.buttonText), m.mode });
 }
 
-// The job's radio buttons; a fresh input page has carbon steel and roughing checked.
-static WorkMaterial jobMaterial;
-static MachiningMode jobMode;
-
-void BeginJob()
+void BeginJob(CalcRecord& r)
 {
-    static_cast<JobInputs&>(calcRecord) = JobInputs{};
-    static_cast<ListEntries&>(calcRecord) = ListEntries{};
-    jobMaterial = CarbonSteel;
-    jobMode = Roughing;
+    r = CalcRecord{};
+    r.workMaterial = CarbonSteel;
+    r.machiningMode = Roughing;
 }
 
-void FinishJob()
+void FinishJob(CalcRecord& r)
 {
-    calcRecord.noseRadius = ParseDecimal(calcRecord.noseRadiusText);
-    CheckInputButtons(jobMaterial, jobMode);
+    r.noseRadius = ParseDecimal(r.noseRadiusText);
 }
 
 std::string AcceptedTexts(JobColumn column)
@@ -158,13 +120,48 @@ std::string QuotedValue(std::string_view text)
     return quoted;
 }
 
-// For a text of at least one byte
-static const Choice* FindChoice(JobColumn column, std::string_view text)
+const int NoChoice = -1;
+
+// The code of the choice of the column that text is, or NoChoice.
+static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    for (std::size_t slot = ShortTextSlot(text); const Choice* choice = choiceSlots[column][slot];
-         slot = (slot + 1) % ShortTextSlotCount)
-        if (SameShortText(choice->utf8, text)) return choice;
-    return nullptr;
+    for (const Choice& choice : choices[column])
+        if (choice.utf8 == text) return choice.code;
+    return NoChoice;
+}
+
+static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
+{
+    message = "unknown text " + QuotedValue(text) + "; one of: " + AcceptedTexts(column) + ", or empty";
+    if (column == WorkMaterialColumn) message += " (CarbonSteel)";
+    if (column == MachiningModeColumn) message += " (Roughing)";
+    return false;
+}
+
+// A list text goes in as the list's own entry, which is as wide as its
+// record field, and with the index of that entry; an empty text leaves both
+// empty.
+template <int Count, int Width>
+static bool StoreListText(JobColumn column, std::string_view text, const char (&list)[Count][Width],
+                          char (&field)[Width], int& entry, std::string& message)
+{
+    if (text.empty()) return true;
+    int choice = ChoiceCode(column, text);
+    if (choice == NoChoice) return RefuseUnknownText(column, text, message);
+    std::memcpy(field, list[choice], Width);
+    entry = choice;
+    return true;
+}
+
+// A material or a mode; an empty text leaves the code of a fresh input page.
+template <typename Code>
+static bool StoreChoiceCode(JobColumn column, std::string_view text, Code& code, std::string& message)
+{
+    if (text.empty()) return true;
+    int choice = ChoiceCode(column, text);
+    if (choice == NoChoice) return RefuseUnknownText(column, text, message);
+    code = static_cast<Code>(choice);
+    return true;
 }
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -190,143 +187,79 @@ static bool IsDecimalText(std::string_view text)
     return i == n;
 }
 
-// The refusals are rare and their messages long: kept apart, cold, so that
-// the common path of the Store routines stays small.
-[[gnu::cold]] static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
+// A decimal goes in as its text, which the calculation parses.
+template <std::size_t Size>
+static bool StoreDecimalText(std::string_view text, char (&field)[Size], std::string& message)
 {
-    message = "unknown text " + QuotedValue(text) + "; one of: " + AcceptedTexts(column) + ", or empty";
-    if (column == WorkMaterialColumn) message += " (CarbonSteel)";
-    if (column == MachiningModeColumn) message += " (Roughing)";
-    return false;
-}
-
-[[gnu::cold]] static bool RefuseDecimalText(std::string_view text, std::string& message)
-{
-    if (text.find(',') != std::string_view::npos)
-        message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
-    else
-        message = QuotedValue(text) + " is not a decimal number (digits with an optional point, as in 12.5)";
-    return false;
-}
-
-[[gnu::cold]] static bool RefuseLongText(std::string_view text, std::size_t limit, std::string& message)
-{
-    message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
-            + std::to_string(limit);
-    return false;
-}
-
-[[gnu::cold]] static bool RefuseWholeNumber(std::string_view text, bool outOfRange, std::string& message)
-{
-    message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number" : " is not a whole number");
-    return false;
-}
-
-// A list text goes in as the list's own entry, which is as wide as its
-// record field, and the entry it is goes into the record's list entries.
-template <auto TextField, auto EntryField>
-static bool StoreListText(JobColumn column, std::string_view text, std::string& message)
-{
-    if (text.empty()) return true;
-    const Choice* choice = FindChoice(column, text);
-    if (!choice) return RefuseUnknownText(column, text, message);
-    std::memcpy(calcRecord.*TextField, choice->listText, sizeof(calcRecord.*TextField));
-    calcRecord.*EntryField = choice->code;
-    return true;
-}
-
-// A material or a mode: its code goes to the job's radio buttons.
-template <auto& Code>
-static bool StoreChoiceCode(JobColumn column, std::string_view text, std::string& message)
-{
-    if (text.empty()) return true;
-    const Choice* choice = FindChoice(column, text);
-    if (!choice) return RefuseUnknownText(column, text, message);
-    Code = static_cast<std::remove_reference_t<decltype(Code)>>(choice->code);
-    return true;
-}
-
-template <auto TextField>
-static bool StoreDecimalText(JobColumn, std::string_view text, std::string& message)
-{
-    char* field = calcRecord.*TextField;
-    const std::size_t limit = sizeof(calcRecord.*TextField) - 1;
-    if (!text.empty() && !IsDecimalText(text)) return RefuseDecimalText(text, message);
-    if (text.size() > limit) return RefuseLongText(text, limit, message);
+    const std::size_t limit = Size - 1;
+    if (!text.empty() && !IsDecimalText(text)) {
+        if (text.find(',') != std::string_view::npos)
+            message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
+        else
+            message = QuotedValue(text) + " is not a decimal number (digits with an optional point, as in 12.5)";
+        return false;
+    }
+    if (text.size() > limit) {
+        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
+                + std::to_string(limit);
+        return false;
+    }
     std::memcpy(field, text.data(), text.size());
     field[text.size()] = '\0';
     return true;
 }
 
-// An optional sign and up to nine digits, the common case, read directly;
-// false for anything else.
-static bool ReadShortWholeNumber(std::string_view text, int& value)
-{
-    const char* p = text.data();
-    const char* end = p + text.size();
-    bool negative = p < end && *p == '-';
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    if (p == end || end - p > 9) return false;
-    int magnitude = 0;
-    for (; p < end; ++p) {
-        unsigned digit = static_cast<unsigned>(*p - '0');
-        if (digit > 9) return false;
-        magnitude = magnitude * 10 + static_cast<int>(digit);
-    }
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-// The whole numbers go in as the input page's signed conversion reads them.
-template <auto NumberField>
-static bool StoreWholeNumber(JobColumn, std::string_view text, std::string& message)
+// A whole number goes in as the input page's signed conversion reads it;
+// an empty text is 0.
+template <typename Number>
+static bool StoreWholeNumber(std::string_view text, Number& number, std::string& message)
 {
     int value = 0;
-    if (!text.empty() && !ReadShortWholeNumber(text, value)) {
+    if (!text.empty()) {
         const char* first = text.data();
         const char* last = first + text.size();
         if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
         std::from_chars_result parsed = std::from_chars(first, last, value);
-        if (parsed.ec != std::errc() || parsed.ptr != last)
-            return RefuseWholeNumber(text, parsed.ec == std::errc::result_out_of_range, message);
+        if (parsed.ec != std::errc() || parsed.ptr != last) {
+            bool outOfRange = parsed.ec == std::errc::result_out_of_range;
+            message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number" : " is not a whole number");
+            return false;
+        }
     }
-    calcRecord.*NumberField = value;
+    number = value;
     return true;
 }
 
-// How the text of each column goes into the record, and where, by column
-using StoreRoutine = bool (*)(JobColumn column, std::string_view text, std::string& message);
-static const StoreRoutine StoreRoutines[] = {
-    StoreListText<&JobInputs::cutterType, &ListEntries::cutterTypeIndex>,
-    StoreListText<&JobInputs::toolGrade, &ListEntries::toolGradeIndex>,
-    StoreListText<&JobInputs::machineModel, &ListEntries::machineModelIndex>,
-    StoreChoiceCode<jobMaterial>,
-    StoreWholeNumber<&JobInputs::materialStrength>,
-    StoreChoiceCode<jobMode>,
-    StoreListText<&JobInputs::blankType, &ListEntries::blankTypeIndex>,
-    StoreListText<&JobInputs::roughnessText, &ListEntries::roughnessIndex>,
-    StoreDecimalText<&JobInputs::partDiameterText>,
-    StoreDecimalText<&JobInputs::blankDiameterText>,
-    StoreDecimalText<&JobInputs::extentText>,
-    StoreWholeNumber<&JobInputs::rakeAngle>,
-    StoreWholeNumber<&JobInputs::clearanceAngle>,
-    StoreWholeNumber<&JobInputs::inclinationAngle>,
-    StoreWholeNumber<&JobInputs::approachAngle>,
-    StoreWholeNumber<&JobInputs::minorApproachAngle>,
-    StoreDecimalText<&JobInputs::noseRadiusText>,
-};
-static_assert(std::size(StoreRoutines) == JobColumnCount);
-
-bool StoreJobField(JobColumn column, std::string_view text, std::string& message)
+bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message)
 {
-    return StoreRoutines[column](column, text, message);
+    switch (column) {
+    case CutterTypeColumn:         return StoreListText(column, text, CutterTypeList, r.cutterType, r.cutterTypeIndex, message);
+    case ToolGradeColumn:          return StoreListText(column, text, ToolGradeList, r.toolGrade, r.toolGradeIndex, message);
+    case MachineModelColumn:       return StoreListText(column, text, MachineModelList, r.machineModel, r.machineModelIndex, message);
+    case WorkMaterialColumn:       return StoreChoiceCode(column, text, r.workMaterial, message);
+    case MaterialStrengthColumn:   return StoreWholeNumber(text, r.materialStrength, message);
+    case MachiningModeColumn:      return StoreChoiceCode(column, text, r.machiningMode, message);
+    case BlankTypeColumn:          return StoreListText(column, text, BlankTypeList, r.blankType, r.blankTypeIndex, message);
+    case RoughnessColumn:          return StoreListText(column, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
+    case PartDiameterColumn:       return StoreDecimalText(text, r.partDiameterText, message);
+    case BlankDiameterColumn:      return StoreDecimalText(text, r.blankDiameterText, message);
+    case ExtentColumn:             return StoreDecimalText(text, r.extentText, message);
+    case RakeAngleColumn:          return StoreWholeNumber(text, r.rakeAngle, message);
+    case ClearanceAngleColumn:     return StoreWholeNumber(text, r.clearanceAngle, message);
+    case InclinationAngleColumn:   return StoreWholeNumber(text, r.inclinationAngle, message);
+    case ApproachAngleColumn:      return StoreWholeNumber(text, r.approachAngle, message);
+    case MinorApproachAngleColumn: return StoreWholeNumber(text, r.minorApproachAngle, message);
+    case NoseRadiusColumn:         return StoreDecimalText(text, r.noseRadiusText, message);
+    case JobColumnCount:           break;
+    }
+    return false;
 }
 
-bool CheckJobCombination(JobColumn& column, std::string& message)
+bool CheckJobCombination(const CalcRecord& r, JobColumn& column, std::string& message)
 {
-    int jobGrade = calcRecord.toolGradeIndex;
+    int jobGrade = r.toolGradeIndex;
     if (jobGrade == NoListEntry) return true;
-    bool steel = IsSteel(jobMaterial);
+    bool steel = IsSteel(r.workMaterial);
     int first = steel ? SteelGradeFirst : CastIronGradeFirst;
     int last = steel ? SteelGradeLast : CastIronGradeLast;
     if (jobGrade >= first && jobGrade <= last) return true;

@@ -1,10 +1,12 @@
 // The seventeen inputs of a job, as CSV columns and as command-line
 // options: their names, what each accepts, and how a checked text goes into
-// the calculation record. A text is checked as strictly as the window would
+// a calculation record. A text is checked as strictly as the window would
 // need to take it whole: what the window would cut, misread or refuse is
 // rejected here with a message.
 #ifndef TOCH_CLI_JOB_COLUMNS_H
 #define TOCH_CLI_JOB_COLUMNS_H
+
+#include "core/CalcRecord.h"
 
 #include <string>
 #include <string_view>
@@ -24,26 +26,26 @@ struct JobColumnInfo {
 };
 extern const JobColumnInfo JobColumns[JobColumnCount];
 
-// Makes the UTF-8 forms of the list texts; once, before any job.
+// Makes the UTF-8 forms of the list texts, before any job; a later call
+// makes the same again.
 void PrepareJobColumns();
 
-// Starts a job: empty inputs in the record, carbon steel and roughing
-// checked, as on a fresh input page.
-void BeginJob();
+// Starts a job in r: an empty record with carbon steel and roughing, as on
+// a fresh input page.
+void BeginJob(CalcRecord& r);
 
-// Takes the UTF-8 text of one input into the record, and for a list text
-// also the list entry it names. False, with the reason in message, when the
-// text is not one the input page would take.
-bool StoreJobField(JobColumn column, std::string_view text, std::string& message);
+// Takes the UTF-8 text of one input into r, and for a list text also the
+// list entry it names. False, with the reason in message, when the text is
+// not one the input page would take.
+bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message);
 
 // Checks what depends on several inputs, after every field is stored: a
 // tool grade must be one the grade list offers for the work material.
 // False, with the column and the reason, when it is not.
-bool CheckJobCombination(JobColumn& column, std::string& message);
+bool CheckJobCombination(const CalcRecord& r, JobColumn& column, std::string& message);
 
-// Ends a job: the nose radius parsed as the input page parses it, and the
-// material and mode buttons set for the pass.
-void FinishJob();
+// Ends a job: the nose radius parsed as the input page parses it.
+void FinishJob(CalcRecord& r);
 
 // The accepted texts of a column, for --help: "a, b, c".
 std::string AcceptedTexts(JobColumn column);

@@ -5,8 +5,6 @@
 #include "ExitCodes.h"
 #include "JobColumns.h"
 #include "SingleJob.h"
-#include "core/Cp1251.h"
-#include "core/ListTexts.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include "core/Cp1251.h"
 
+#include <array>
 #include <cerrno>
-#include <string>
 
 static void NoteFailure(OutputBuffer& out)
 {
@@ -11,35 +11,73 @@ static void NoteFailure(OutputBuffer& out)
     out.failed = true;
 }
 
+bool WriteOut(OutputBuffer& out)
+{
+    if (!out.text.empty() && std::fwrite(out.text.data(), 1, out.text.size(), out.file) != out.text.size())
+        NoteFailure(out);
+    out.text.clear();
+    return !out.failed;
+}
+
 bool FlushOutput(OutputBuffer& out)
 {
-    if (out.used > 0 && std::fwrite(out.bytes.data(), 1, out.used, out.file) != out.used) NoteFailure(out);
-    out.used = 0;
+    WriteOut(out);
     if (std::fflush(out.file) != 0) NoteFailure(out);
     return !out.failed;
 }
 
 // A comma, a quote or a line break asks for quotes.
-static bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\n\r") != std::string_view::npos; }
-
-static char* QuoteInto(char* p, std::string_view field)
+static bool NeedsQuotes(std::string_view field)
 {
-    *p++ = '"';
     for (char c : field) {
-        if (c == '"') *p++ = '"';
-        *p++ = c;
+        switch (c) {
+        case ',': case '"': case '\n': case '\r': return true;
+        }
     }
-    *p++ = '"';
-    return p;
+    return false;
 }
 
-void AppendCsvField(OutputBuffer& out, std::string_view field)
+void AppendCsvField(std::string& text, std::string_view field)
 {
     if (!NeedsQuotes(field)) {
-        Append(out, field);
+        text += field;
         return;
     }
-    Commit(out, QuoteInto(Reserve(out, 2 * field.size() + 2), field));
+    text += '"';
+    for (char c : field) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    text += '"';
+}
+
+// The UTF-8 of each Windows-1251 byte (three bytes at most), made once by
+// the calculation's conversion.
+struct Utf8OfByte {
+    char bytes[3];
+    int  length;
+};
+static const std::array<Utf8OfByte, 256> Utf8OfCp1251 = [] {
+    std::array<Utf8OfByte, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        char byte = static_cast<char>(b);
+        std::string utf8 = Cp1251ToUtf8(std::string_view(&byte, 1));
+        table[b].length = static_cast<int>(utf8.size());
+        utf8.copy(table[b].bytes, utf8.size());
+    }
+    return table;
+}();
+
+void AppendCp1251CsvField(std::string& text, std::string_view field)
+{
+    bool quoted = NeedsQuotes(field);
+    if (quoted) text += '"';
+    for (char c : field) {
+        if (c == '"') text += '"';
+        const Utf8OfByte& utf8 = Utf8OfCp1251[static_cast<unsigned char>(c)];
+        for (int i = 0; i < utf8.length; ++i) text += utf8.bytes[i];
+    }
+    if (quoted) text += '"';
 }
 
 std::size_t Utf8Length(std::string_view text)
@@ -50,17 +88,8 @@ std::size_t Utf8Length(std::string_view text)
     return length;
 }
 
-void AppendPadded(OutputBuffer& out, std::string_view text, std::size_t width)
+void AppendPadded(std::string& text, std::string_view field, std::size_t width)
 {
-    Append(out, text);
-    for (std::size_t n = Utf8Length(text); n < width; ++n) Append(out, ' ');
-}
-
-std::string Cp1251CsvField(std::string_view text)
-{
-    std::string utf8 = Cp1251ToUtf8(text);
-    if (!NeedsQuotes(utf8)) return utf8;
-    std::string field(2 * utf8.size() + 2, '\0');
-    field.resize(static_cast<std::size_t>(QuoteInto(field.data(), utf8) - field.data()));
-    return field;
+    text += field;
+    for (std::size_t n = Utf8Length(field); n < width; ++n) text += ' ';
 }

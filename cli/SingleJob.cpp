@@ -1,9 +1,12 @@
 #include "SingleJob.h"
 
 #include "OutputBuffer.h"
-#include "ResultCapture.h"
+#include "ResultFields.h"
+#include "Utf8Literal.h"
 #include "WorkingValues.h"
+#include "core/CalculationPass.h"
 #include "core/Cp1251.h"
+#include "core/TextNumber.h"
 #include "report/ReportWriter.h"
 
 #include <cerrno>
@@ -13,72 +16,73 @@
 const std::size_t LabelWidth = 36;
 const std::size_t NumberWidth = 12;
 
+// What the window's error box says when the results fail the final check
+static const char* const CalculationErrorText =
+    Utf8(u8"Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно");
+
 // The results page, top to bottom: caption, value, unit.
-static void AppendResults(OutputBuffer& out)
+static void AppendResults(std::string& out, const CalcRecord& r)
 {
-    for (int field = 0; field < ResultFieldCount; ++field) {
-        const ResultFieldInfo& info = ResultFields[field];
-        std::string value = Cp1251ToUtf8(resultTexts[field].View());
-        if (*info.label) AppendPadded(out, info.label, LabelWidth);
-        if (*info.unit) {
-            for (std::size_t n = Utf8Length(value); n < NumberWidth; ++n) Append(out, ' ');
-            Append(out, value);
-            Append(out, ' ');
-            Append(out, info.unit);
+    for (const ResultField& field : ResultFields) {
+        char number[NumberTextSize];
+        std::string value = Cp1251ToUtf8(ResultText(r, field, number));
+        if (*field.label) AppendPadded(out, field.label, LabelWidth);
+        if (*field.unit) {
+            for (std::size_t n = Utf8Length(value); n < NumberWidth; ++n) out += ' ';
+            out += value;
+            out += ' ';
+            out += field.unit;
         } else {
-            Append(out, value);
+            out += value;
         }
-        Append(out, '\n');
+        out += '\n';
     }
 }
 
-static bool StoreJob(const SingleJob& job)
+static bool StoreJob(const SingleJob& job, CalcRecord& r)
 {
-    BeginJob();
+    BeginJob(r);
     bool good = true;
     std::string message;
     for (int column = 0; column < JobColumnCount; ++column) {
         const char* value = job.values[column];
-        if (value && !StoreJobField(static_cast<JobColumn>(column), value, message)) {
+        if (value && !StoreJobField(r, static_cast<JobColumn>(column), value, message)) {
             std::fprintf(stderr, "toch-calc: --%s: %s\n", JobColumns[column].optionName, message.c_str());
             good = false;
         }
     }
     JobColumn column;
-    if (good && !CheckJobCombination(column, message)) {
+    if (good && !CheckJobCombination(r, column, message)) {
         std::fprintf(stderr, "toch-calc: --%s: %s\n", JobColumns[column].optionName, message.c_str());
         good = false;
     }
-    if (good) FinishJob();
+    if (good) FinishJob(r);
     return good;
 }
 
 ExitCode RunSingleJob(const SingleJob& job)
 {
-    if (!StoreJob(job)) return ExitRejectedInput;
-    RunCalculationPass();
+    CalcRecord r;
+    if (!StoreJob(job, r)) return ExitRejectedInput;
+    RunStages(r);
+    bool valid = ResultsValid(r);
 
-    OutputBuffer out(stdout, 1 << 14);
-    AppendResults(out);
-    if (job.explain) AppendExplanation(out);
+    OutputBuffer out(stdout);
+    AppendResults(out.text, r);
+    if (job.explain) AppendExplanation(out.text, r);
     if (!FlushOutput(out)) {
         std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
         return ExitOutputFailure;
     }
 
-    if (errorBoxShown) {
-        std::string text = Cp1251ToUtf8(errorBoxText);
-        for (char& c : text)
-            if (c == '\n') c = ' ';
-        std::fprintf(stderr, "toch-calc: %s\n", text.c_str());
-    }
+    if (!valid) std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
     if (job.reportPath) {
         errno = 0;
-        if (!WriteReportFile(job.reportPath)) {
+        if (!WriteReportFile(r, job.reportPath)) {
             std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", job.reportPath,
                          errno ? ": " : "", errno ? std::strerror(errno) : "");
             return ExitOutputFailure;
         }
     }
-    return errorBoxShown ? ExitCalculationFail : ExitOk;
+    return valid ? ExitOk : ExitCalculationFail;
 }

@@ -1,5 +1,6 @@
 #include "WorkingValues.h"
 
+#include "OutputBuffer.h"
 #include "Utf8Literal.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
@@ -89,8 +90,10 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
 #undef ENTRY
 #undef RESULT
 
-// A field added to the record must get its line here.
-static_assert(sizeof(StageValues) == WorkingValueCount * sizeof(double), "every working value is explained");
+// A number added to the record must get its line here; the two texts are
+// results alone.
+static_assert(sizeof(StageValues) == WorkingValueCount * sizeof(double) + 2 * sizeof(const char*),
+              "every working value is explained");
 
 std::size_t FormatWorkingValue(double value, char* text)
 {
@@ -101,7 +104,7 @@ std::size_t FormatWorkingValue(double value, char* text)
     return static_cast<std::size_t>(written.ptr - text);
 }
 
-static void AppendValueLine(OutputBuffer& out, const char* symbol, std::string_view value, const char* unit,
+static void AppendValueLine(std::string& out, const char* symbol, std::string_view value, const char* unit,
                             const char* name, const char* meaningRu, const char* meaningEn)
 {
     std::string valueWithUnit(value);
@@ -109,17 +112,17 @@ static void AppendValueLine(OutputBuffer& out, const char* symbol, std::string_v
         valueWithUnit += ' ';
         valueWithUnit += unit;
     }
-    Append(out, "  ");
+    out += "  ";
     AppendPadded(out, symbol, 6);
     AppendPadded(out, valueWithUnit, 22);
     AppendPadded(out, name, 26);
-    Append(out, meaningRu);
-    Append(out, " / ");
-    Append(out, meaningEn);
-    Append(out, '\n');
+    out += meaningRu;
+    out += " / ";
+    out += meaningEn;
+    out += '\n';
 }
 
-static void AppendNumberLine(OutputBuffer& out, const char* symbol, double value, const char* unit, const char* name,
+static void AppendNumberLine(std::string& out, const char* symbol, double value, const char* unit, const char* name,
                              const char* meaningRu, const char* meaningEn)
 {
     char text[WorkingValueTextSize];
@@ -127,15 +130,14 @@ static void AppendNumberLine(OutputBuffer& out, const char* symbol, double value
     AppendValueLine(out, symbol, std::string_view(text, length), unit, name, meaningRu, meaningEn);
 }
 
-static void AppendCodeLine(OutputBuffer& out, int code, const char* name, const char* meaningRu, const char* meaningEn)
+static void AppendCodeLine(std::string& out, int code, const char* name, const char* meaningRu, const char* meaningEn)
 {
     AppendValueLine(out, "", std::to_string(code), "", name, meaningRu, meaningEn);
 }
 
-static void AppendInputsAsRead(OutputBuffer& out)
+static void AppendInputsAsRead(std::string& out, const CalcRecord& r)
 {
-    const CalcRecord& r = calcRecord;
-    Append(out, Utf8(u8"Исходные данные, как их прочёл расчёт (inputs as the pass read them)\n"));
+    out += Utf8(u8"Исходные данные, как их прочёл расчёт (inputs as the pass read them)\n");
     AppendCodeLine(out, r.workMaterial, "workMaterial",
                    Utf8(u8"материал: 1 углеродистая сталь, 2 хромистая сталь, 3 серый чугун, 4 ковкий чугун"),
                    "work material code");
@@ -152,26 +154,26 @@ static void AppendInputsAsRead(OutputBuffer& out)
                      "nose radius");
 }
 
-static void AppendSeries(OutputBuffer& out, const char* title, const Series& series)
+static void AppendSeries(std::string& out, const char* title, const Series& series)
 {
-    Append(out, "  ");
-    Append(out, title);
-    Append(out, ":");
+    out += "  ";
+    out += title;
+    out += ":";
     for (int i = 0; i < series.count; ++i) {
         char text[WorkingValueTextSize];
         std::size_t length = FormatWorkingValue(series.values[i], text);
-        Append(out, ' ');
-        Append(out, text, length);
+        out += ' ';
+        out.append(text, length);
     }
-    Append(out, '\n');
+    out += '\n';
 }
 
 // The series the feed and the spindle speed were fitted to
-static void AppendLatheSeries(OutputBuffer& out)
+static void AppendLatheSeries(std::string& out, const CalcRecord& r)
 {
-    const MachinePassport* passport = FindPassport(calcRecord.machineModel);
+    const MachinePassport* passport = PassportOf(r.machineModelIndex);
     if (!passport) {
-        Append(out, Utf8(u8"  станок не выбран: подача и частота вращения не подбирались (no lathe chosen: nothing fitted)\n"));
+        out += Utf8(u8"  станок не выбран: подача и частота вращения не подбирались (no lathe chosen: nothing fitted)\n");
         return;
     }
     AppendSeries(out, Utf8(u8"продольные подачи, мм/об (longitudinal feeds)"), passport->longitudinalFeeds);
@@ -179,20 +181,20 @@ static void AppendLatheSeries(OutputBuffer& out)
     AppendSeries(out, Utf8(u8"частоты вращения, мин -1 (spindle speeds)"), passport->spindleSpeeds);
 }
 
-void AppendExplanation(OutputBuffer& out)
+void AppendExplanation(std::string& out, const CalcRecord& r)
 {
-    Append(out, '\n');
-    AppendInputsAsRead(out);
+    out += '\n';
+    AppendInputsAsRead(out, r);
     const char* stage = nullptr;
     for (const WorkingValue& value : WorkingValues) {
         if (value.stage != stage) {
             stage = value.stage;
-            Append(out, '\n');
-            Append(out, stage);
-            Append(out, '\n');
+            out += '\n';
+            out += stage;
+            out += '\n';
         }
-        AppendNumberLine(out, value.symbol, calcRecord.*value.field, value.unit, value.name, value.meaningRu,
+        AppendNumberLine(out, value.symbol, r.*value.field, value.unit, value.name, value.meaningRu,
                          value.meaningEn);
-        if (value.field == &CalcRecord::driveEfficiency) AppendLatheSeries(out);
+        if (value.field == &CalcRecord::driveEfficiency) AppendLatheSeries(out, r);
     }
 }

@@ -5,8 +5,10 @@
 #ifndef TOCH_CLI_WORKING_VALUES_H
 #define TOCH_CLI_WORKING_VALUES_H
 
-#include "OutputBuffer.h"
 #include "core/CalcRecord.h"
+
+#include <cstddef>
+#include <string>
 
 struct WorkingValue {
     double CalcRecord::* field;
@@ -29,8 +31,8 @@ enum { WorkingValueTextSize = 32 };
 // results page's word for a value that is not finite. Returns the length.
 std::size_t FormatWorkingValue(double value, char* text);
 
-// The whole explanation of the last pass, for the terminal: the inputs as
-// the pass read them, the lathe's passport and every working value.
-void AppendExplanation(OutputBuffer& out);
+// The whole explanation of the stages run on r, for the terminal: the
+// inputs as the stages read them, the lathe's passport and every working value.
+void AppendExplanation(std::string& text, const CalcRecord& r);
 
 #endif

@@ -14,7 +14,6 @@ struct ReadRecord {
     std::vector<std::string> fields;
     long                     line;
     bool                     blank;
-    bool                     plain;
     std::string              fault;  // empty when none
     std::size_t              faultField;
 
@@ -23,7 +22,7 @@ struct ReadRecord {
 
 static void PrintTo(const ReadRecord& r, std::ostream* out)
 {
-    *out << "line " << r.line << (r.blank ? " blank" : "") << (r.plain ? " plain" : "") << " [";
+    *out << "line " << r.line << (r.blank ? " blank" : "") << " [";
     for (const std::string& f : r.fields) *out << "<" << f << ">";
     *out << "]";
     if (!r.fault.empty()) *out << " fault in field " << r.faultField << ": " << r.fault;
@@ -43,7 +42,7 @@ static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t cap
     while (ReadCsvRecord(reader, record)) {
         if (longest) *longest = std::max(*longest, reader.begin - start);
         start = reader.begin;
-        ReadRecord r{ {}, record.line, record.blank, record.plain, record.fault ? record.fault : "", record.faultField };
+        ReadRecord r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
         records.push_back(r);
     }
@@ -64,43 +63,43 @@ static const char* const QuoteInside = "a quote stands inside a field that does 
 
 static const ReaderCase ReaderCases[] = {
     { "plain lines", "a,b,c\nd,e,f\n",
-      { { { "a", "b", "c" }, 1, false, true, "", 0 }, { { "d", "e", "f" }, 2, false, true, "", 0 } } },
+      { { { "a", "b", "c" }, 1, false, "", 0 }, { { "d", "e", "f" }, 2, false, "", 0 } } },
     { "last line without a line end", "a,b\nc,d",
-      { { { "a", "b" }, 1, false, true, "", 0 }, { { "c", "d" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
     { "CR LF line ends", "a,b\r\nc,d\r\n",
-      { { { "a", "b" }, 1, false, true, "", 0 }, { { "c", "d" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
     { "CR LF, the last line without one", "a,b\r\nc,d",
-      { { { "a", "b" }, 1, false, true, "", 0 }, { { "c", "d" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
     { "a carriage return ends the input", "a,b\r\nc,d\r",
-      { { { "a", "b" }, 1, false, true, "", 0 }, { { "c", "d" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
     { "a carriage return inside a field", "a\rb,c\nd,e\r\r\n",
-      { { { "a\rb", "c" }, 1, false, false, "", 0 }, { { "d", "e\r" }, 2, false, false, "", 0 } } },
+      { { { "a\rb", "c" }, 1, false, "", 0 }, { { "d", "e\r" }, 2, false, "", 0 } } },
     { "empty fields", ",,\n,\n",
-      { { { "", "", "" }, 1, false, true, "", 0 }, { { "", "" }, 2, false, true, "", 0 } } },
+      { { { "", "", "" }, 1, false, "", 0 }, { { "", "" }, 2, false, "", 0 } } },
     { "blank lines", "a\n\n\r\nb\n",
-      { { { "a" }, 1, false, true, "", 0 }, { { "" }, 2, true, true, "", 0 }, { { "" }, 3, true, true, "", 0 },
-        { { "b" }, 4, false, true, "", 0 } } },
+      { { { "a" }, 1, false, "", 0 }, { { "" }, 2, true, "", 0 }, { { "" }, 3, true, "", 0 },
+        { { "b" }, 4, false, "", 0 } } },
     { "quoted fields", "\"a,b\",\"\",c\r\n\"x\"\n",
-      { { { "a,b", "", "c" }, 1, false, false, "", 0 }, { { "x" }, 2, false, false, "", 0 } } },
+      { { { "a,b", "", "c" }, 1, false, "", 0 }, { { "x" }, 2, false, "", 0 } } },
     { "doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n",
-      { { { "say \"hi\"", "\"" }, 1, false, false, "", 0 } } },
+      { { { "say \"hi\"", "\"" }, 1, false, "", 0 } } },
     { "line breaks inside quotes", "\"one\ntwo\",\"three\r\nfour\"\nnext\n",
-      { { { "one\ntwo", "three\r\nfour" }, 1, false, false, "", 0 }, { { "next" }, 4, false, true, "", 0 } } },
+      { { { "one\ntwo", "three\r\nfour" }, 1, false, "", 0 }, { { "next" }, 4, false, "", 0 } } },
     { "quoted last field, no line end", "a,\"b\"",
-      { { { "a", "b" }, 1, false, false, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 } } },
     { "quoted last field, CR at the end", "a,\"b\"\r",
-      { { { "a", "b" }, 1, false, false, "", 0 } } },
+      { { { "a", "b" }, 1, false, "", 0 } } },
     { "an empty quoted line is not blank", "\"\"\n",
-      { { { "" }, 1, false, false, "", 0 } } },
+      { { { "" }, 1, false, "", 0 } } },
     { "characters after a closing quote", "a,\"b\"c,d\ne\n",
-      { { { "a", "b" }, 1, false, false, AfterQuote, 1 }, { { "e" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, AfterQuote, 1 }, { { "e" }, 2, false, "", 0 } } },
     { "a quote inside a field", "a,b\"c,d\ne\n",
-      { { { "a", "b" }, 1, false, true, QuoteInside, 1 }, { { "e" }, 2, false, true, "", 0 } } },
+      { { { "a", "b" }, 1, false, QuoteInside, 1 }, { { "e" }, 2, false, "", 0 } } },
     { "a quote left open", "a\n\"b,c\nd\n",
-      { { { "a" }, 1, false, true, "", 0 }, { { "b,c\nd\n" }, 2, false, false, Unclosed, 0 } } },
+      { { { "a" }, 1, false, "", 0 }, { { "b,c\nd\n" }, 2, false, Unclosed, 0 } } },
     { "faults keep the line count", "\"x\ny\"z,1\nq\"\nok\n",
-      { { { "x\ny" }, 1, false, false, AfterQuote, 0 }, { { "q" }, 3, false, true, QuoteInside, 0 },
-        { { "ok" }, 4, false, true, "", 0 } } },
+      { { { "x\ny" }, 1, false, AfterQuote, 0 }, { { "q" }, 3, false, QuoteInside, 0 },
+        { { "ok" }, 4, false, "", 0 } } },
 };
 
 static void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.name; }
@@ -127,7 +126,7 @@ TEST(CsvReader, RecordLongerThanTheBufferIsSkippedToItsLineEnd)
     EXPECT_EQ(records[0].fields, (std::vector<std::string>{ "a", "b" }));
     EXPECT_EQ(records[1].line, 2);
     EXPECT_NE(records[1].fault.find("longer than the reader takes"), std::string::npos);
-    EXPECT_EQ(records[2], (ReadRecord{ { "c", "d" }, 3, false, true, "", 0 }));
+    EXPECT_EQ(records[2], (ReadRecord{ { "c", "d" }, 3, false, "", 0 }));
 }
 
 TEST(CsvReader, RecordsStraddlingTheBufferEdgeInEveryPlace)
@@ -135,9 +134,9 @@ TEST(CsvReader, RecordsStraddlingTheBufferEdgeInEveryPlace)
     // Rows of every mix, cut at every offset of a small buffer
     const std::string rows = "ab,\"c\"\"d\",e\r\n\"x\ny\",z\nlast,\"\"";
     const std::vector<ReadRecord> expected = {
-        { { "ab", "c\"d", "e" }, 1, false, false, "", 0 },
-        { { "x\ny", "z" }, 2, false, false, "", 0 },
-        { { "last", "" }, 4, false, false, "", 0 },
+        { { "ab", "c\"d", "e" }, 1, false, "", 0 },
+        { { "x\ny", "z" }, 2, false, "", 0 },
+        { { "last", "" }, 4, false, "", 0 },
     };
     for (std::size_t lead = 0; lead < 24; ++lead) {
         std::string input = std::string(lead, 'p') + "\n" + rows;

@@ -17,7 +17,6 @@ struct Record {
     std::vector<std::string> fields;
     long                     line;
     bool                     blank;
-    bool                     plain;
     std::string              fault;
     std::size_t              faultField;
 
@@ -32,13 +31,12 @@ static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
 {
     std::size_t i = 0, n = text.size();
     while (i < n) {
-        Record record{ {}, 1 + static_cast<long>(std::count(text.begin(), text.begin() + i, '\n')), false, true, "", 0 };
+        Record record{ {}, 1 + static_cast<long>(std::count(text.begin(), text.begin() + i, '\n')), false, "", 0 };
         bool ended = false;
         bool anyQuoted = false;
         while (!ended) {
             if (i < n && text[i] == '"') {
                 anyQuoted = true;
-                record.plain = false;
                 std::string field;
                 std::size_t j = i + 1;
                 for (;; ++j) {
@@ -79,7 +77,6 @@ static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
                     i = j < n ? j + 1 : j;
                     ended = true;
                 }
-                if (field.find('\r') != std::string::npos) record.plain = false;
                 record.fields.push_back(field);
             }
         }
@@ -103,19 +100,9 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
     while (ReadCsvRecord(reader, record)) {
         longest = std::max(longest, reader.begin - start);
         start = reader.begin;
-        Record r{ {}, record.line, record.blank, record.plain, record.fault ? record.fault : "", record.faultField };
+        Record r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
         if (record.fault && record.faultField >= std::max<std::size_t>(record.fields.size(), 1)) __builtin_trap();
-        // A plain record is copied out as it stands: its fields lie one after
-        // another, a comma between, and need no quotes.
-        if (record.plain && !record.fault) {
-            for (std::size_t f = 0; f + 1 < record.fields.size(); ++f)
-                if (record.fields[f].data() + record.fields[f].size() != record.fields[f + 1].data() - 1
-                    || record.fields[f + 1].data()[-1] != ',')
-                    __builtin_trap();
-            for (std::string_view field : record.fields)
-                if (field.find_first_of("\"\r\n") != std::string_view::npos) __builtin_trap();
-        }
         records.push_back(r);
     }
     if (reader.readFailed) __builtin_trap();
