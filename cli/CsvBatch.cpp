@@ -206,8 +206,7 @@ ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingVa
             ++rejected;
             continue;
         }
-        RunStages(job);
-        bool valid = ResultsValid(job);
+        bool valid = RunStages(job);
         if (!valid) ++failed;
         WriteRow(out.text, row, layout, job, valid, withWorkingValues);
         if (out.text.size() >= OutputPieceSize) WriteOut(out);

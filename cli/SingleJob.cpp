@@ -64,8 +64,7 @@ ExitCode RunSingleJob(const SingleJob& job)
 {
     CalcRecord r;
     if (!StoreJob(job, r)) return ExitRejectedInput;
-    RunStages(r);
-    bool valid = ResultsValid(r);
+    bool valid = RunStages(r);
 
     OutputBuffer out(stdout);
     AppendResults(out.text, r);
