@@ -47,7 +47,7 @@ static const double Lathe1G340SpindleSpeedsPerMin[] = {
 };
 
 template <int N>
-static constexpr Series SeriesOf(const double (&values)[N]) { return Series{ values, N }; }
+static constexpr Series SeriesOf(const double (&values)[N]) { return Series{ values, N, false }; }
 
 const MachinePassport MachinePassports[MachineModelCount] = {
     { MachineModelList[0], SeriesOf(Lathe16K20LongitudinalFeedsMmPerRev), SeriesOf(Lathe16K20CrossFeedsMmPerRev),
@@ -75,6 +75,7 @@ double FitToSeries(double value, const Series& series)
     // Below the lowest: the lathe's nearest offer, unless there is no feed
     // or speed at all (or not a number), which must not pass for one.
     if (!(value >= *first)) return value > 0 ? *first : value;
+    if (series.stepless) return std::min(value, last[-1]);
     // The highest offer not above value
     return *(std::upper_bound(first, last, value) - 1);
 }

@@ -5,10 +5,12 @@
 
 #include "core/ListTexts.h"
 
-// An ascending series of values a lathe offers
+// An ascending series of values a lathe offers, or for a stepless drive
+// the two bounds of the range it offers
 struct Series {
     const double* values;
     int           count;
+    bool          stepless;  // any value from values[0] to values[1]
 };
 
 struct MachinePassport {
@@ -30,9 +32,10 @@ const MachinePassport* FindPassport(const char* machineModel);
 const MachinePassport* PassportOf(int machineModel);
 
 // The value of the series that replaces value: the largest not above it,
-// the top for a value above the top, the lowest for a positive value below
-// the lowest. A value that is not a number, zero or negative comes back
-// unchanged, so that the final check of the pass sees it.
+// or on a stepless range the value itself; the top for a value above the
+// top, the lowest for a positive value below the lowest. A value that is
+// not a number, zero or negative comes back unchanged, so that the final
+// check of the pass sees it.
 double FitToSeries(double value, const Series& series);
 
 #endif
