@@ -106,7 +106,7 @@ const int NoListEntry = -1;
 struct ListEntries {
     int cutterTypeIndex   = NoListEntry;  // CutterTypeList
     int toolGradeIndex    = NoListEntry;  // ToolGradeList
-    int machineModelIndex = NoListEntry;  // MachineModelList, and so MachinePassports
+    int machineModelIndex = NoListEntry;  // the known lathes (machine/MachinePassport.h)
     int blankTypeIndex    = NoListEntry;  // BlankTypeList
     int roughnessIndex    = NoListEntry;  // RoughnessList
 };
