@@ -268,6 +268,19 @@ TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
     EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
 }
 
+// The example of the help document, between its <pre> tags, is a good file.
+TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
+{
+    std::string help = ReadBytes(TOCH_HELP_DOCUMENT);
+    std::size_t start = help.find("<pre class=\"msg\">");
+    std::size_t end = help.find("</pre>", start);
+    ASSERT_NE(end, std::string::npos);
+    start = help.find('>', start) + 1;
+    ReadOutcome outcome = Read(help.substr(start, end - start));
+    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320", "16К20Ф3" }));
+    EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
+}
+
 // The lathes a file adds after lathes already read: a model of those is refused.
 TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
 {
