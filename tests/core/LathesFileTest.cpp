@@ -35,11 +35,17 @@ const char* const SteplessLines[] = {
     "частоты вращения = 10-2000",
 };
 
-std::string Lines(const std::vector<std::string>& lines, const char* lineEnd = "\n")
+std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
-    for (const std::string& line : lines) text += line + lineEnd;
+    for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string CrLf(const std::string& text)
@@ -61,7 +67,8 @@ std::string SteplessWith(int number, const std::string& text)
 std::string SteplessWithBytes(int number, const std::string& bytes)
 {
     std::string text;
-    for (int line = 1; line <= 6; ++line) text += (line == number ? bytes : Utf8(SteplessLines[line - 1])) + "\n";
+    for (int line = 1; line <= static_cast<int>(std::size(SteplessLines)); ++line)
+        text += (line == number ? bytes : Utf8(SteplessLines[line - 1])) + "\n";
     return text;
 }
 
@@ -103,8 +110,7 @@ ReadOutcome Read(const std::string& bytes)
     return outcome;
 }
 
-const std::string Both = ListLathe + Lines({ SteplessLines[0], SteplessLines[1], SteplessLines[2], SteplessLines[3],
-                                             SteplessLines[4], SteplessLines[5] });
+const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(SteplessLines), std::end(SteplessLines)));
 
 std::vector<FileCase> GoodFiles()
 {
@@ -120,7 +126,7 @@ std::vector<FileCase> GoodFiles()
     return {
         { "Empty", "", {}, {} },
         { "OnlyComments", Utf8(Lines({ "# ничего", "#станок = 16К20Ф3", "" })), {}, {} },
-        { "TheShippedExampleIsCommentedOut", {}, {}, {} },   // bytes read from ui/help/lathes.txt below
+        { "TheShippedExampleIsCommentedOut", ReadBytes(TOCH_LATHES_EXAMPLE), {}, {} },
         { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
         { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
         { "Windows1251", Both, { "ТВ-320", "16К20Ф3" }, {} },
@@ -201,20 +207,11 @@ void ExpectRead(const FileCase& c)
     EXPECT_EQ(outcome.refusals, c.refusals) << c.name;
 }
 
-std::string ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }
 
 TEST(LathesFile, GoodFilesGiveTheirLathesAndNoMessage)
 {
-    for (FileCase& c : GoodFiles()) {
-        if (std::string(c.name) == "TheShippedExampleIsCommentedOut") c.bytes = ReadBytes(TOCH_LATHES_EXAMPLE);
-        ExpectRead(c);
-    }
+    for (const FileCase& c : GoodFiles()) ExpectRead(c);
 }
 
 TEST(LathesFile, EachFaultRefusesItsLatheOnlyAndNamesFileLineAndFault)
@@ -248,7 +245,8 @@ TEST(LathesFile, TheValuesOfTheFileMakeThePassport)
     }
 }
 
-// Uncommented, the shipped example is one good lathe.
+// Uncommented, the shipped example is one good lathe: its lines are those
+// whose '#' has no blank after it.
 TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
 {
     std::string example = ReadBytes(TOCH_LATHES_EXAMPLE);
@@ -258,9 +256,7 @@ TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
         end = example.find('\n', start);
         if (end == std::string::npos) end = example.size();
         std::string line = example.substr(start, end - start + 1);
-        if (line.rfind(Utf8("#станок"), 0) == 0 || line.rfind(Utf8("#мощность"), 0) == 0 || line.rfind(Utf8("#кпд"), 0) == 0 ||
-            line.rfind(Utf8("#продольные"), 0) == 0 || line.rfind(Utf8("#поперечные"), 0) == 0 || line.rfind(Utf8("#частоты"), 0) == 0)
-            line.erase(0, 1);
+        if (line.size() > 1 && line[0] == '#' && line[1] != ' ') line.erase(0, 1);
         uncommented += line;
     }
     ReadOutcome outcome = Read(uncommented);
