@@ -1,7 +1,8 @@
-# Installing and packaging. Linux: the program, its help document, a
-# desktop entry with its launcher and the icon (the 32 x 32 image of
-# ui/images/lathe.ico as PNG), packed as a .deb. Windows: toch.exe beside
-# toch.mht (ui/CMakeLists.txt installs them), packed as a .zip.
+# Installing and packaging. Linux: the program, its help document and the
+# example passport file lathes.txt, a desktop entry with its launcher and
+# the icon (the 32 x 32 image of ui/images/lathe.ico as PNG), packed as a
+# .deb. Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
+# installs them), packed as a .zip.
 set(CPACK_PACKAGE_NAME toch)
 set(CPACK_PACKAGE_VENDOR "toch")
 set(CPACK_PACKAGE_CONTACT "toch developers <toch@localhost>")
@@ -14,7 +15,7 @@ if(WIN32)
 else()
     install(TARGETS toch RUNTIME DESTINATION bin)
     install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/toch-desktop DESTINATION bin)
-    install(FILES ${TOCH_HELP_MHT} ${TOCH_HELP_HTML} DESTINATION share/toch)
+    install(FILES ${TOCH_HELP_MHT} ${TOCH_HELP_HTML} ${PROJECT_SOURCE_DIR}/ui/help/lathes.txt DESTINATION share/toch)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.desktop DESTINATION share/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.png DESTINATION share/icons/hicolor/32x32/apps)
     set(CPACK_GENERATOR DEB)

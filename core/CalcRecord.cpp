@@ -13,7 +13,8 @@ const char ToolGradeList[ToolGradeCount][6] = {
     "Т5К10", "Т15К6", "Т30К4", "Р6М5", "Р18", "ВК3", "ВК4", "ВК6", "ВК8"
 };
 
-const char MachineModelList[MachineModelCount][7] = { "16К20", "16Б16П", "1Г340" };
+// The built-in lathes; a passport file may add more (machine/LathesFile.h)
+const char MachineModelList[MachineModelCount][16] = { "16К20", "16Б16П", "1Г340" };
 
 // Roughness Ra, micrometres (finishing)
 const char RoughnessList[RoughnessCount][5] = { "0.63", "1.25", "2.5", "3.2", "6.3", "12.5" };

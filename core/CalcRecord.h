@@ -30,7 +30,7 @@ struct JobInputs {
     char   cutterType[10];       // cutter-type list text, or empty
     char   blankType[30];        // blank-type list text, or empty
     char   toolGrade[6];         // tool-grade list text, or empty
-    char   machineModel[7];      // lathe-model list text, or empty
+    char   machineModel[16];     // lathe-model list text, or empty
     char   roughnessText[5];     // Ra list text, micrometres, or empty
     double materialStrength;     // tensile strength, MPa (steels) or hardness, HB (cast irons)
     int    clearanceAngle;       // alpha, degrees (report only)
@@ -106,7 +106,7 @@ const int NoListEntry = -1;
 struct ListEntries {
     int cutterTypeIndex   = NoListEntry;  // CutterTypeList
     int toolGradeIndex    = NoListEntry;  // ToolGradeList
-    int machineModelIndex = NoListEntry;  // MachineModelList, and so MachinePassports
+    int machineModelIndex = NoListEntry;  // the known lathes (machine/MachinePassport.h)
     int blankTypeIndex    = NoListEntry;  // BlankTypeList
     int roughnessIndex    = NoListEntry;  // RoughnessList
 };

@@ -4,6 +4,7 @@
 #include "PageControls.h"
 #include "TextNumber.h"
 #include "feed/FeedStages.h"
+#include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
 #include "power/PowerStages.h"
 
@@ -49,7 +50,7 @@ void FindListEntries(CalcRecord& r)
 {
     r.cutterTypeIndex   = FindListEntry(CutterTypeList, r.cutterType);
     r.toolGradeIndex    = FindListEntry(ToolGradeList, r.toolGrade);
-    r.machineModelIndex = FindListEntry(MachineModelList, r.machineModel);
+    r.machineModelIndex = FindLathe(r.machineModel);
     r.blankTypeIndex    = FindListEntry(BlankTypeList, r.blankType);
     r.roughnessIndex    = FindListEntry(RoughnessList, r.roughnessText);
 }

@@ -107,3 +107,11 @@ bool Utf8ToCp1251(std::string_view text, std::string& out)
     }
     return true;
 }
+
+bool IsUtf8(std::string_view text)
+{
+    std::size_t position = 0;
+    while (position < text.size())
+        if (DecodeUtf8(text, position) < 0) return false;
+    return true;
+}

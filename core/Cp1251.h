@@ -12,4 +12,7 @@ std::string Cp1251ToUtf8(std::string_view text);
 // UTF-8 or holds a character that Windows-1251 lacks; out is then unusable.
 bool Utf8ToCp1251(std::string_view text, std::string& out);
 
+// Is text well-formed UTF-8 (any characters, in Windows-1251 or not)?
+bool IsUtf8(std::string_view text);
+
 #endif

@@ -20,7 +20,7 @@ enum { SteelGradeFirst = T5K10, SteelGradeLast = R18, CastIronGradeFirst = R6M5,
 
 extern const char CutterTypeList[CutterTypeCount][10];
 extern const char ToolGradeList[ToolGradeCount][6];
-extern const char MachineModelList[MachineModelCount][7];
+extern const char MachineModelList[MachineModelCount][16];
 extern const char RoughnessList[RoughnessCount][5];
 extern const char BlankTypeList[BlankTypeCount][30];
 

@@ -2,10 +2,13 @@
 // tables of their manuals): longitudinal and cross feeds in mm/rev, spindle
 // speeds in 1/min, each series ascending; motor power in kW. Feeds are
 // written as the same decimals as the handbook feeds, so equal feeds compare
-// equal.
+// equal. Then the lookup over these and the lathes of the passport file.
 #include "MachinePassport.h"
 
+#include "LathesFile.h"
+
 #include <algorithm>
+#include <cstring>
 
 // 16К20
 static const double Lathe16K20LongitudinalFeedsMmPerRev[] = {
@@ -47,7 +50,7 @@ static const double Lathe1G340SpindleSpeedsPerMin[] = {
 };
 
 template <int N>
-static constexpr Series SeriesOf(const double (&values)[N]) { return Series{ values, N }; }
+static constexpr Series SeriesOf(const double (&values)[N]) { return Series{ values, N, false }; }
 
 const MachinePassport MachinePassports[MachineModelCount] = {
     { MachineModelList[0], SeriesOf(Lathe16K20LongitudinalFeedsMmPerRev), SeriesOf(Lathe16K20CrossFeedsMmPerRev),
@@ -58,14 +61,30 @@ const MachinePassport MachinePassports[MachineModelCount] = {
       SeriesOf(Lathe1G340SpindleSpeedsPerMin), 6.0, 0.8 },
 };
 
-const MachinePassport* FindPassport(const char* machineModel)
+int KnownLatheCount()
 {
-    return PassportOf(FindListEntry(MachineModelList, machineModel));
+    return MachineModelCount + static_cast<int>(fileLathes.size());
 }
 
-const MachinePassport* PassportOf(int machineModel)
+int FindLathe(const char* machineModel)
 {
-    return machineModel == NoListEntry ? nullptr : &MachinePassports[machineModel];
+    int builtIn = FindListEntry(MachineModelList, machineModel);
+    if (builtIn != NoListEntry) return builtIn;
+    for (std::size_t i = 0; i < fileLathes.size(); ++i)
+        if (std::strcmp(machineModel, fileLathes[i].model) == 0) return MachineModelCount + static_cast<int>(i);
+    return NoListEntry;
+}
+
+const MachinePassport* PassportOf(int lathe)
+{
+    if (lathe == NoListEntry) return nullptr;
+    if (lathe < MachineModelCount) return &MachinePassports[lathe];
+    return &fileLathes[static_cast<std::size_t>(lathe - MachineModelCount)].passport;
+}
+
+const MachinePassport* FindPassport(const char* machineModel)
+{
+    return PassportOf(FindLathe(machineModel));
 }
 
 double FitToSeries(double value, const Series& series)
@@ -75,6 +94,7 @@ double FitToSeries(double value, const Series& series)
     // Below the lowest: the lathe's nearest offer, unless there is no feed
     // or speed at all (or not a number), which must not pass for one.
     if (!(value >= *first)) return value > 0 ? *first : value;
+    if (series.stepless) return std::min(value, last[-1]);
     // The highest offer not above value
     return *(std::upper_bound(first, last, value) - 1);
 }

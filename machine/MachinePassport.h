@@ -1,14 +1,18 @@
-// The passports of the three lathes the calculator knows: the feeds their
-// feed boxes offer, the spindle speeds of their gearboxes, and the main drive.
+// The passports of the lathes the calculator knows: the feeds their feed
+// boxes offer, the spindle speeds of their gearboxes, and the main drive.
+// Three are built in; a passport file read at start adds the planner's own
+// (LathesFile.h). Once the program has started they do not change.
 #ifndef TOCH_MACHINE_PASSPORT_H
 #define TOCH_MACHINE_PASSPORT_H
 
 #include "core/ListTexts.h"
 
-// An ascending series of values a lathe offers
+// An ascending series of values a lathe offers, or for a stepless drive
+// the two bounds of the range it offers
 struct Series {
     const double* values;
     int           count;
+    bool          stepless;  // any value from values[0] to values[1]
 };
 
 struct MachinePassport {
@@ -20,19 +24,28 @@ struct MachinePassport {
     double      driveEfficiency;    // main drive
 };
 
-// In MachineModelList order
+// The built-in lathes, in MachineModelList order
 extern const MachinePassport MachinePassports[MachineModelCount];
+
+// The known lathes are numbered from 0: the built-in ones in
+// MachineModelList order, then those of the passport file in its order.
+int KnownLatheCount();
+
+// The number of the known lathe whose model text equals machineModel byte
+// for byte, or NoListEntry.
+int FindLathe(const char* machineModel);
+
+// The passport of a known lathe, nullptr for NoListEntry.
+const MachinePassport* PassportOf(int lathe);
 
 // The passport whose model text equals machineModel byte for byte, or nullptr.
 const MachinePassport* FindPassport(const char* machineModel);
 
-// The passport of an entry of MachineModelList, nullptr for NoListEntry.
-const MachinePassport* PassportOf(int machineModel);
-
 // The value of the series that replaces value: the largest not above it,
-// the top for a value above the top, the lowest for a positive value below
-// the lowest. A value that is not a number, zero or negative comes back
-// unchanged, so that the final check of the pass sees it.
+// or on a stepless range the value itself; the top for a value above the
+// top, the lowest for a positive value below the lowest. A value that is
+// not a number, zero or negative comes back unchanged, so that the final
+// check of the pass sees it.
 double FitToSeries(double value, const Series& series);
 
 #endif

@@ -6,6 +6,7 @@
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "machine/MachinePassport.h"
 #include "resource.h"
 
 // The page's texts and the record fields that mirror them, in reading order.
@@ -40,14 +41,14 @@ static const struct { int controlId; int maxChars; } EditLimits[] = {
     { IDC_INPUT_NOSE_RADIUS,    sizeof calcRecord.noseRadiusText - 1 },
 };
 
-// The lists in the order they are filled, with their texts in the order added
+// The lists of fixed texts in the order they are filled, with their texts
+// in the order added; the lathe list is filled after them.
 static const struct { int controlId; const char* firstText; int textSize; int count; } InitialLists[] = {
     { IDC_INPUT_ROUGHNESS,     RoughnessList[0],    sizeof RoughnessList[0],    RoughnessCount },
     { IDC_INPUT_BLANK_TYPE,    BlankTypeList[0],    sizeof BlankTypeList[0],    BlankTypeCount },
     { IDC_INPUT_CUTTER_TYPE,   CutterTypeList[0],   sizeof CutterTypeList[0],   CutterTypeCount },
     { IDC_INPUT_TOOL_GRADE,    ToolGradeList[SteelGradeFirst], sizeof ToolGradeList[0],
       SteelGradeLast - SteelGradeFirst + 1 },
-    { IDC_INPUT_MACHINE_MODEL, MachineModelList[0], sizeof MachineModelList[0], MachineModelCount },
 };
 
 static const char SteelStrengthLabel[]    = "Sigma";
@@ -73,12 +74,21 @@ static void AddListTexts(HWND page, int controlId, const char* firstText, int te
                             reinterpret_cast<LPARAM>(firstText + i * textSize));
 }
 
+// The built-in lathes, then those of the passport file; the list sorts them.
+static void AddLatheModels(HWND page)
+{
+    for (int lathe = 0; lathe < KnownLatheCount(); ++lathe)
+        SendDlgItemMessageA(page, IDC_INPUT_MACHINE_MODEL, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(PassportOf(lathe)->model));
+}
+
 static void OnInitDialog(HWND page)
 {
     SendDlgItemMessageA(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
     SendDlgItemMessageA(page, IDC_INPUT_ROUGHING, BM_SETCHECK, BST_CHECKED, 0);
     for (const auto& list : InitialLists)
         AddListTexts(page, list.controlId, list.firstText, list.textSize, list.count);
+    AddLatheModels(page);
     SetDlgItemTextA(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
     EnableWindow(GetDlgItem(page, IDC_INPUT_ROUGHNESS), FALSE);
     for (const auto& limit : EditLimits)

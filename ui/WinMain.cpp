@@ -1,11 +1,27 @@
-// Program entry: one instance only, the main window, the message loop.
+// Program entry: one instance only, the planner's own lathes, the main
+// window, the message loop.
 #include <windows.h>
+
+#include <string>
+#include <vector>
 
 #include "MainWindow.h"
 #include "UiState.h"
+#include "machine/LathesFile.h"
 #include "resource.h"
 
 static const char SecondInstanceText[] = "Нельзя открывать более\nодного приложения одновременно!!!";
+
+// The passport file of the planner's own lathes, in the working folder
+static const char LathesFileName[] = "lathes.txt";
+static const char RefusedLathesTextBefore[] = "Из файла станков ";
+static const char RefusedLathesTextBetween[] = " приняты не все строки:\n\n";
+static const char RefusedLathesTextAfter[]   =
+    "\nВстроенные станки и принятые станки файла есть в списке «Модель станка:».\n"
+    "Как описывать станки, сказано в справке.";
+static const char RefusedLathesCaption[]     = "Станки из файла";
+// A box taller than the screen would hide its button.
+const std::size_t MostRefusalsShown = 20;
 
 // A second start only points the user to the window already open.
 static bool HandOverToFirstInstance()
@@ -31,6 +47,18 @@ static void RegisterMainWindowClass()
     RegisterClassA(&windowClass);
 }
 
+// One box lists what the passport file had wrong; the program goes on.
+static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refusals)
+{
+    if (refusals.empty()) return;
+    std::string text = std::string(RefusedLathesTextBefore) + LathesFileName + RefusedLathesTextBetween;
+    for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) text += refusals[i] + "\n";
+    if (refusals.size() > MostRefusalsShown)
+        text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
+    text += RefusedLathesTextAfter;
+    MessageBoxA(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
+}
+
 // Only the input page gets the dialog keyboard (Tab, arrows, mnemonics).
 static int RunMessageLoop()
 {
@@ -48,11 +76,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     appInstance = instance;
     if (HandOverToFirstInstance()) return 0;
     if (!previousInstance) RegisterMainWindowClass();
+    std::vector<std::string> refusedLathes;
+    LoadLathesFile(LathesFileName, refusedLathes);
 
     // Not resizable, no maximize box; shown normally whatever the start state.
     HWND window = CreateWindowExA(0, MainWindowClass, WindowTitle, WS_SYSMENU | WS_MINIMIZEBOX,
                                   0, 0, 680, 450, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    ShowRefusedLathes(window, refusedLathes);
     return RunMessageLoop();
 }

@@ -77,6 +77,29 @@ TEST(FitToSeries, LargestValueNotAboveTheGivenOne)
     EXPECT_TRUE(std::signbit(FitToSeries(-0.0, longitudinal)));
 }
 
+// A stepless drive offers every value of its range: inside it a value
+// stays, above it the top is taken, a positive value below it is lifted to
+// the lowest, and a value that is not positive stays as it is.
+TEST(FitToSeries, StepslessRangeKeepsWhatItOffers)
+{
+    static const double bounds[] = { 0.01, 2.8 };
+    const Series range = { bounds, 2, true };
+    struct Case { double value, fitted; } cases[] = {
+        { 0.5, 0.5 },   { 0.333, 0.333 }, { 0.01, 0.01 }, { 2.8, 2.8 },  { std::nextafter(2.8, 0.0), std::nextafter(2.8, 0.0) },
+        { 3.0, 2.8 },   { HUGE_VAL, 2.8 }, { std::nextafter(2.8, 3.0), 2.8 },
+        { 0.005, 0.01 }, { 1e-300, 0.01 },
+        { 0, 0 },       { -0.5, -0.5 },   { -HUGE_VAL, -HUGE_VAL },
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitToSeries(c.value, range), c.fitted) << c.value;
+    EXPECT_TRUE(std::isnan(FitToSeries(std::nan(""), range)));
+    EXPECT_TRUE(std::signbit(FitToSeries(-0.0, range)));
+
+    // The same two values as a list offer only themselves.
+    const Series list = { bounds, 2, false };
+    EXPECT_EQ(FitToSeries(0.5, list), 0.01);
+    EXPECT_EQ(FitToSeries(3.0, list), 2.8);
+}
+
 // Every offer of every series, the values halfway between neighbours and
 // just beside each offer: the fit is the last offer not above the value.
 TEST(FitToSeries, EveryOfferOfEveryLathe)

@@ -1,0 +1,66 @@
+// The planner's own lathes: a passport file read once at start, whose
+// lathes join the built-in ones (MachinePassport.h). Plain text in UTF-8,
+// with or without a byte-order mark, or in Windows-1251. One block of lines
+// per lathe, each line "key = value", lines starting with '#' comments:
+//
+//     станок            = 16К20Ф3
+//     мощность          = 11
+//     кпд               = 0.75
+//     продольные подачи = 0.01-2.8
+//     поперечные подачи = 0.005-1.4
+//     частоты вращения  = 12.5 16 20 25 31.5 40 50 63 80 100 125 160
+//
+// The model text (at most 15 characters) starts the block; the motor power
+// in kW; the drive efficiency; the feeds in mm/rev and the spindle speeds
+// in 1/min, each a list of values separated by blanks or, for a stepless
+// drive, a range "lowest-highest". Keys are taken in any letter case,
+// numbers with a decimal point. ui/help/lathes.txt is the example shipped
+// beside the program.
+#ifndef TOCH_LATHES_FILE_H
+#define TOCH_LATHES_FILE_H
+
+#include "MachinePassport.h"
+#include "core/CalcRecord.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A lathe of a passport file: its model text and series are kept here and
+// its passport points at them, so it is never copied and stays where it
+// was made (a deque keeps its elements in place as it grows).
+struct FileLathe {
+    FileLathe() = default;
+    FileLathe(const FileLathe&) = delete;
+    FileLathe& operator=(const FileLathe&) = delete;
+
+    char                model[sizeof JobInputs::machineModel] = {};  // Windows-1251
+    std::vector<double> longitudinalFeedsMmPerRev;
+    std::vector<double> crossFeedsMmPerRev;
+    std::vector<double> spindleSpeedsPerMin;
+    MachinePassport     passport = {};
+};
+
+// The lathes the passport file added, after the built-in ones; filled by
+// LoadLathesFile at start.
+extern std::deque<FileLathe> fileLathes;
+
+// Reads the lathes of a passport file's bytes into lathes, after those it
+// already holds. A lathe that fails a check is left out, and each fault is
+// one message in refusals, in Windows-1251, naming fileName (a Windows-1251
+// text), the line and what is wrong; lines outside any lathe that cannot be
+// read are reported the same way. A lathe whose model text is a built-in
+// lathe's or that of one already in lathes is refused. Any bytes are safe.
+void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<FileLathe>& lathes,
+                std::vector<std::string>& refusals);
+
+// Adds the lathes of the passport file at path to the known lathes
+// (fileLathes): the lathe list, FindPassport and the pass then take them as
+// they take the built-in ones. Messages as ReadLathes gives them, naming the
+// file by path; a file that cannot be read, or is too large to be a
+// passport file, is one message. The file is only read. Returns false when
+// there is no file at path: then nothing is added and nothing refused.
+bool LoadLathesFile(const char* path, std::vector<std::string>& refusals);
+
+#endif

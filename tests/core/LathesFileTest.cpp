@@ -1,0 +1,391 @@
+// The passport file of the planner's own lathes: good and bad files read
+// into lathes of their own, then file lathes through the whole pass.
+#include "FakePages.h"
+
+#include "core/CalculationPass.h"
+#include "core/Cp1251.h"
+#include "core/PageControls.h"
+#include "machine/LathesFile.h"
+#include "report/ReportWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Literals here are Windows-1251, as everywhere in the program; the files
+// are UTF-8 unless a case says otherwise.
+std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
+
+const char FileName[] = "lathes.txt";
+
+// A good lathe with a stepless feed drive, lines 1 to 6 of its block
+const char* const SteplessLines[] = {
+    "станок = 16К20Ф3",
+    "мощность = 11",
+    "кпд = 0.75",
+    "продольные подачи = 0.01-2.8",
+    "поперечные подачи = 0.005-1.4",
+    "частоты вращения = 10-2000",
+};
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string CrLf(const std::string& text)
+{
+    std::string crLf;
+    for (char c : text) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return crLf;
+}
+
+// The stepless lathe's block with its line number (1 to 6) replaced by text
+std::string SteplessWith(int number, const std::string& text)
+{
+    std::vector<std::string> lines(std::begin(SteplessLines), std::end(SteplessLines));
+    lines[static_cast<std::size_t>(number - 1)] = text;
+    return Lines(lines);
+}
+
+// The same block in UTF-8, the line replaced by bytes as they are
+std::string SteplessWithBytes(int number, const std::string& bytes)
+{
+    std::string text;
+    for (int line = 1; line <= static_cast<int>(std::size(SteplessLines)); ++line)
+        text += (line == number ? bytes : Utf8(SteplessLines[line - 1])) + "\n";
+    return text;
+}
+
+// A second good lathe, with lists: 6 lines that come first in the files of
+// the bad cases, so each of those refuses one lathe and keeps this one.
+const std::string ListLathe = Lines({
+    "станок = ТВ-320",
+    "мощность = 5.5",
+    "кпд = 0.8",
+    "продольные подачи = 0.07 0.14 0.28 0.56 1.12",
+    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56",
+    "частоты вращения = 20 40 80 160 315 630 1250",
+});
+
+// The message for a fault at a line of the file
+std::string Refused(int line, const std::string& what, const std::string& model = "16К20Ф3")
+{
+    return std::string(FileName) + ", строка " + std::to_string(line) + ": " + what + "; станок «" + model + "» не принят";
+}
+
+struct FileCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> models;     // the lathes read, in file order
+    std::vector<std::string> refusals;   // the messages, in file order
+};
+
+struct ReadOutcome {
+    std::vector<std::string> models;
+    std::vector<std::string> refusals;
+};
+
+ReadOutcome Read(const std::string& bytes)
+{
+    std::deque<FileLathe> lathes;
+    ReadOutcome outcome;
+    ReadLathes(bytes, FileName, lathes, outcome.refusals);
+    for (const FileLathe& lathe : lathes) outcome.models.push_back(lathe.passport.model);
+    return outcome;
+}
+
+const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(SteplessLines), std::end(SteplessLines)));
+
+std::vector<FileCase> GoodFiles()
+{
+    std::string comments = Lines({
+        "# Станки цеха 3",
+        "",
+        "   # отступ перед комментарием",
+        ListLathe.substr(0, ListLathe.find('\n')),
+        "",
+        "\t",
+        "# между строками станка",
+    }) + ListLathe.substr(ListLathe.find('\n') + 1);
+    return {
+        { "Empty", "", {}, {} },
+        { "OnlyComments", Utf8(Lines({ "# ничего", "#станок = 16К20Ф3", "" })), {}, {} },
+        { "TheShippedExampleIsCommentedOut", ReadBytes(TOCH_LATHES_EXAMPLE), {}, {} },
+        { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
+        { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
+        { "Windows1251", Both, { "ТВ-320", "16К20Ф3" }, {} },
+        { "CrLf", CrLf(Utf8(ListLathe)), { "ТВ-320" }, {} },
+        { "CrLfWindows1251WithoutLastLineEnd", CrLf(Both.substr(0, Both.size() - 1)), { "ТВ-320", "16К20Ф3" }, {} },
+        { "CommentsAndBlankLines", Utf8(comments), { "ТВ-320" }, {} },
+        { "CommentInCharactersOutsideWindows1251", "# \xF0\x9F\x94\xA7\n" + Utf8(ListLathe), { "ТВ-320" }, {} },
+        { "KeysInAnyCaseBlanksAndTabs",
+          Utf8(Lines({ "СТАНОК=ТВ-320", "  Мощность\t=\t5.5  ", "КПД =0.8", "Продольные Подачи = 0.07  0.14\t0.28",
+                       "поперечные подачи= 0.035", "ЧАСТОТЫ ВРАЩЕНИЯ = 20 - 1250" })),
+          { "ТВ-320" }, {} },
+        { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный")), { "16К20Ф3 учебный" }, {} },
+        { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1")), { "16К20Ф3" }, {} },
+        { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8")), { "16К20Ф3" }, {} },
+    };
+}
+
+std::vector<FileCase> BadFiles()
+{
+    auto bad = [](int line, const std::string& text) { return Utf8(ListLathe + SteplessWith(line, text)); };
+    const std::string list = "ТВ-320";
+    return {
+        { "EmptyModel", bad(1, "станок ="), { list }, { std::string(FileName) + ", строка 7: модель станка не указана; станок из строки 7 не принят" } },
+        { "ModelLongerThanTheField", bad(1, "станок = 16К20Ф3 учебный 2"), { list },
+          { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят" } },
+        { "BuiltInModel", bad(1, "станок = 16К20"), { list }, { Refused(7, "такой станок уже есть в программе", "16К20") } },
+        { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше", list) } },
+        { "PowerZero", bad(2, "мощность = 0"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «0»") } },
+        { "PowerNegative", bad(2, "мощность = -11"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «-11»") } },
+        { "PowerWithUnit", bad(2, "мощность = 11 кВт"), { list }, { Refused(8, "«11 кВт» — не число") } },
+        { "PowerWithComma", bad(2, "мощность = 7,5"), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой") } },
+        { "PowerEndless", bad(2, "мощность = 1e999"), { list }, { Refused(8, "«1e999» — слишком большое число") } },
+        { "PowerMissingValue", bad(2, "мощность = "), { list }, { Refused(8, "значение не указано") } },
+        { "EfficiencyZero", bad(3, "кпд = 0"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «0»") } },
+        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «1.2»") } },
+        { "EfficiencyInPercent", bad(3, "кпд = 75%"), { list }, { Refused(9, "«75%» — не число") } },
+        { "SeriesEmpty", bad(4, "продольные подачи ="), { list }, { Refused(10, "ряд значений пуст") } },
+        { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"), { list }, { Refused(10, "«nan» — не число") } },
+        { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"), { list }, { Refused(10, "«1e999» — слишком большое число") } },
+        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"), { list }, { Refused(12, "значение «0» не больше 0") } },
+        { "SeriesNegative", bad(6, "частоты вращения = -20 16"), { list }, { Refused(12, "значение «-20» не больше 0") } },
+        { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
+        { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
+        { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"), { list },
+          { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой") } },
+        { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"), { list },
+          { Refused(10, "значения должны возрастать, а «0.01» не больше предыдущего") } },
+        { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"), { list },
+          { Refused(10, "значения должны возрастать, а «1» не больше предыдущего") } },
+        { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"), { list }, { Refused(10, "значение не указано") } },
+        { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"), { list }, { Refused(10, "«1-2.8» — не число") } },
+        { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт")), { list }, { Refused(7, "нет строки «кпд = …»") } },
+        { "LineTwice", Utf8(ListLathe + SteplessWith(3, "мощность = 12")), { list },
+          { Refused(9, "строка «мощность» повторяется (она уже есть в строке 8)"), Refused(7, "нет строки «кпд = …»") } },
+        { "UnknownLine", bad(3, "кпд привода = 0.75"), { list },
+          { Refused(9, "неизвестная строка «кпд привода»; строки станка: станок, мощность, кпд, продольные подачи, "
+                       "поперечные подачи, частоты вращения"),
+            Refused(7, "нет строки «кпд = …»") } },
+        { "NoEqualsSign", bad(2, "мощность 11"), { list },
+          { Refused(8, "в строке нет знака «=»"), Refused(7, "нет строки «мощность = …»") } },
+        { "LineBeforeTheFirstLathe", Utf8("кпд = 0.8\n" + ListLathe), { list },
+          { std::string(FileName) + ", строка 1: строка «кпд» стоит до первой строки «станок = …»" } },
+        { "CharacterOutsideWindows1251", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11 ") + "\xE2\x9A\xA1"),
+          { list }, { Refused(8, "знак, которого нет в кодировке Windows-1251") } },
+        { "MalformedUtf8AfterTheMark", "\xEF\xBB\xBF" + Utf8(ListLathe) + SteplessWithBytes(3, Utf8("кпд = 0.7") + "\xC3"),
+          { list }, { Refused(9, "неверная запись UTF-8") } },
+        { "ControlCharacter", bad(2, std::string("мощность = 11") + '\0' + "5"), { list }, { Refused(8, "управляющий знак") } },
+        { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8" } },
+    };
+}
+
+void ExpectRead(const FileCase& c)
+{
+    ReadOutcome outcome = Read(c.bytes);
+    EXPECT_EQ(outcome.models, c.models) << c.name;
+    EXPECT_EQ(outcome.refusals, c.refusals) << c.name;
+}
+
+}
+
+TEST(LathesFile, GoodFilesGiveTheirLathesAndNoMessage)
+{
+    for (const FileCase& c : GoodFiles()) ExpectRead(c);
+}
+
+TEST(LathesFile, EachFaultRefusesItsLatheOnlyAndNamesFileLineAndFault)
+{
+    for (const FileCase& c : BadFiles()) ExpectRead(c);
+}
+
+TEST(LathesFile, TheValuesOfTheFileMakeThePassport)
+{
+    std::deque<FileLathe> lathes;
+    std::vector<std::string> refusals;
+    ReadLathes(Utf8(Both), FileName, lathes, refusals);
+    ASSERT_EQ(lathes.size(), 2u);
+    const MachinePassport& list = lathes[0].passport;
+    const MachinePassport& stepless = lathes[1].passport;
+    EXPECT_EQ(list.motorPower, 5.5);
+    EXPECT_EQ(list.driveEfficiency, 0.8);
+    EXPECT_EQ(stepless.motorPower, 11);
+    EXPECT_EQ(stepless.driveEfficiency, 0.75);
+    struct Case { const Series* series; std::vector<double> values; bool stepless; } cases[] = {
+        { &list.longitudinalFeeds, { 0.07, 0.14, 0.28, 0.56, 1.12 }, false },
+        { &list.crossFeeds, { 0.035, 0.07, 0.14, 0.28, 0.56 }, false },
+        { &list.spindleSpeeds, { 20, 40, 80, 160, 315, 630, 1250 }, false },
+        { &stepless.longitudinalFeeds, { 0.01, 2.8 }, true },
+        { &stepless.crossFeeds, { 0.005, 1.4 }, true },
+        { &stepless.spindleSpeeds, { 10, 2000 }, true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::vector<double>(c.series->values, c.series->values + c.series->count), c.values);
+        EXPECT_EQ(c.series->stepless, c.stepless);
+    }
+}
+
+// Uncommented, the shipped example is one good lathe: its lines are those
+// whose '#' has no blank after it.
+TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
+{
+    std::string example = ReadBytes(TOCH_LATHES_EXAMPLE);
+    ASSERT_FALSE(example.empty());
+    std::string uncommented;
+    for (std::size_t start = 0, end; start < example.size(); start = end + 1) {
+        end = example.find('\n', start);
+        if (end == std::string::npos) end = example.size();
+        std::string line = example.substr(start, end - start + 1);
+        if (line.size() > 1 && line[0] == '#' && line[1] != ' ') line.erase(0, 1);
+        uncommented += line;
+    }
+    ReadOutcome outcome = Read(uncommented);
+    EXPECT_EQ(outcome.models, std::vector<std::string>{ "16К20Ф3" });
+    EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
+}
+
+// The example of the help document, between its <pre> tags, is a good file.
+TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
+{
+    std::string help = ReadBytes(TOCH_HELP_DOCUMENT);
+    std::size_t start = help.find("<pre class=\"msg\">");
+    std::size_t end = help.find("</pre>", start);
+    ASSERT_NE(end, std::string::npos);
+    start = help.find('>', start) + 1;
+    ReadOutcome outcome = Read(help.substr(start, end - start));
+    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320", "16К20Ф3" }));
+    EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
+}
+
+// The lathes a file adds after lathes already read: a model of those is refused.
+TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
+{
+    std::deque<FileLathe> lathes;
+    std::vector<std::string> refusals;
+    ReadLathes(Utf8(ListLathe), FileName, lathes, refusals);
+    ReadLathes(Utf8(Lines({ "станок = ТВ-320", "мощность = 99", "кпд = 1", "продольные подачи = 1", "поперечные подачи = 1",
+                            "частоты вращения = 1" })), "other.txt", lathes, refusals);
+    ASSERT_EQ(lathes.size(), 1u);
+    EXPECT_EQ(lathes[0].passport.motorPower, 5.5);
+    EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят" });
+}
+
+TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReported)
+{
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "toch-lathes-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    fs::path folder = pattern;
+    fs::create_directory(folder / "lathes.txt");
+    std::size_t knownBefore = fileLathes.size();
+    std::vector<std::string> refusals;
+    EXPECT_FALSE(LoadLathesFile((folder / "none.txt").string().c_str(), refusals));
+    EXPECT_EQ(refusals, std::vector<std::string>{});
+    std::string unreadable = (folder / "lathes.txt").string();
+    EXPECT_TRUE(LoadLathesFile(unreadable.c_str(), refusals));
+    EXPECT_EQ(refusals, std::vector<std::string>{ unreadable + ": файл не удалось прочитать" });
+
+    std::string large = (folder / "large.txt").string();
+    std::ofstream(large, std::ios::binary) << std::string((1 << 20) + 1, '#');
+    refusals.clear();
+    EXPECT_TRUE(LoadLathesFile(large.c_str(), refusals));
+    EXPECT_EQ(refusals, std::vector<std::string>{ large + ": файл больше 1 МБ и не прочитан" });
+    EXPECT_EQ(fileLathes.size(), knownBefore);
+    fs::remove_all(folder);
+}
+
+namespace {
+
+// The list lathe and a stepless one of fifteen characters, added to the
+// known lathes once for the tests that follow.
+void KnowTheFileLathes()
+{
+    if (FindLathe("ТВ-320") != NoListEntry) return;
+    std::vector<std::string> refusals;
+    ReadLathes(Utf8(ListLathe + SteplessWith(1, "станок = 16К20Ф3 учебный")), FileName, fileLathes, refusals);
+    EXPECT_EQ(refusals, std::vector<std::string>{});
+}
+
+const Job Turning = { .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "ТВ-320", .material = CarbonSteel,
+                      .strength = "600", .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
+                      .extent = "100", .rakeAngle = "10", .clearanceAngle = "8", .approachAngle = "45", .minorApproachAngle = "15",
+                      .noseRadius = "1" };
+const Job Grooving = { .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "ТВ-320", .material = GreyCastIron,
+                       .strength = "200", .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
+                       .extent = "3", .approachAngle = "60", .minorApproachAngle = "10", .noseRadius = "2" };
+
+Job On(Job job, const char* model)
+{
+    job.machineModel = model;
+    return job;
+}
+
+}
+
+// Whole jobs on the two lathes of a file: the feed and the spindle speed
+// fitted to the list lathe's series, kept as computed on the stepless one,
+// whose other results are those of the job without a lathe; the power
+// judged by each lathe's drive.
+TEST(LathesFile, JobsOnFileLathesThroughTheWholePass)
+{
+    KnowTheFileLathes();
+    ASSERT_EQ(KnownLatheCount(), MachineModelCount + 2);
+    EXPECT_EQ(FindPassport("ТВ-320"), &fileLathes[0].passport);
+    EXPECT_EQ(FindLathe("16К20Ф3 учебный"), MachineModelCount + 1);
+    EXPECT_EQ(FindPassport("16К20Ф3"), nullptr);
+
+    struct Case { Job job; const char* feed; const char* spindle; const char* actual; const char* power; const char* verdict;
+                  const char* time; } cases[] = {
+        // handbook feed 0.5 lowered to 0.28; n = 1236.0 lowered to 630; Vact = pi 55 630 / 1000
+        { Turning, "0.280", "630.000", "108.856", "1.999", "Обработка возможна", "0.601" },
+        // cross feed 0.15 lowered to 0.14; n = 296.97 lowered to 160
+        { Grooving, "0.140", "160.000", "30.159", "0.345", "Обработка возможна", "1.339" },
+        // inside the ranges nothing is fitted: the results of the job without a lathe
+        { On(Turning, "16К20Ф3 учебный"), "0.500", "1017.763", "175.857", "4.642", "Обработка возможна", "0.208" },
+        { On(Turning, ""), "0.500", "1017.763", "175.857", "4.642", "Обработка невозможна", "0.208" },
+        { On(Grooving, "16К20Ф3 учебный"), "0.150", "288.881", "54.453", "0.668", "Обработка возможна", "0.692" },
+        { On(Grooving, ""), "0.150", "288.881", "54.453", "0.668", "Обработка невозможна", "0.692" },
+    };
+    for (const Case& c : cases) {
+        StartProgram();
+        Calculate(c.job);
+        SCOPED_TRACE(c.job.machineModel);
+        EXPECT_TRUE(pages.errorBoxes.empty());
+        EXPECT_EQ(ResultText(IDC_RESULTS_FEED), c.feed);
+        EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), c.spindle);
+        EXPECT_EQ(ResultText(IDC_RESULTS_ACTUAL_SPEED), c.actual);
+        EXPECT_EQ(ResultText(IDC_RESULTS_CUTTING_POWER), c.power);
+        EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), c.verdict);
+        EXPECT_EQ(ResultText(IDC_RESULTS_MAIN_TIME), c.time);
+    }
+}
+
+// The report prints the file lathe's model text whole; the window's report
+// of the same job is checked against the same file (tests/ui).
+TEST(LathesFile, ReportOfAJobOnAFileLathe)
+{
+    KnowTheFileLathes();
+    StartProgram();
+    Calculate(On(Turning, "16К20Ф3 учебный"));
+    EXPECT_EQ(ComposeReport(calcRecord), ReadBytes(std::filesystem::path(TOCH_TESTS_DIR) / "core/golden/file-lathe-stepless-roughing.txt"));
+}
