@@ -326,13 +326,9 @@ void KnowTheFileLathes()
     EXPECT_EQ(refusals, std::vector<std::string>{});
 }
 
-const Job Turning = { .cutterType = "проходной", .toolGrade = "Т15К6", .machineModel = "ТВ-320", .material = CarbonSteel,
-                      .strength = "600", .mode = Roughing, .blankType = "прокат", .partDiameter = "50", .blankDiameter = "55",
-                      .extent = "100", .rakeAngle = "10", .clearanceAngle = "8", .approachAngle = "45", .minorApproachAngle = "15",
-                      .noseRadius = "1" };
-const Job Grooving = { .cutterType = "прорезной", .toolGrade = "ВК6", .machineModel = "ТВ-320", .material = GreyCastIron,
-                       .strength = "200", .mode = Finishing, .roughness = "0.63", .partDiameter = "40", .blankDiameter = "60",
-                       .extent = "3", .approachAngle = "60", .minorApproachAngle = "10", .noseRadius = "2" };
+Job On(Job job, const char* model);
+const Job Turning = On(JobOf(ThroughTurningSteel16K20), "ТВ-320");
+const Job Grooving = On(JobOf(GroovingGreyIron16K20), "ТВ-320");
 
 Job On(Job job, const char* model)
 {

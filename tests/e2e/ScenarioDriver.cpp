@@ -304,6 +304,12 @@ public:
         if (!CreateDirectoryA((workDir_ + "\\" + name).c_str(), nullptr)) Fail("cannot make the folder " + ShownText(name));
     }
 
+    void PutFile(const std::string& name, const std::string& bytes) override
+    {
+        std::ofstream file(workDir_ + "\\" + name, std::ios::binary);
+        if (!(file << bytes)) Fail("cannot write the file " + ShownText(name));
+    }
+
     void Run(const ScenarioUser& user) override
     {
         user_ = &user;
@@ -313,7 +319,15 @@ public:
             if (waited > WindowWaitMs) Fail("the main window did not appear");
             Sleep(PollMs);
         }
-        Send(MainWindow(), WM_NULL, 0, 0);
+        // A box the program opens as it starts keeps the main window
+        // disabled until it is answered.
+        RunAction([this] {
+            Send(MainWindow(), WM_NULL, 0, 0);
+            for (int waited = 0; !IsWindowEnabled(MainWindow()); waited += PollMs) {
+                if (waited > ActionWaitMs) Fail("the program did not finish starting");
+                Sleep(PollMs);
+            }
+        });
         // Each action runs to its end, its boxes answered, within programWaits.
         while (user.programWaits()) {
         }

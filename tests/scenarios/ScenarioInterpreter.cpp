@@ -1,6 +1,7 @@
 #include "ScenarioInterpreter.h"
 
 #include "ScenarioFile.h"
+#include "core/Cp1251.h"
 
 #include <algorithm>
 #include <charconv>
@@ -185,11 +186,22 @@ void Folder(ScenarioRun& run, const Step& step)
     run.session.MakeFolder(Text(step, 1));
 }
 
+// The file's text is written in UTF-8, as a user's editor saves it.
+void PutFile(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 2);
+    if (run.started) Fail("put_file comes before start");
+    run.session.PutFile(Text(step, 1), Cp1251ToUtf8(Text(step, 2)));
+}
+
 void Start(ScenarioRun& run, const Step& step)
 {
     Arguments(step, 0);
     if (run.started) Fail("start comes once");
     run.started = true;
+    // The box lines after start are the boxes the program opens as it starts.
+    while (!run.steps.empty() && run.steps.front().Verb() == "box") run.boxes.push_back(ReadBox(Take(run)));
+    run.line = step.line;
     ScenarioUser user{ [&run] { return ProgramWaits(run); },
                        [&run](const ScenarioBox& box) { return BoxShown(run, box); } };
     run.session.Run(user);
@@ -465,6 +477,7 @@ struct Verb {
 
 const std::map<std::string, Verb> Verbs = {
     { "folder", { StepKind::Program, Folder } },
+    { "put_file", { StepKind::Program, PutFile } },
     { "start", { StepKind::Program, Start } },
     { "second_start", { StepKind::Action, SecondStart } },
     { "menu", { StepKind::Action, Menu } },
@@ -528,7 +541,7 @@ std::string RunScenario(const std::string& scenarioPath, const std::string& reso
     try {
         run.ids = ReadResourceIds(resourceHeader);
         for (Step& step : ReadScenarioSteps(scenarioPath, run.line)) run.steps.push_back(std::move(step));
-        // The folders, then start, which runs the rest.
+        // The folders and files, then start, which runs the rest.
         while (!run.steps.empty()) {
             Step step = Take(run);
             const Verb& verb = VerbOf(step);

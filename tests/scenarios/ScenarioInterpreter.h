@@ -65,6 +65,7 @@ public:
 
     // The program's run.
     virtual void MakeFolder(const std::string& name) = 0;   // before Run
+    virtual void PutFile(const std::string& name, const std::string& bytes) = 0;   // before Run
     // Starts the program in the working folder and waits for its main
     // window; then calls user each time the program waits for input or
     // shows a box, until user.programWaits returns false or the program ends.

@@ -127,6 +127,12 @@ public:
             Fail("cannot make the folder " + ShownText(name));
     }
 
+    void PutFile(const std::string& name, const std::string& bytes) override
+    {
+        std::ofstream file(WorkFolder() / headless::FromProgram(name), std::ios::binary);
+        if (!(file << bytes)) Fail("cannot write the file " + ShownText(name));
+    }
+
     void Run(const ScenarioUser& user) override
     {
         user_ = &user;
