@@ -14,8 +14,11 @@
 #include <shellapi.h>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -507,6 +510,62 @@ TEST(Shell, TheDesktopRefusesWhatIsNotThere)
     EXPECT_FALSE(platform::HandToDesktop("open", "/nonexistent/help.mht"));
     EXPECT_FALSE(platform::HandToDesktop("print", "/nonexistent/Result.txt"));
     EXPECT_FALSE(platform::HandToDesktop("explore", "."));
+}
+
+// A folder of the test's own, gone with it.
+struct TemporaryFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "toch-layer-XXXXXX").string();
+    TemporaryFolder() { EXPECT_NE(mkdtemp(path.data()), nullptr); }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+};
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode = 0644)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    chmod(path.c_str(), mode);
+}
+
+TEST(Files, ModuleFileNameIsTheProgramsPathCutAsWineCutsIt)
+{
+    char expected[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", expected, sizeof expected - 1), 0);
+    DWORD length = static_cast<DWORD>(std::strlen(expected));
+    char path[4096];
+    EXPECT_EQ(GetModuleFileNameA(nullptr, path, sizeof path), length);
+    EXPECT_STREQ(path, expected);
+    // Too small a buffer holds the first characters without a terminating
+    // zero, and the size comes back.
+    char small[9];
+    std::memset(small, '#', sizeof small);
+    EXPECT_EQ(GetModuleFileNameA(nullptr, small, 8), 8u);
+    EXPECT_EQ(std::string(small, 9), std::string(expected, 8) + "#");
+    EXPECT_EQ(GetModuleFileNameA(nullptr, path, length), length);
+    EXPECT_EQ(GetModuleFileNameA(reinterpret_cast<HMODULE>(path), path, sizeof path), 0u);   // no other module
+}
+
+TEST(Files, AttributesTellFoldersFromFilesAsWineDoes)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path + "/folder");
+    WriteFile(folder.path + "/file.txt", "x");
+    WriteFile(folder.path + "/read-only.txt", "x", 0444);
+    WriteFile(folder.path + U8(u8"/справка.mht"), "x");
+    struct Case {
+        std::string name;   // UTF-8
+        DWORD attributes;
+    };
+    const Case cases[] = {
+        {"", FILE_ATTRIBUTE_DIRECTORY},
+        {"/folder", FILE_ATTRIBUTE_DIRECTORY},
+        {"/file.txt", FILE_ATTRIBUTE_ARCHIVE},
+        {"/read-only.txt", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY},
+        {U8(u8"/справка.mht"), FILE_ATTRIBUTE_ARCHIVE},
+        {"/missing.txt", INVALID_FILE_ATTRIBUTES},
+        {"/file.txt/under", INVALID_FILE_ATTRIBUTES},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetFileAttributesA(headless::ToProgram(folder.path + c.name).c_str()), c.attributes) << c.name;
+    EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
 }
 
 // A second process finds the probe window by class and title, reads its
