@@ -1,13 +1,11 @@
 #include "MainWindow.h"
 
-#include <shellapi.h>
-
 #include "InputPage.h"
 #include "ReportCommands.h"
 #include "ResultsPage.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "WizardBar.h"
-#include "report/ReportWriter.h"
 #include "resource.h"
 
 const char MainWindowClass[] = "MinProg";
@@ -76,8 +74,7 @@ static void OnPrint(HWND window)
     if (!ResultsMayBeReported(window)) return;
     if (MessageBoxA(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
-    if (WriteReportOrComplain(window))
-        ShellExecuteA(window, "print", ReportFileName, nullptr, nullptr, SW_HIDE);
+    if (WriteReportOrComplain(window)) PrintReport(window);
 }
 
 // Fresh pages start on the input step, so the old results cannot be saved

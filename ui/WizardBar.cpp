@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ReportCommands.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "WindowPages.h"
 #include "core/CalcRecord.h"
