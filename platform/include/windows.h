@@ -112,6 +112,7 @@ typedef struct tagCREATESTRUCTA {
 #define WM_CLOSE           0x0010
 #define WM_QUIT            0x0012
 #define WM_SHOWWINDOW      0x0018
+#define WM_NEXTDLGCTL      0x0028
 #define WM_SETFONT         0x0030
 #define WM_NCCREATE        0x0081
 #define WM_NCDESTROY       0x0082
@@ -152,6 +153,7 @@ typedef struct tagCREATESTRUCTA {
 #define WS_EX_DLGMODALFRAME 0x00000001L
 #define WS_EX_TOPMOST       0x00000008L
 #define WS_EX_CLIENTEDGE    0x00000200L
+#define WS_EX_CONTROLPARENT 0x00010000L
 #define WS_EX_STATICEDGE    0x00020000L
 
 #define CS_VREDRAW 0x0001
@@ -203,6 +205,7 @@ typedef struct tagCREATESTRUCTA {
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1
 #define BM_GETSTATE 0x00F2
+#define BM_SETSTYLE 0x00F4
 #define BM_CLICK    0x00F5
 
 #define BST_UNCHECKED 0x0000
@@ -322,6 +325,7 @@ typedef struct tagCREATESTRUCTA {
 #define VK_RIGHT  0x27
 #define VK_DOWN   0x28
 #define VK_DELETE 0x2E
+#define VK_F1     0x70
 
 // Stock objects
 #define WHITE_BRUSH 0

@@ -97,8 +97,16 @@ LRESULT CALLBACK ButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case BM_GETSTATE:
         return w->checkState | (TheState().focus == control ? 0x0008 : 0);
+    case BM_SETSTYLE:
+        w->style = (w->style & ~static_cast<DWORD>(BS_TYPEMASK)) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
+        Changed(control, Change::State);
+        return 0;
     case BM_CLICK:
-        if (IsWindowEnabled(control)) Click(control);
+        // As the mouse clicks: the button takes the focus.
+        if (IsWindowEnabled(control)) {
+            SendMessageA(control, WM_LBUTTONDOWN, 0, 0);
+            SendMessageA(control, WM_LBUTTONUP, 0, 0);
+        }
         return 0;
     case WM_LBUTTONDOWN:
         if (type != BS_GROUPBOX) SetFocus(control);

@@ -41,8 +41,8 @@ struct PrivateRegistry {
     }
 } privateRegistry;
 
-HWND probeWindow, probeDialog;
-std::vector<std::string> events;       // "command ID CODE" and "menu ID"
+HWND probeWindow, probeDialog, probeBar, probePage;
+std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
 
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -67,7 +67,8 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case WM_COMMAND:
-        events.push_back("menu " + std::to_string(LOWORD(wParam)));
+        if (lParam) events.push_back("control " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)));
+        else events.push_back("menu " + std::to_string(LOWORD(wParam)));
         if (LOWORD(wParam) == IDM_PROBE_QUIT) DestroyWindow(window);
         return 0;
     case WM_DESTROY:
@@ -113,6 +114,53 @@ int RunProbe(std::vector<std::function<void()>> steps)
 }
 
 HWND Item(int id) { return GetDlgItem(probeDialog, id); }
+
+// The window of pages: the bar, then the page, both WS_EX_CONTROLPARENT
+// children of the probe window, whose own dialog keyboard serves them.
+int RunPages(std::vector<std::function<void()>> steps)
+{
+    events.clear();
+    boxAnswers.clear();
+    auto queue = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+    headless::Start([queue] {
+        if (queue->empty()) return false;
+        auto step = queue->front();
+        queue->pop_front();
+        step();
+        return true;
+    });
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ProbeWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = "Probe";
+    RegisterClassA(&windowClass);
+    probeWindow = CreateWindowExA(0, "Probe", "Probe", WS_SYSMENU, 0, 0, 400, 300, nullptr, nullptr, instance, nullptr);
+    ShowWindow(probeWindow, SW_SHOWNORMAL);
+    probeBar = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PROBE_BAR), probeWindow, ProbeDialogProc, 0);
+    probePage = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PROBE_PAGE), probeWindow, ProbeDialogProc, 0);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0)) {
+        if (IsDialogMessageA(probeWindow, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+HWND BarItem(int id) { return GetDlgItem(probeBar, id); }
+
+// What the page's controls tell it of the focus.
+bool PageNotification(const std::string& event) { return event.rfind("command 60", 0) == 0; }
+
+// The focused control's id and the bar's default push buttons.
+std::string FocusAndDefaults()
+{
+    std::string shown = std::to_string(GetDlgCtrlID(GetFocus()));
+    for (int id : {IDC_BAR_NEXT, IDC_BAR_BACK, IDC_BAR_HELP, IDC_BAR_DONE})
+        if ((GetWindowLongA(BarItem(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) shown += " default " + std::to_string(id);
+    return shown;
+}
 
 void Quit() { PostQuitMessage(0); }
 
@@ -379,6 +427,97 @@ TEST(DialogKeyboard, MnemonicsFocusTheLabelledControlOrPressTheButton)
               },
               [] {
                   EXPECT_EQ(boxAnswers, (std::vector<int>{IDNO}));
+                  Quit();
+              }});
+}
+
+// What Wine does with a window of two WS_EX_CONTROLPARENT dialogs whose
+// own dialog keyboard is the window's: Tab walks both, skipping what is
+// disabled; a push button that Tab lands on becomes the one default button.
+TEST(DialogKeyboard, TabWalksTheControlsOfEveryPageOfAWindow)
+{
+    std::vector<std::string> seen;
+    auto record = [&] { seen.push_back(FocusAndDefaults()); };
+    std::vector<std::function<void()>> steps{[&] {
+        record();                          // the page came last and took the focus
+        headless::PressKey(VK_TAB);
+    }};
+    for (int i = 0; i < 5; ++i) steps.push_back([&] { record(); headless::PressKey(VK_TAB); });
+    steps.push_back([&] { record(); headless::PressKey(VK_TAB, true); });
+    steps.push_back([&] { record(); headless::PressKey(VK_TAB, true); });
+    steps.push_back([&] { record(); Quit(); });
+    RunPages(steps);
+    EXPECT_EQ(seen, (std::vector<std::string>{"601", "602", "604", "501 default 501", "503 default 503", "504 default 504",
+                                              "601", "504 default 504", "503 default 503"}));
+}
+
+// Enter presses the focused default push button by sending its command to
+// the window whose keyboard it is; a button focused otherwise is no
+// default one, and Enter then sends IDOK. Escape sends IDCANCEL.
+TEST(DialogKeyboard, EnterSendsTheFocusedDefaultButtonsCommandToTheWindow)
+{
+    RunPages({[] {
+                  SetFocus(GetDlgItem(probePage, IDC_PAGE_SECOND));
+                  headless::PressKey(VK_TAB);
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 501");
+                  headless::PressKey(VK_RETURN);
+              },
+              [] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  headless::PressKey(VK_RETURN);
+                  headless::PressKey(VK_ESCAPE);
+              },
+              [] {
+                  std::erase_if(events, PageNotification);
+                  EXPECT_EQ(events, (std::vector<std::string>{"control 501 0", "menu 1", "menu 2"}));
+                  Quit();
+              }});
+}
+
+// WM_NEXTDLGCTL moves a dialog's focus and its default button; Alt with a
+// letter clicks the button of that mnemonic wherever it is under the
+// window, and the button takes the focus; a label's mnemonic moves
+// nothing, as the window is no dialog.
+TEST(DialogKeyboard, MnemonicsReachEveryPageOfAWindow)
+{
+    RunPages({[] {
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(BarItem(IDC_BAR_DONE)), TRUE);
+                  EXPECT_EQ(FocusAndDefaults(), "504 default 504");
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(BarItem(IDC_BAR_HELP)), TRUE);
+                  EXPECT_EQ(FocusAndDefaults(), "503 default 503");
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, 0, FALSE);
+                  EXPECT_EQ(FocusAndDefaults(), "504 default 504");
+                  SetFocus(GetDlgItem(probePage, IDC_PAGE_FIRST));
+                  headless::PressAltKey(U8(u8"а"));   // "Д&алее >>"; "<< Н&азад" is disabled
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 504");
+                  headless::PressAltKey(U8(u8"И"));   // "&Имя:"
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 504");
+                  std::erase_if(events, PageNotification);
+                  EXPECT_EQ(events, (std::vector<std::string>{"command 501 0"}));
+                  Quit();
+              }});
+}
+
+// A closed box leaves the focus on its owner's window, which took it back
+// when it was enabled again.
+TEST(MessageBoxes, LeaveTheFocusOnTheirOwnersWindow)
+{
+    RunPages({[] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  PostMessageA(probeBar, WM_APP, 0, 0);   // a box owned by the bar
+              },
+              [] {
+                  EXPECT_NE(GetFocus(), BarItem(IDC_BAR_HELP));
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), probeWindow);
                   Quit();
               }});
 }
