@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "MainWindow.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "resource.h"
 
@@ -31,12 +32,23 @@ static void RegisterMainWindowClass()
     RegisterClassA(&windowClass);
 }
 
-// Only the input page gets the dialog keyboard (Tab, arrows, mnemonics).
-static int RunMessageLoop()
+static bool IsHelpKey(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == VK_F1;
+}
+
+// F1 opens the help. The main window's dialog keyboard serves the pages and
+// the bar as one: Tab goes from the page to the bar and back, Enter presses
+// the focused button, Alt with a letter the button of that access key.
+static int RunMessageLoop(HWND window)
 {
     MSG message = {};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (inputPage && IsDialogMessageA(inputPage, &message)) continue;
+        if (IsHelpKey(message)) {
+            OpenHelp(window);
+            continue;
+        }
+        if (IsDialogMessageA(window, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
@@ -54,5 +66,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
                                   0, 0, 680, 450, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    return RunMessageLoop();
+    return RunMessageLoop(window);
 }

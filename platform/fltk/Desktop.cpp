@@ -106,6 +106,7 @@ static UINT VirtualKey(int key)
     case FL_End: return VK_END;
     case FL_Delete: return VK_DELETE;
     case FL_BackSpace: return VK_BACK;
+    case FL_F + 1: return VK_F1;
     case ' ': return ' ';
     default: return 0;
     }

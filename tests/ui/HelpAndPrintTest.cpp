@@ -64,6 +64,7 @@ struct HelpCommand {
 const HelpCommand helpCommands[] = {
     {"menu", [](User& user) { user.Menu(IDM_HELP_CONTENTS); }, MainWindow},
     {"bar", [](User& user) { user.Menu(IDM_CALC_NEW); user.Click(WizardBar, IDC_WIZARD_HELP); }, WizardBar},
+    {"F1", [](User& user) { user.Menu(IDM_CALC_NEW); user.Press(VK_F1); }, MainWindow},
 };
 
 void Put(Place place, const fs::path& path)
