@@ -327,8 +327,10 @@ typedef struct tagCREATESTRUCTA {
 #define VK_DELETE 0x2E
 #define VK_F1     0x70
 
-// Stock objects
+// Stock objects and Windows' own cursors
 #define WHITE_BRUSH 0
+#define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
 
 // Window classes and windows
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
@@ -421,6 +423,7 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
 
 // Numbers

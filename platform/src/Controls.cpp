@@ -424,17 +424,20 @@ void PickListItem(HWND control, int index)
 
 void RegisterSystemClasses()
 {
+    // Their cursors as Wine gives them: the text beam over edits, the arrow
+    // over the others.
     struct SystemClass {
         const char* name;
         WNDPROC procedure;
         ControlKind kind;
+        LPCSTR cursor;
     };
     static const SystemClass systemClasses[] = {
-        {"BUTTON", ButtonProc, ControlKind::Button},
-        {"EDIT", EditProc, ControlKind::Edit},
-        {"STATIC", StaticProc, ControlKind::Static},
-        {"COMBOBOX", ComboBoxProc, ControlKind::ComboBox},
-        {"#32770", DialogClassProc, ControlKind::None},
+        {"BUTTON", ButtonProc, ControlKind::Button, IDC_ARROW},
+        {"EDIT", EditProc, ControlKind::Edit, IDC_IBEAM},
+        {"STATIC", StaticProc, ControlKind::Static, IDC_ARROW},
+        {"COMBOBOX", ComboBoxProc, ControlKind::ComboBox, IDC_ARROW},
+        {"#32770", DialogClassProc, ControlKind::None, IDC_ARROW},
     };
     State& s = TheState();
     for (const SystemClass& c : systemClasses) {
@@ -442,6 +445,7 @@ void RegisterSystemClasses()
         wc.name = c.name;
         wc.procedure = c.procedure;
         wc.kind = c.kind;
+        wc.cursor = LoadCursorA(nullptr, c.cursor);
         s.classes[c.name] = wc;
     }
 }
