@@ -26,6 +26,7 @@ static void RegisterMainWindowClass()
     windowClass.lpfnWndProc    = MainWindowProc;
     windowClass.hInstance      = appInstance;
     windowClass.hIcon          = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_LATHE));
+    windowClass.hCursor        = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground  = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszMenuName   = MAKEINTRESOURCEA(IDM_MAIN_MENU);
     windowClass.lpszClassName  = MainWindowClass;
