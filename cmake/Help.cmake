@@ -13,6 +13,19 @@ add_custom_command(
     VERBATIM)
 add_custom_target(toch_help DEPENDS ${TOCH_HELP_MHT})
 
+# Where both help files are installed, and that folder as the program sees
+# it from its own: on Linux the data folder (share/toch beside bin), on
+# Windows the program's own folder.
+if(WIN32)
+    set(TOCH_HELP_INSTALL_DIR .)
+    set(TOCH_HELP_FOLDER_FROM_PROGRAM "")
+else()
+    include(GNUInstallDirs)
+    set(TOCH_HELP_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/toch)
+    file(RELATIVE_PATH TOCH_HELP_FOLDER_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/toch)
+    string(APPEND TOCH_HELP_FOLDER_FROM_PROGRAM /)
+endif()
+
 # toch_help_beside(TARGET): both help files lie beside the program, where
 # it looks for them first after the working folder.
 function(toch_help_beside target)

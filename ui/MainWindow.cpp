@@ -1,13 +1,11 @@
 #include "MainWindow.h"
 
-#include <shellapi.h>
-
 #include "InputPage.h"
 #include "ReportCommands.h"
 #include "ResultsPage.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "WizardBar.h"
-#include "report/ReportWriter.h"
 #include "resource.h"
 
 const char MainWindowClass[] = "MinProg";
@@ -76,8 +74,7 @@ static void OnPrint(HWND window)
     if (!ResultsMayBeReported(window)) return;
     if (MessageBoxA(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
-    if (WriteReportOrComplain(window))
-        ShellExecuteA(window, "print", ReportFileName, nullptr, nullptr, SW_HIDE);
+    if (WriteReportOrComplain(window)) PrintReport(window);
 }
 
 // Fresh pages start on the input step, so the old results cannot be saved
@@ -97,9 +94,17 @@ static void OnNewCalculation(HWND window)
     EnableReportCommands(false);
 }
 
-static void OnCommand(HWND window, int commandId)
+// The menu's commands, and those of the bar's buttons pressed with Enter:
+// the main window's dialog keyboard sends them here, and they go on to the
+// dialog that holds the button.
+static void OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    switch (commandId) {
+    HWND control = reinterpret_cast<HWND>(lParam);
+    if (control && GetParent(control) != window) {
+        SendMessageA(GetParent(control), WM_COMMAND, wParam, lParam);
+        return;
+    }
+    switch (LOWORD(wParam)) {
     case IDM_HELP_CONTENTS: OpenHelp(window); break;
     case IDM_HELP_ABOUT:    OnAbout(window); break;
     case IDM_FILE_SAVE:     AskAndSaveReport(MenuSaveConfirmCaption); break;
@@ -115,7 +120,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE:  OnCreate(window); return 0;
     case WM_CLOSE:   AskToExit(window); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_COMMAND: OnCommand(window, LOWORD(wParam)); return 0;
+    case WM_COMMAND: OnCommand(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

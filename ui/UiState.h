@@ -23,7 +23,4 @@ extern const char WindowTitle[];
 // Save and print make sense only while results are shown.
 void EnableReportCommands(bool enabled);
 
-// Opens the help document through the shell.
-void OpenHelp(HWND owner);
-
 #endif

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
@@ -41,6 +42,7 @@ static void RegisterMainWindowClass()
     windowClass.lpfnWndProc    = MainWindowProc;
     windowClass.hInstance      = appInstance;
     windowClass.hIcon          = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_LATHE));
+    windowClass.hCursor        = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground  = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszMenuName   = MAKEINTRESOURCEA(IDM_MAIN_MENU);
     windowClass.lpszClassName  = MainWindowClass;
@@ -59,12 +61,23 @@ static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refus
     MessageBoxA(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }
 
-// Only the input page gets the dialog keyboard (Tab, arrows, mnemonics).
-static int RunMessageLoop()
+static bool IsHelpKey(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == VK_F1;
+}
+
+// F1 opens the help. The main window's dialog keyboard serves the pages and
+// the bar as one: Tab goes from the page to the bar and back, Enter presses
+// the focused button, Alt with a letter the button of that access key.
+static int RunMessageLoop(HWND window)
 {
     MSG message = {};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (inputPage && IsDialogMessageA(inputPage, &message)) continue;
+        if (IsHelpKey(message)) {
+            OpenHelp(window);
+            continue;
+        }
+        if (IsDialogMessageA(window, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
@@ -85,5 +98,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     ShowRefusedLathes(window, refusedLathes);
-    return RunMessageLoop();
+    return RunMessageLoop(window);
 }

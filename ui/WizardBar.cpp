@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ReportCommands.h"
+#include "ShellCommands.h"
 #include "UiState.h"
 #include "WindowPages.h"
 #include "core/CalcRecord.h"
@@ -109,7 +110,8 @@ static void OnDone()
     AskAndSaveReport("");
 }
 
-// The results page is shown before the pass so it fills while it runs.
+// The results page is shown before the pass so it fills while it runs;
+// the keyboard goes on from "Готово !".
 static void OnNext(HWND bar)
 {
     if (onResultsPage || !pagesCreated) return;
@@ -135,10 +137,12 @@ static void OnNext(HWND bar)
     SetButton(bar, IDC_WIZARD_NEXT, false, SW_HIDE);
     SetButton(bar, IDC_WIZARD_DONE, true, SW_SHOW);
     MoveToStepButtonPlace(bar, IDC_WIZARD_DONE);
+    SendMessageA(bar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(bar, IDC_WIZARD_DONE)), TRUE);
     onInputPage   = false;
     onResultsPage = true;
 }
 
+// The keyboard goes on from the cutter-type list.
 static void OnBack(HWND bar)
 {
     if (onInputPage || !pagesCreated) return;
@@ -151,6 +155,7 @@ static void OnBack(HWND bar)
     SetButton(bar, IDC_WIZARD_NEXT, true, SW_SHOW);
     SetButton(bar, IDC_WIZARD_DONE, false, SW_HIDE);
     MoveToStepButtonPlace(bar, IDC_WIZARD_NEXT);
+    SendMessageA(inputPage, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(inputPage, IDC_INPUT_CUTTER_TYPE)), TRUE);
     onResultsPage = false;
     onInputPage   = true;
 }

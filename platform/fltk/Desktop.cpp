@@ -106,6 +106,7 @@ static UINT VirtualKey(int key)
     case FL_End: return VK_END;
     case FL_Delete: return VK_DELETE;
     case FL_BackSpace: return VK_BACK;
+    case FL_F + 1: return VK_F1;
     case ' ': return ' ';
     default: return 0;
     }
@@ -227,7 +228,9 @@ protected:
         switch (event) {
         case FL_FOCUS:
         case FL_UNFOCUS:
+            return 1;
         case FL_ENTER:
+            ShowCursorAt(Fl::event_x(), Fl::event_y());
             return 1;
         case FL_PUSH:
             if (Fl::event_y() < ClientTop() && IsWindowEnabled(window)) return Fl_Double_Window::handle(event);
@@ -241,6 +244,7 @@ protected:
             return 1;
         case FL_MOVE:
             if (HWND under = WindowAt(window, Fl::event_x(), Fl::event_y() - ClientTop())) Post(under, WM_MOUSEMOVE);
+            ShowCursorAt(Fl::event_x(), Fl::event_y());
             return Fl_Double_Window::handle(event);
         case FL_MOUSEWHEEL:
             if (droppedCombo) Scroll(Fl::event_dy());
@@ -272,6 +276,19 @@ private:
     HWND droppedCombo = nullptr;
     int first = 0, highlighted = -1;
     HWND pressed = nullptr;
+    HCURSOR shownCursor = nullptr;
+
+    // The pointer takes the class cursor of the window under it, and the
+    // arrow over the menu bar; over a window whose class has none it keeps
+    // the shape it had, as under Windows.
+    void ShowCursorAt(int x, int y)
+    {
+        HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
+        HCURSOR wanted = y < ClientTop() ? arrow : platform::GetClassCursor(WindowAt(window, x, y - ClientTop()));
+        if (!wanted || wanted == shownCursor) return;
+        shownCursor = wanted;
+        cursor(wanted == arrow ? FL_CURSOR_ARROW : FL_CURSOR_INSERT);
+    }
 
     Fl_Menu_Item Item(HMENU menu, int position, int flags)
     {

@@ -30,7 +30,7 @@ struct ShellRequest {
     HWND owner;
     std::string verb;
     std::string file;
-    bool handed;               // the file was there to hand to the desktop
+    bool handed;               // the desktop took it: it can do the verb and the file is there
 };
 
 // Forgets every window, class, menu and record of an earlier run and
@@ -38,6 +38,12 @@ struct ShellRequest {
 // waits for input; it returns false when the user has nothing more to do
 // (the program's GetMessageA then throws platform::NoMoreInput).
 void Start(std::function<bool()> driver);
+
+// Whether the desktop has a program that shows files ("open") and a
+// printer ("print"). The headless desktop has neither until a test gives
+// them, as the Wine setup of the scenarios has neither: it refuses every
+// request. Start takes them away again.
+void SetDesktop(bool opensFiles, bool printsFiles);
 
 const std::vector<Box>& Boxes();
 const std::vector<ShellRequest>& ShellRequests();

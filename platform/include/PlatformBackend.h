@@ -59,8 +59,9 @@ bool GetMessageBoxInfo(HWND window, MessageBoxInfo& info);
 bool GetImageBytes(const void* bitmapOrIcon, const unsigned char*& bytes, std::size_t& size);
 // The bitmap shown beside menu item position of menu (0 when none).
 HBITMAP GetMenuItemBitmap(HMENU menu, int position);
-// The icon of a window's class (0 when none).
+// The icon and the cursor of a window's class (0 when none).
 HICON GetClassIcon(HWND window);
+HCURSOR GetClassCursor(HWND window);
 
 // Posted to a combo box when the user picks item wParam of its dropped
 // list (the layer has no list window inside the combo box to click).

@@ -112,6 +112,7 @@ typedef struct tagCREATESTRUCTA {
 #define WM_CLOSE           0x0010
 #define WM_QUIT            0x0012
 #define WM_SHOWWINDOW      0x0018
+#define WM_NEXTDLGCTL      0x0028
 #define WM_SETFONT         0x0030
 #define WM_NCCREATE        0x0081
 #define WM_NCDESTROY       0x0082
@@ -152,6 +153,7 @@ typedef struct tagCREATESTRUCTA {
 #define WS_EX_DLGMODALFRAME 0x00000001L
 #define WS_EX_TOPMOST       0x00000008L
 #define WS_EX_CLIENTEDGE    0x00000200L
+#define WS_EX_CONTROLPARENT 0x00010000L
 #define WS_EX_STATICEDGE    0x00020000L
 
 #define CS_VREDRAW 0x0001
@@ -203,6 +205,7 @@ typedef struct tagCREATESTRUCTA {
 #define BM_GETCHECK 0x00F0
 #define BM_SETCHECK 0x00F1
 #define BM_GETSTATE 0x00F2
+#define BM_SETSTYLE 0x00F4
 #define BM_CLICK    0x00F5
 
 #define BST_UNCHECKED 0x0000
@@ -322,9 +325,12 @@ typedef struct tagCREATESTRUCTA {
 #define VK_RIGHT  0x27
 #define VK_DOWN   0x28
 #define VK_DELETE 0x2E
+#define VK_F1     0x70
 
-// Stock objects
+// Stock objects and Windows' own cursors
 #define WHITE_BRUSH 0
+#define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
 
 // Window classes and windows
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
@@ -403,10 +409,21 @@ BOOL WINAPI DestroyMenu(HMENU menu);
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 BOOL WINAPI MessageBeep(UINT type);
 
+// Files
+#define MAX_PATH 260
+#define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
+#define FILE_ATTRIBUTE_READONLY  0x00000001
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE   0x00000020
+
+DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
+DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
+
 // Resources and GDI objects
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
 HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
 
 // Numbers

@@ -97,8 +97,16 @@ LRESULT CALLBACK ButtonProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case BM_GETSTATE:
         return w->checkState | (TheState().focus == control ? 0x0008 : 0);
+    case BM_SETSTYLE:
+        w->style = (w->style & ~static_cast<DWORD>(BS_TYPEMASK)) | (static_cast<DWORD>(wParam) & BS_TYPEMASK);
+        Changed(control, Change::State);
+        return 0;
     case BM_CLICK:
-        if (IsWindowEnabled(control)) Click(control);
+        // As the mouse clicks: the button takes the focus.
+        if (IsWindowEnabled(control)) {
+            SendMessageA(control, WM_LBUTTONDOWN, 0, 0);
+            SendMessageA(control, WM_LBUTTONUP, 0, 0);
+        }
         return 0;
     case WM_LBUTTONDOWN:
         if (type != BS_GROUPBOX) SetFocus(control);
@@ -416,17 +424,20 @@ void PickListItem(HWND control, int index)
 
 void RegisterSystemClasses()
 {
+    // Their cursors as Wine gives them: the text beam over edits, the arrow
+    // over the others.
     struct SystemClass {
         const char* name;
         WNDPROC procedure;
         ControlKind kind;
+        LPCSTR cursor;
     };
     static const SystemClass systemClasses[] = {
-        {"BUTTON", ButtonProc, ControlKind::Button},
-        {"EDIT", EditProc, ControlKind::Edit},
-        {"STATIC", StaticProc, ControlKind::Static},
-        {"COMBOBOX", ComboBoxProc, ControlKind::ComboBox},
-        {"#32770", DialogClassProc, ControlKind::None},
+        {"BUTTON", ButtonProc, ControlKind::Button, IDC_ARROW},
+        {"EDIT", EditProc, ControlKind::Edit, IDC_IBEAM},
+        {"STATIC", StaticProc, ControlKind::Static, IDC_ARROW},
+        {"COMBOBOX", ComboBoxProc, ControlKind::ComboBox, IDC_ARROW},
+        {"#32770", DialogClassProc, ControlKind::None, IDC_ARROW},
     };
     State& s = TheState();
     for (const SystemClass& c : systemClasses) {
@@ -434,6 +445,7 @@ void RegisterSystemClasses()
         wc.name = c.name;
         wc.procedure = c.procedure;
         wc.kind = c.kind;
+        wc.cursor = LoadCursorA(nullptr, c.cursor);
         s.classes[c.name] = wc;
     }
 }

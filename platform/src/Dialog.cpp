@@ -4,6 +4,7 @@
 #include "PlatformBackend.h"
 #include "Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -78,6 +79,54 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
     return handle;
 }
 
+static UINT DialogCode(HWND control, const MSG* message)
+{
+    return static_cast<UINT>(SendMessageA(control, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message)));
+}
+
+// Visible and enabled by its own styles.
+static bool Reachable(HWND window)
+{
+    Window* w = FindWindowObject(window);
+    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+}
+
+static bool IsPushButton(HWND control)
+{
+    return control && (DialogCode(control, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+// The default push button of dialog, in the controls of its visible and
+// enabled WS_EX_CONTROLPARENT children too; 0 when there is none.
+static HWND DefaultButton(HWND dialog)
+{
+    Window* d = FindWindowObject(dialog);
+    if (!d) return nullptr;
+    for (HWND child : d->children) {
+        if (DialogCode(child, nullptr) & DLGC_DEFPUSHBUTTON) return child;
+        if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && Reachable(child))
+            if (HWND found = DefaultButton(child)) return found;
+    }
+    return nullptr;
+}
+
+// The focus moves to control, an edit with its whole text selected.
+static void FocusControl(HWND control)
+{
+    SetFocus(control);
+    if (DialogCode(control, nullptr) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
+}
+
+// A push button that takes the focus in a dialog becomes its default one;
+// when the focus goes to another kind of control, the default stays.
+static void MoveDefaultButton(HWND dialog, HWND focus)
+{
+    if (!IsPushButton(focus)) return;
+    HWND old = DefaultButton(dialog);
+    if (old && old != focus) SendMessageA(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (DialogCode(focus, nullptr) & DLGC_UNDEFPUSHBUTTON) SendMessageA(focus, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
 LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* w = FindWindowObject(dialog);
@@ -95,11 +144,18 @@ LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CLOSE:
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
         return 0;
-    case DM_GETDEFID:
-        for (HWND child : w->children)
-            if (Window* c = FindWindowObject(child); c && c->windowClass->kind == ControlKind::Button && (c->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                return MAKELONG(c->id, DC_HASDEFID);
+    case DM_GETDEFID: {
+        HWND button = DefaultButton(dialog);
+        return button ? MAKELONG(GetDlgCtrlID(button), DC_HASDEFID) : 0;
+    }
+    case WM_NEXTDLGCTL: {
+        // lParam: wParam is the control; otherwise the tab stop after the
+        // focus, or before it when wParam is not 0.
+        HWND next = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+        if (next) FocusControl(next);
+        MoveDefaultButton(dialog, next);
         return 0;
+    }
     default:
         return DefWindowProcA(dialog, message, wParam, lParam);
     }
@@ -195,17 +251,24 @@ UINT WINAPI IsDlgButtonChecked(HWND dialog, int id)
     return static_cast<UINT>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
 }
 
-static bool Reachable(HWND control)
+// The controls of dialog in tab order: its children in template order,
+// each visible and enabled WS_EX_CONTROLPARENT child giving its own
+// controls in its place.
+static void CollectControls(HWND parent, std::vector<HWND>& controls)
 {
-    Window* w = FindWindowObject(control);
-    return w && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED);
+    Window* p = FindWindowObject(parent);
+    if (!p) return;
+    for (HWND child : p->children) {
+        if (!(GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) controls.push_back(child);
+        else if (Reachable(child)) CollectControls(child, controls);
+    }
 }
 
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
 {
-    Window* d = FindWindowObject(dialog);
-    if (!d || d->children.empty()) return nullptr;
-    const std::vector<HWND>& order = d->children;
+    std::vector<HWND> order;
+    CollectControls(dialog, order);
+    if (order.empty()) return nullptr;
     int count = static_cast<int>(order.size());
     int start = -1;
     for (int i = 0; i < count; ++i)
@@ -214,15 +277,15 @@ HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
         int i;
         if (start < 0) i = previous ? count - step : step - 1;
         else i = ((previous ? start - step : start + step) % count + count) % count;
-        Window* c = FindWindowObject(order[i]);
-        if (c && (c->style & WS_TABSTOP) && Reachable(order[i])) return order[i];
+        if ((GetWindowLongA(order[i], GWL_STYLE) & WS_TABSTOP) && Reachable(order[i])) return order[i];
     }
     return control;
 }
 
+// The group of a control of a WS_EX_CONTROLPARENT child is in that child.
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
 {
-    Window* d = FindWindowObject(dialog);
+    Window* d = FindWindowObject(IsChild(dialog, control) ? GetParent(control) : dialog);
     if (!d) return nullptr;
     const std::vector<HWND>& order = d->children;
     int count = static_cast<int>(order.size());
@@ -243,11 +306,6 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous)
     return control;
 }
 
-static UINT DialogCode(HWND control, const MSG* message)
-{
-    return static_cast<UINT>(SendMessageA(control, WM_GETDLGCODE, message ? message->wParam : 0, reinterpret_cast<LPARAM>(message)));
-}
-
 // The mnemonic of a text: the character after a single '&', upper case.
 static unsigned char Mnemonic(const std::string& text)
 {
@@ -262,34 +320,110 @@ static unsigned char Mnemonic(const std::string& text)
     return 0;
 }
 
-// Acts on the control whose mnemonic is key: a button is pressed, a label
-// hands the focus to the next tab stop after it.
-static bool ActOnMnemonic(HWND dialog, unsigned char key)
+// The windows under window in template order, down into every one, or
+// only into those visible and enabled.
+static void CollectDescendants(HWND window, bool onlyIntoReachable, std::vector<HWND>& windows)
 {
-    Window* d = FindWindowObject(dialog);
-    if (!d || !key) return false;
+    Window* w = FindWindowObject(window);
+    if (!w) return;
+    for (HWND child : w->children) {
+        windows.push_back(child);
+        if (!onlyIntoReachable || Reachable(child)) CollectDescendants(child, onlyIntoReachable, windows);
+    }
+}
+
+// Acts on the button or label whose mnemonic is key, looking from the
+// window the key came to onwards, round through everything under dialog:
+// a button is clicked, a label hands the focus to the tab stop after it.
+static bool ActOnMnemonic(HWND dialog, HWND from, unsigned char key)
+{
     unsigned char wanted = UpperCp1251(key);
-    std::vector<HWND> order = d->children;
+    if (!wanted) return false;
+    std::vector<HWND> order;
+    CollectDescendants(dialog, true, order);
+    auto at = std::find(order.begin(), order.end(), from);
+    if (at != order.end()) std::rotate(order.begin(), at, order.end());
     for (HWND control : order) {
         Window* c = FindWindowObject(control);
         if (!c || !Reachable(control)) continue;
-        if (c->windowClass->kind == ControlKind::Static && (c->style & SS_NOPREFIX)) continue;
-        if (c->windowClass->kind == ControlKind::Edit || c->windowClass->kind == ControlKind::ComboBox) continue;
-        if (Mnemonic(c->text) != wanted) continue;
         UINT code = DialogCode(control, nullptr);
-        if ((code & DLGC_BUTTON) && (c->style & BS_TYPEMASK) != BS_GROUPBOX) {
-            if (code & DLGC_RADIOBUTTON) SetFocus(control);
-            SendMessageA(control, BM_CLICK, 0, 0);
+        if (!(code & (DLGC_BUTTON | DLGC_STATIC))) continue;
+        if (c->windowClass->kind == ControlKind::Static && (c->style & SS_NOPREFIX)) continue;
+        if (Mnemonic(c->text) != wanted) continue;
+        if (code & DLGC_STATIC) {
+            SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+            SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
         } else {
-            HWND next = GetNextDlgTabItem(dialog, control, FALSE);
-            if (next) {
-                SetFocus(next);
-                if (DialogCode(next, nullptr) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
-            }
+            SendMessageA(control, BM_CLICK, 0, 0);
         }
         return true;
     }
     return false;
+}
+
+// Whether window is a dialog (a template's or a message box): it moves its
+// own focus on WM_NEXTDLGCTL.
+static bool IsDialog(HWND window)
+{
+    Window* w = FindWindowObject(window);
+    return w && w->windowClass->procedure == DialogClassProc;
+}
+
+// Tab: a dialog moves its focus itself. In another window the focus moves
+// here, and a push button it lands on becomes the one default button under
+// the window, as Wine has it.
+static void MoveToTabStop(HWND dialog, bool back)
+{
+    if (IsDialog(dialog)) {
+        SendMessageA(dialog, WM_NEXTDLGCTL, back, FALSE);
+        return;
+    }
+    HWND focus = GetFocus();
+    HWND next = GetNextDlgTabItem(dialog, focus == dialog ? nullptr : focus, back);
+    if (!next) return;
+    FocusControl(next);
+    std::vector<HWND> under;
+    CollectDescendants(dialog, false, under);
+    for (HWND control : under)
+        if (control != next && (DialogCode(control, nullptr) & DLGC_DEFPUSHBUTTON)) SendMessageA(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (DialogCode(next, nullptr) & DLGC_UNDEFPUSHBUTTON) SendMessageA(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+// An arrow: the next radio button of the group takes the focus and its
+// check; to any other control the dialog moves the focus itself.
+static void MoveInGroup(HWND dialog, HWND from, bool back)
+{
+    HWND next = GetNextDlgGroupItem(dialog, from, back);
+    if (next && DialogCode(next, nullptr) == (DLGC_BUTTON | DLGC_RADIOBUTTON)) {
+        SetFocus(next);
+        if ((GetWindowLongA(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON && SendMessageA(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            SendMessageA(next, BM_CLICK, 0, 0);
+    } else {
+        SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(next), TRUE);
+    }
+}
+
+static void SendCommand(HWND dialog, int id, HWND control)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+}
+
+// Enter: the focused default push button, else the dialog's default
+// button when it is enabled, else IDOK.
+static void PressDefault(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (IsChild(dialog, focus) && (DialogCode(focus, nullptr) & DLGC_DEFPUSHBUTTON)) {
+        SendCommand(dialog, GetDlgCtrlID(focus), focus);
+        return;
+    }
+    LRESULT defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) != DC_HASDEFID) {
+        SendCommand(dialog, IDOK, GetDlgItem(dialog, IDOK));
+        return;
+    }
+    HWND button = GetDlgItem(dialog, LOWORD(defaultId));
+    if (!button || IsWindowEnabled(button)) SendCommand(dialog, LOWORD(defaultId), button);
 }
 
 static void Dispatch(LPMSG message)
@@ -298,6 +432,7 @@ static void Dispatch(LPMSG message)
     DispatchMessageA(message);
 }
 
+// The dialog keyboard for dialog and everything under it, dialog or not.
 BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message)
 {
     if (!message || !FindWindowObject(dialog)) return FALSE;
@@ -312,34 +447,17 @@ BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message)
         switch (message->wParam) {
         case VK_TAB:
             if (code & DLGC_WANTTAB) break;
-            if (HWND next = GetNextDlgTabItem(dialog, focus && IsChild(dialog, focus) ? focus : nullptr, TheState().shiftDown)) {
-                SetFocus(next);
-                if (DialogCode(next, nullptr) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
-            }
+            MoveToTabStop(dialog, TheState().shiftDown);
             return TRUE;
         case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
             if (code & DLGC_WANTARROWS) break;
-            if (focus && IsChild(dialog, focus)) {
-                bool back = message->wParam == VK_LEFT || message->wParam == VK_UP;
-                HWND next = GetNextDlgGroupItem(dialog, focus, back);
-                if (next && next != focus) {
-                    SetFocus(next);
-                    Window* n = FindWindowObject(next);
-                    if (n && (DialogCode(next, nullptr) & DLGC_RADIOBUTTON) && (n->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
-                        SendMessageA(next, BM_CLICK, 0, 0);
-                }
-            }
+            MoveInGroup(dialog, target, message->wParam == VK_LEFT || message->wParam == VK_UP);
             return TRUE;
-        case VK_RETURN: {
-            Window* f = FindWindowObject(focus);
-            int id = IDOK;
-            if (f && IsChild(dialog, focus) && (DialogCode(focus, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) id = f->id;
-            else if (LRESULT def = SendMessageA(dialog, DM_GETDEFID, 0, 0); HIWORD(def) == DC_HASDEFID) id = LOWORD(def);
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        case VK_RETURN:
+            PressDefault(dialog);
             return TRUE;
-        }
         case VK_ESCAPE:
-            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
+            SendCommand(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
             return TRUE;
         default:
             break;
@@ -350,11 +468,11 @@ BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message)
         UINT code = DialogCode(target, message);
         if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) break;
         if (message->wParam == '\t' && !(code & DLGC_WANTTAB)) return TRUE;
-        if (ActOnMnemonic(dialog, static_cast<unsigned char>(message->wParam))) return TRUE;
+        if (ActOnMnemonic(dialog, target, static_cast<unsigned char>(message->wParam))) return TRUE;
         break;
     }
     case WM_SYSCHAR:
-        if (ActOnMnemonic(dialog, static_cast<unsigned char>(message->wParam))) return TRUE;
+        if (ActOnMnemonic(dialog, target, static_cast<unsigned char>(message->wParam))) return TRUE;
         break;
     default:
         break;

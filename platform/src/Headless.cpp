@@ -18,6 +18,7 @@ static std::vector<Box> boxes;
 static std::map<HWND, std::size_t> openBoxes;   // box window -> index in boxes
 static std::vector<ShellRequest> shellRequests;
 static std::vector<UINT> beeps;
+static bool desktopOpens, desktopPrints;
 
 std::string ToProgram(const std::string& utf8)
 {
@@ -98,9 +99,10 @@ public:
 
     bool ShellExecute(HWND owner, const std::string& verb, const std::string& file) override
     {
-        // The desktop is not asked, but only a file that is there could be
+        // No desktop is asked, but only a file that is there could be
         // handed to it.
-        bool handed = access(FromProgram(file).c_str(), R_OK) == 0;
+        bool able = verb == "open" ? desktopOpens : verb == "print" && desktopPrints;
+        bool handed = able && access(FromProgram(file).c_str(), R_OK) == 0;
         shellRequests.push_back({owner, verb, FromProgram(file), handed});
         return handed;
     }
@@ -148,8 +150,15 @@ void Start(std::function<bool()> driver)
     openBoxes.clear();
     shellRequests.clear();
     beeps.clear();
+    desktopOpens = desktopPrints = false;
     TheHeadless().driver = std::move(driver);
     SetBackend(&TheHeadless());
+}
+
+void SetDesktop(bool opensFiles, bool printsFiles)
+{
+    desktopOpens = opensFiles;
+    desktopPrints = printsFiles;
 }
 
 const std::vector<Box>& Boxes() { return boxes; }

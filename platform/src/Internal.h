@@ -33,6 +33,7 @@ struct WindowClass {
     WNDPROC procedure = nullptr;
     HINSTANCE instance = nullptr;
     HICON icon = nullptr;
+    HCURSOR cursor = nullptr;
     std::string menuName;    // empty when none
     int menuId = 0;          // when the menu is named by number
     ControlKind kind = ControlKind::None;

@@ -132,7 +132,11 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     }
     if (ownerWasEnabled && IsWindow(ownerRoot)) EnableWindow(ownerRoot, TRUE);
     DestroyWindow(box);
-    if (IsWindow(previousFocus)) SetFocus(previousFocus);
+    // The owner, enabled again, is activated and takes the focus itself,
+    // as a plain window does under Windows; a box inside another box gives
+    // the focus back to where it was.
+    if (ownerWasEnabled && IsWindow(ownerRoot)) SetFocus(ownerRoot);
+    else if (IsWindow(previousFocus)) SetFocus(previousFocus);
     if (IsWindow(ownerRoot)) SetForegroundWindow(ownerRoot);
     return result;
 }

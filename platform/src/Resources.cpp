@@ -65,6 +65,12 @@ HICON GetClassIcon(HWND window)
     return w ? w->windowClass->icon : nullptr;
 }
 
+HCURSOR GetClassCursor(HWND window)
+{
+    Window* w = FindWindowObject(window);
+    return w ? w->windowClass->cursor : nullptr;
+}
+
 }
 
 using namespace platform;
@@ -99,6 +105,17 @@ HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name)
 {
     if (!instance) return nullptr;
     return static_cast<HICON>(ImageHandle(FindIconResource(ResourceId(name))));
+}
+
+// Windows' own cursors (instance 0), the arrow and the text beam: images
+// without bytes, which a backend tells apart by their handles.
+HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name)
+{
+    static Image arrow{nullptr}, beam{nullptr};
+    if (instance) return nullptr;
+    if (name == IDC_ARROW) return reinterpret_cast<HCURSOR>(&arrow);
+    if (name == IDC_IBEAM) return reinterpret_cast<HCURSOR>(&beam);
+    return nullptr;
 }
 
 HGDIOBJ WINAPI GetStockObject(int object)

@@ -1,6 +1,7 @@
-// ShellExecuteA: the desktop opens the help document (xdg-open) and
-// prints the report (lp, fed the report converted to UTF-8). Programs are
-// started with argument vectors, never through a shell.
+// ShellExecuteA: the desktop opens the help document in the user's browser
+// (xdg-open) and prints the report (lp, fed the report converted to
+// UTF-8). Programs are started with argument vectors, never through a
+// shell.
 #include "Internal.h"
 #include "PlatformBackend.h"
 
@@ -11,16 +12,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
 
-// Starts argv detached (its own grandchild, reaped by init), feeding it
-// input on standard input when input is given. True when it could start.
-static bool StartDetached(const char* const argv[], const std::string* input)
+// In a child about to start a program: input on its standard input
+// (nothing when -1), its output and errors nowhere.
+static void ConnectStandardFiles(int input)
+{
+    int null = open("/dev/null", O_RDWR);
+    dup2(input >= 0 ? input : null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+}
+
+// Starts argv detached (its own grandchild, reaped by init), for a viewer
+// that may run as long as the user reads. True when it could start.
+static bool StartDetached(const char* const argv[])
 {
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0) return false;
@@ -32,43 +45,21 @@ static bool StartDetached(const char* const argv[], const std::string* input)
     }
     if (middle == 0) {
         close(ready[0]);
-        int feed[2] = {-1, -1};
-        if (input && pipe(feed) != 0) _exit(1);
         pid_t program = fork();
         if (program < 0) _exit(1);
         if (program == 0) {
-            int null = open("/dev/null", O_RDWR);
-            dup2(input ? feed[0] : null, 0);
-            dup2(null, 1);
-            dup2(null, 2);
-            if (input) {
-                close(feed[0]);
-                close(feed[1]);
-            }
+            ConnectStandardFiles(-1);
             execvp(argv[0], const_cast<char* const*>(argv));
             char failed = 1;
             ssize_t ignored = write(ready[1], &failed, 1);
             (void)ignored;
             _exit(127);
         }
-        close(ready[1]);
-        if (input) {
-            close(feed[0]);
-            std::size_t written = 0;
-            while (written < input->size()) {
-                ssize_t n = write(feed[1], input->data() + written, input->size() - written);
-                if (n <= 0) break;
-                written += static_cast<std::size_t>(n);
-            }
-            close(feed[1]);
-            int status;
-            waitpid(program, &status, 0);
-        }
         _exit(0);
     }
     close(ready[1]);
     int status;
-    waitpid(middle, &status, 0);
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {}
     // The write end closes on a successful exec; one byte means exec failed.
     char failed = 0;
     ssize_t n;
@@ -77,20 +68,55 @@ static bool StartDetached(const char* const argv[], const std::string* input)
     return n == 0;
 }
 
+// Runs argv with input on its standard input and waits for its end. True
+// when it ran and exited with status 0. The input lies in a temporary
+// file, so the program may stop reading whenever it likes.
+static bool RunToTheEnd(const char* const argv[], const std::string& input)
+{
+    std::FILE* feed = std::tmpfile();
+    if (!feed) return false;
+    bool written = std::fwrite(input.data(), 1, input.size(), feed) == input.size() && std::fflush(feed) == 0;
+    std::rewind(feed);
+    pid_t program = written ? fork() : -1;
+    if (program == 0) {
+        ConnectStandardFiles(fileno(feed));
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    std::fclose(feed);
+    if (program < 0) return false;
+    int status;
+    while (waitpid(program, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Browsers may not read MHTML: a .mht document opens as the HTML page of
+// the same name beside it (beside the document itself when the path is a
+// link to it). Empty when there is no such page.
+static std::string PageToShow(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path document = std::filesystem::canonical(path, error);
+    if (error) return "";
+    if (strcasecmp(document.extension().c_str(), ".mht") == 0) document.replace_extension(".html");
+    return access(document.c_str(), R_OK) == 0 ? document.string() : "";
+}
+
 bool HandToDesktop(const std::string& verb, const std::string& file)
 {
     std::string path = Cp1251ToUtf8(file);
     if (verb == "open") {
-        const char* argv[] = {"xdg-open", path.c_str(), nullptr};
-        return access(path.c_str(), R_OK) == 0 && StartDetached(argv, nullptr);
+        std::string page = PageToShow(path);
+        const char* argv[] = {"xdg-open", page.c_str(), nullptr};
+        return !page.empty() && StartDetached(argv);
     }
     if (verb == "print") {
         std::ifstream in(path, std::ios::binary);
         if (!in) return false;
         std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::string text = Cp1251ToUtf8(report);
         const char* argv[] = {"lp", "-s", "-t", "Result.txt", nullptr};
-        return StartDetached(argv, &text);
+        return RunToTheEnd(argv, Cp1251ToUtf8(report));
     }
     return false;
 }

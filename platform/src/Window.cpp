@@ -147,6 +147,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* c)
     wc.procedure = c->lpfnWndProc;
     wc.instance = c->hInstance;
     wc.icon = c->hIcon;
+    wc.cursor = c->hCursor;
     if (c->lpszMenuName) {
         if (IS_INTRESOURCE(c->lpszMenuName)) wc.menuId = static_cast<int>(reinterpret_cast<std::uintptr_t>(c->lpszMenuName));
         else wc.menuName = c->lpszMenuName;

@@ -283,7 +283,10 @@ bool Usable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(c
 const std::map<ScenarioButton, int> ButtonIds = {
     { ScenarioButton::Ok, IDOK }, { ScenarioButton::Cancel, IDCANCEL }, { ScenarioButton::Yes, IDYES }, { ScenarioButton::No, IDNO },
 };
-const std::map<ScenarioKey, UINT> KeyCodes = { { ScenarioKey::Tab, VK_TAB }, { ScenarioKey::Up, VK_UP }, { ScenarioKey::Down, VK_DOWN } };
+const std::map<ScenarioKey, UINT> KeyCodes = {
+    { ScenarioKey::Tab, VK_TAB }, { ScenarioKey::ShiftTab, VK_TAB }, { ScenarioKey::Up, VK_UP },
+    { ScenarioKey::Down, VK_DOWN }, { ScenarioKey::Enter, VK_RETURN }, { ScenarioKey::F1, VK_F1 },
+};
 
 class WineSession : public ScenarioSession {
 public:
@@ -412,11 +415,38 @@ public:
 
     bool Press(ScenarioKey key) override
     {
-        HWND focus = FocusedWindow();
-        if (!focus) return false;
+        HWND target = KeyTarget();
+        if (!target) return false;
+        UINT code = KeyCodes.at(key);
+        if (key == ScenarioKey::ShiftTab) {
+            // The dialog keyboard reads the Shift key's state, which only
+            // input sets: Shift+Tab is typed, into the program in front.
+            SetForegroundWindow(MainWindow());
+            INPUT keys[4] = {};
+            const WORD sequence[4][2] = { { VK_SHIFT, 0 }, { VK_TAB, 0 }, { VK_TAB, KEYEVENTF_KEYUP }, { VK_SHIFT, KEYEVENTF_KEYUP } };
+            for (int i = 0; i < 4; ++i) {
+                keys[i].type = INPUT_KEYBOARD;
+                keys[i].ki.wVk = sequence[i][0];
+                keys[i].ki.dwFlags = sequence[i][1];
+            }
+            WaitForPostedInput([&keys] { SendInput(4, keys, sizeof(INPUT)); });
+            return true;
+        }
         // Posted as the keyboard does, so the message loop sees them.
-        PostMessageA(focus, WM_KEYDOWN, KeyCodes.at(key), 1);
-        PostMessageA(focus, WM_KEYUP, KeyCodes.at(key), 0xC0000001);
+        WaitForPostedInput([target, code] {
+            PostMessageA(target, WM_KEYDOWN, code, 1);
+            PostMessageA(target, WM_KEYUP, code, 0xC0000001);
+        });
+        return true;
+    }
+
+    bool PressAlt(char letter) override
+    {
+        HWND target = KeyTarget();
+        if (!target) return false;
+        WaitForPostedInput([target, letter] {
+            PostMessageA(target, WM_SYSCHAR, static_cast<unsigned char>(letter), 1 << 29);
+        });
         return true;
     }
 
@@ -541,6 +571,38 @@ private:
     }
 
     // The window with the keyboard focus on the program's thread.
+    HWND KeyTarget() const
+    {
+        HWND focus = FocusedWindow();
+        return focus ? focus : MainWindow();
+    }
+
+    bool ProgramBoxOpen() const
+    {
+        for (HWND window = FindWindowExA(nullptr, nullptr, "#32770", nullptr); window;
+             window = FindWindowExA(nullptr, window, "#32770", nullptr))
+            if (IsWindowVisible(window) && OwnProcess(window)) return true;
+        return false;
+    }
+
+    // Input handed to the program's message loop is handled after the
+    // messages sent to it: the action ends when the program has answered
+    // two messages in a row with none of its boxes open, the boxes it
+    // opened meanwhile answered as they came.
+    void WaitForPostedInput(const std::function<void()>& hand)
+    {
+        RunAction([this, &hand] {
+            hand();
+            int quietRounds = 0;
+            for (int waited = 0; quietRounds < 2; waited += PollMs) {
+                if (waited > ActionWaitMs) Fail("the program did not finish handling the key");
+                Sleep(PollMs);
+                Send(MainWindow(), WM_NULL, 0, 0);
+                quietRounds = ProgramBoxOpen() ? 0 : quietRounds + 1;
+            }
+        });
+    }
+
     HWND FocusedWindow() const
     {
         HWND main = MainWindow();

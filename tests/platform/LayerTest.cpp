@@ -14,8 +14,11 @@
 #include <shellapi.h>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,8 +41,8 @@ struct PrivateRegistry {
     }
 } privateRegistry;
 
-HWND probeWindow, probeDialog;
-std::vector<std::string> events;       // "command ID CODE" and "menu ID"
+HWND probeWindow, probeDialog, probeBar, probePage;
+std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
 
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -64,7 +67,8 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case WM_COMMAND:
-        events.push_back("menu " + std::to_string(LOWORD(wParam)));
+        if (lParam) events.push_back("control " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)));
+        else events.push_back("menu " + std::to_string(LOWORD(wParam)));
         if (LOWORD(wParam) == IDM_PROBE_QUIT) DestroyWindow(window);
         return 0;
     case WM_DESTROY:
@@ -110,6 +114,53 @@ int RunProbe(std::vector<std::function<void()>> steps)
 }
 
 HWND Item(int id) { return GetDlgItem(probeDialog, id); }
+
+// The window of pages: the bar, then the page, both WS_EX_CONTROLPARENT
+// children of the probe window, whose own dialog keyboard serves them.
+int RunPages(std::vector<std::function<void()>> steps)
+{
+    events.clear();
+    boxAnswers.clear();
+    auto queue = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
+    headless::Start([queue] {
+        if (queue->empty()) return false;
+        auto step = queue->front();
+        queue->pop_front();
+        step();
+        return true;
+    });
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ProbeWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = "Probe";
+    RegisterClassA(&windowClass);
+    probeWindow = CreateWindowExA(0, "Probe", "Probe", WS_SYSMENU, 0, 0, 400, 300, nullptr, nullptr, instance, nullptr);
+    ShowWindow(probeWindow, SW_SHOWNORMAL);
+    probeBar = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PROBE_BAR), probeWindow, ProbeDialogProc, 0);
+    probePage = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PROBE_PAGE), probeWindow, ProbeDialogProc, 0);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0)) {
+        if (IsDialogMessageA(probeWindow, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+HWND BarItem(int id) { return GetDlgItem(probeBar, id); }
+
+// What the page's controls tell it of the focus.
+bool PageNotification(const std::string& event) { return event.rfind("command 60", 0) == 0; }
+
+// The focused control's id and the bar's default push buttons.
+std::string FocusAndDefaults()
+{
+    std::string shown = std::to_string(GetDlgCtrlID(GetFocus()));
+    for (int id : {IDC_BAR_NEXT, IDC_BAR_BACK, IDC_BAR_HELP, IDC_BAR_DONE})
+        if ((GetWindowLongA(BarItem(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) shown += " default " + std::to_string(id);
+    return shown;
+}
 
 void Quit() { PostQuitMessage(0); }
 
@@ -380,6 +431,97 @@ TEST(DialogKeyboard, MnemonicsFocusTheLabelledControlOrPressTheButton)
               }});
 }
 
+// What Wine does with a window of two WS_EX_CONTROLPARENT dialogs whose
+// own dialog keyboard is the window's: Tab walks both, skipping what is
+// disabled; a push button that Tab lands on becomes the one default button.
+TEST(DialogKeyboard, TabWalksTheControlsOfEveryPageOfAWindow)
+{
+    std::vector<std::string> seen;
+    auto record = [&] { seen.push_back(FocusAndDefaults()); };
+    std::vector<std::function<void()>> steps{[&] {
+        record();                          // the page came last and took the focus
+        headless::PressKey(VK_TAB);
+    }};
+    for (int i = 0; i < 5; ++i) steps.push_back([&] { record(); headless::PressKey(VK_TAB); });
+    steps.push_back([&] { record(); headless::PressKey(VK_TAB, true); });
+    steps.push_back([&] { record(); headless::PressKey(VK_TAB, true); });
+    steps.push_back([&] { record(); Quit(); });
+    RunPages(steps);
+    EXPECT_EQ(seen, (std::vector<std::string>{"601", "602", "604", "501 default 501", "503 default 503", "504 default 504",
+                                              "601", "504 default 504", "503 default 503"}));
+}
+
+// Enter presses the focused default push button by sending its command to
+// the window whose keyboard it is; a button focused otherwise is no
+// default one, and Enter then sends IDOK. Escape sends IDCANCEL.
+TEST(DialogKeyboard, EnterSendsTheFocusedDefaultButtonsCommandToTheWindow)
+{
+    RunPages({[] {
+                  SetFocus(GetDlgItem(probePage, IDC_PAGE_SECOND));
+                  headless::PressKey(VK_TAB);
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 501");
+                  headless::PressKey(VK_RETURN);
+              },
+              [] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  headless::PressKey(VK_RETURN);
+                  headless::PressKey(VK_ESCAPE);
+              },
+              [] {
+                  std::erase_if(events, PageNotification);
+                  EXPECT_EQ(events, (std::vector<std::string>{"control 501 0", "menu 1", "menu 2"}));
+                  Quit();
+              }});
+}
+
+// WM_NEXTDLGCTL moves a dialog's focus and its default button; Alt with a
+// letter clicks the button of that mnemonic wherever it is under the
+// window, and the button takes the focus; a label's mnemonic moves
+// nothing, as the window is no dialog.
+TEST(DialogKeyboard, MnemonicsReachEveryPageOfAWindow)
+{
+    RunPages({[] {
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(BarItem(IDC_BAR_DONE)), TRUE);
+                  EXPECT_EQ(FocusAndDefaults(), "504 default 504");
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(BarItem(IDC_BAR_HELP)), TRUE);
+                  EXPECT_EQ(FocusAndDefaults(), "503 default 503");
+                  SendMessageA(probeBar, WM_NEXTDLGCTL, 0, FALSE);
+                  EXPECT_EQ(FocusAndDefaults(), "504 default 504");
+                  SetFocus(GetDlgItem(probePage, IDC_PAGE_FIRST));
+                  headless::PressAltKey(U8(u8"а"));   // "Д&алее >>"; "<< Н&азад" is disabled
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 504");
+                  headless::PressAltKey(U8(u8"И"));   // "&Имя:"
+              },
+              [] {
+                  EXPECT_EQ(FocusAndDefaults(), "501 default 504");
+                  std::erase_if(events, PageNotification);
+                  EXPECT_EQ(events, (std::vector<std::string>{"command 501 0"}));
+                  Quit();
+              }});
+}
+
+// A closed box leaves the focus on its owner's window, which took it back
+// when it was enabled again.
+TEST(MessageBoxes, LeaveTheFocusOnTheirOwnersWindow)
+{
+    RunPages({[] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  PostMessageA(probeBar, WM_APP, 0, 0);   // a box owned by the bar
+              },
+              [] {
+                  EXPECT_NE(GetFocus(), BarItem(IDC_BAR_HELP));
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(GetFocus(), probeWindow);
+                  Quit();
+              }});
+}
+
 TEST(MessageBoxes, NestAsModalLoopsAndAreTranscribed)
 {
     int exitCode = RunProbe({[] { EXPECT_TRUE(headless::Click(Item(IDC_GO))); },
@@ -463,6 +605,37 @@ TEST(Menus, StatesBitmapsAndCommands)
     EXPECT_EQ(events, (std::vector<std::string>{"menu 301", "menu 303"}));
 }
 
+// Windows' arrow and text beam; the class cursors of the system classes as
+// Wine gives them; a program's class keeps the cursor it was given, or none.
+TEST(Cursors, ClassesHaveTheirCursors)
+{
+    HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW), beam = LoadCursorA(nullptr, IDC_IBEAM);
+    EXPECT_NE(arrow, nullptr);
+    EXPECT_NE(beam, nullptr);
+    EXPECT_NE(arrow, beam);
+    EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), arrow);
+    EXPECT_EQ(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)), nullptr);          // no other cursor
+    EXPECT_EQ(LoadCursorA(GetModuleHandleA(nullptr), IDC_ARROW), nullptr);     // the program has none of its own
+    const unsigned char* bytes;
+    std::size_t size;
+    EXPECT_FALSE(platform::GetImageBytes(arrow, bytes, size));
+    RunProbe({[&] {
+        EXPECT_EQ(platform::GetClassCursor(probeWindow), nullptr);            // registered without one
+        EXPECT_EQ(platform::GetClassCursor(probeDialog), arrow);
+        EXPECT_EQ(platform::GetClassCursor(Item(IDC_NAME)), beam);
+        for (int id : {IDC_NAME_LABEL, IDC_LIST, IDC_FIRST_A, IDC_GO}) EXPECT_EQ(platform::GetClassCursor(Item(id)), arrow) << id;
+        WNDCLASSA withArrow{};
+        withArrow.lpfnWndProc = DefWindowProcA;
+        withArrow.hCursor = arrow;
+        withArrow.lpszClassName = "WithArrow";
+        RegisterClassA(&withArrow);
+        HWND window = CreateWindowExA(0, "WithArrow", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        EXPECT_EQ(platform::GetClassCursor(window), arrow);
+        DestroyWindow(window);
+        Quit();
+    }});
+}
+
 TEST(DialogUnits, MapAsWindowsMapsTheDialogFont)
 {
     RunProbe({[] {
@@ -507,6 +680,173 @@ TEST(Shell, TheDesktopRefusesWhatIsNotThere)
     EXPECT_FALSE(platform::HandToDesktop("open", "/nonexistent/help.mht"));
     EXPECT_FALSE(platform::HandToDesktop("print", "/nonexistent/Result.txt"));
     EXPECT_FALSE(platform::HandToDesktop("explore", "."));
+}
+
+// A folder of the test's own, gone with it.
+struct TemporaryFolder {
+    std::string path = (std::filesystem::temp_directory_path() / "toch-layer-XXXXXX").string();
+    TemporaryFolder() { EXPECT_NE(mkdtemp(path.data()), nullptr); }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+};
+
+void WriteFile(const std::string& path, const std::string& bytes, mode_t mode = 0644)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    chmod(path.c_str(), mode);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Files, ModuleFileNameIsTheProgramsPathCutAsWineCutsIt)
+{
+    char expected[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", expected, sizeof expected - 1), 0);
+    DWORD length = static_cast<DWORD>(std::strlen(expected));
+    char path[4096];
+    EXPECT_EQ(GetModuleFileNameA(nullptr, path, sizeof path), length);
+    EXPECT_STREQ(path, expected);
+    // Too small a buffer holds the first characters without a terminating
+    // zero, and the size comes back.
+    char small[9];
+    std::memset(small, '#', sizeof small);
+    EXPECT_EQ(GetModuleFileNameA(nullptr, small, 8), 8u);
+    EXPECT_EQ(std::string(small, 9), std::string(expected, 8) + "#");
+    EXPECT_EQ(GetModuleFileNameA(nullptr, path, length), length);
+    EXPECT_EQ(GetModuleFileNameA(reinterpret_cast<HMODULE>(path), path, sizeof path), 0u);   // no other module
+}
+
+TEST(Files, AttributesTellFoldersFromFilesAsWineDoes)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path + "/folder");
+    WriteFile(folder.path + "/file.txt", "x");
+    WriteFile(folder.path + "/read-only.txt", "x", 0444);
+    WriteFile(folder.path + U8(u8"/справка.mht"), "x");
+    struct Case {
+        std::string name;   // UTF-8
+        DWORD attributes;
+    };
+    const Case cases[] = {
+        {"", FILE_ATTRIBUTE_DIRECTORY},
+        {"/folder", FILE_ATTRIBUTE_DIRECTORY},
+        {"/file.txt", FILE_ATTRIBUTE_ARCHIVE},
+        {"/read-only.txt", FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY},
+        {U8(u8"/справка.mht"), FILE_ATTRIBUTE_ARCHIVE},
+        {"/missing.txt", INVALID_FILE_ATTRIBUTES},
+        {"/file.txt/under", INVALID_FILE_ATTRIBUTES},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetFileAttributesA(headless::ToProgram(folder.path + c.name).c_str()), c.attributes) << c.name;
+    EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
+}
+
+// Programs of the desktop, played by scripts in a folder that is the whole
+// PATH while the test runs; each writes down its arguments and input.
+struct FakeDesktop {
+    TemporaryFolder folder;
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    FakeDesktop() { setenv("PATH", folder.path.c_str(), 1); }
+    ~FakeDesktop() { setenv("PATH", path.c_str(), 1); }
+
+    // A program that records its arguments (one a line) and its input,
+    // then exits with status.
+    void Install(const std::string& name, int status)
+    {
+        WriteFile(folder.path + "/" + name,
+                  "#!/bin/sh\n"
+                  "/bin/cat > \"$0.input\"\n"
+                  "printf '%s\\n' \"$@\" > \"$0.part\" && /bin/mv \"$0.part\" \"$0.arguments\"\n"
+                  "exit " + std::to_string(status) + "\n",
+                  0755);
+    }
+
+    // What name was given, once it has run (waited for, boundedly).
+    std::string Arguments(const std::string& name)
+    {
+        std::string record = folder.path + "/" + name + ".arguments";
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (access(record.c_str(), R_OK) != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return ReadFile(record);
+    }
+
+    std::string Input(const std::string& name) { return ReadFile(folder.path + "/" + name + ".input"); }
+};
+
+// Printing hands the report to lp in UTF-8 and waits for lp's verdict: no
+// default printer (lp exits with 1) or no lp at all is a failure.
+TEST(Shell, PrintingWaitsForLpsStatus)
+{
+    struct Case {
+        const char* name;
+        bool lpInstalled;
+        int lpStatus;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"printed", true, 0, true},
+        {"no default printer", true, 1, false},
+        {"no lp", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop desktop;
+        if (c.lpInstalled) desktop.Install("lp", c.lpStatus);
+        std::string report = desktop.folder.path + "/Result.txt";
+        WriteFile(report, Program(u8"Глубина резания 3.000 мм\r\n"));
+        EXPECT_EQ(platform::HandToDesktop("print", headless::ToProgram(report)), c.printed) << c.name;
+        if (!c.lpInstalled) continue;
+        // lp has ended by now: what it was given is there to read.
+        EXPECT_EQ(desktop.Input("lp"), U8(u8"Глубина резания 3.000 мм\r\n")) << c.name;
+        EXPECT_EQ(desktop.Arguments("lp"), "-s\n-t\nResult.txt\n") << c.name;
+    }
+}
+
+// Browsers may not read MHTML: the help document opens as the HTML page
+// beside it, by its full path, or not at all.
+TEST(Shell, TheHelpDocumentOpensAsTheHtmlPageBesideIt)
+{
+    struct Case {
+        const char* name;
+        bool page;               // toch.html lies beside toch.mht
+        bool xdgOpen;            // xdg-open is installed
+        bool linked;             // the program is given a link to toch.mht in another folder
+        bool relative;           // ... or its name relative to the working folder
+        bool opened;
+    };
+    const Case cases[] = {
+        {"the page beside the document", true, true, false, false, true},
+        {"a relative name", true, true, false, true, true},
+        {"a link to the document", true, true, true, false, true},
+        {"no page", false, true, false, false, false},
+        {"no xdg-open", true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        FakeDesktop desktop;
+        if (c.xdgOpen) desktop.Install("xdg-open", 0);
+        TemporaryFolder help;
+        WriteFile(help.path + "/toch.mht", "MIME-Version: 1.0\r\n");
+        if (c.page) WriteFile(help.path + "/toch.html", "<html></html>");
+        std::string document = help.path + "/toch.mht";
+        TemporaryFolder work;
+        if (c.linked) {
+            document = work.path + "/toch.mht";
+            std::filesystem::create_symlink(help.path + "/toch.mht", document);
+        }
+        std::filesystem::path start = std::filesystem::current_path();
+        if (c.relative) {
+            std::filesystem::current_path(help.path);
+            document = "toch.mht";
+        }
+        EXPECT_EQ(platform::HandToDesktop("open", document), c.opened) << c.name;
+        std::filesystem::current_path(start);
+        if (c.opened) {
+            EXPECT_EQ(desktop.Arguments("xdg-open"), std::filesystem::canonical(help.path).string() + "/toch.html\n") << c.name;
+        }
+    }
 }
 
 // A second process finds the probe window by class and title, reads its

@@ -17,3 +17,13 @@
 #define IDM_PROBE_OPEN     302
 #define IDM_PROBE_QUIT     303
 #define IDB_PROBE          400
+#define IDD_PROBE_BAR      500
+#define IDC_BAR_NEXT       501
+#define IDC_BAR_BACK       502
+#define IDC_BAR_HELP       503
+#define IDC_BAR_DONE       504
+#define IDD_PROBE_PAGE     600
+#define IDC_PAGE_LIST      601
+#define IDC_PAGE_FIRST     602
+#define IDC_PAGE_LABEL     603
+#define IDC_PAGE_SECOND    604

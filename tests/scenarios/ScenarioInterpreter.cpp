@@ -288,12 +288,21 @@ void Type(ScenarioRun& run, const Step& step)
 void Press(ScenarioRun& run, const Step& step)
 {
     static const std::map<std::string, ScenarioKey> Keys = {
-        { "Tab", ScenarioKey::Tab }, { "Up", ScenarioKey::Up }, { "Down", ScenarioKey::Down },
+        { "Tab", ScenarioKey::Tab },     { "Shift+Tab", ScenarioKey::ShiftTab }, { "Up", ScenarioKey::Up },
+        { "Down", ScenarioKey::Down },   { "Enter", ScenarioKey::Enter },        { "F1", ScenarioKey::F1 },
     };
     Arguments(step, 1);
     auto key = Keys.find(Word(step, 1));
     if (key == Keys.end()) Fail("unknown key " + step.tokens[1].text);
-    if (!run.session.Press(key->second)) Fail("no window of the program has the keyboard focus");
+    if (!run.session.Press(key->second)) Fail("the program has no window for the key");
+}
+
+void PressAlt(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 1);
+    const std::string& letter = Text(step, 1);
+    if (letter.size() != 1) Fail("press_alt takes one letter");
+    if (!run.session.PressAlt(letter[0])) Fail("the program has no window for the key");
 }
 
 // ------------------------------------------------ what the program shows
@@ -487,6 +496,7 @@ const std::map<std::string, Verb> Verbs = {
     { "choose", { StepKind::Action, Choose } },
     { "type", { StepKind::Action, Type } },
     { "press", { StepKind::Action, Press } },
+    { "press_alt", { StepKind::Action, PressAlt } },
     { "box", { StepKind::Check, StrayBox } },
     { "expect", { StepKind::Check, Expect } },
     { "expect_results", { StepKind::Check, ExpectResults } },

@@ -31,7 +31,7 @@ struct ScenarioPoint {
 };
 
 enum class ScenarioButton { Ok, Cancel, Yes, No };
-enum class ScenarioKey { Tab, Up, Down };
+enum class ScenarioKey { Tab, ShiftTab, Up, Down, Enter, F1 };
 enum class ScenarioMenuItem { Absent, Enabled, Grayed };
 
 // A message box as the program shows it; texts in Windows-1251.
@@ -87,7 +87,11 @@ public:
     virtual bool Click(const ScenarioControl& button) = 0;
     virtual bool Choose(const ScenarioControl& list, const std::string& item) = 0;
     virtual bool Type(const ScenarioControl& edit, const std::string& text) = 0;
-    virtual bool Press(ScenarioKey key) = 0;   // to the window with the keyboard focus
+    // Keys to the window with the keyboard focus, the main window when none
+    // has it; Alt with the key of a Windows-1251 letter. The boxes they
+    // open come as an action's do.
+    virtual bool Press(ScenarioKey key) = 0;
+    virtual bool PressAlt(char letter) = 0;
 
     // What the program shows. None: the window or control does not exist.
     virtual std::optional<ScenarioWindowState> WindowState(const std::string& window) = 0;

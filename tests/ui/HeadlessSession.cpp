@@ -32,7 +32,10 @@ namespace fs = std::filesystem;
 const std::map<ScenarioButton, int> ButtonIds = {
     { ScenarioButton::Ok, IDOK }, { ScenarioButton::Cancel, IDCANCEL }, { ScenarioButton::Yes, IDYES }, { ScenarioButton::No, IDNO },
 };
-const std::map<ScenarioKey, UINT> KeyCodes = { { ScenarioKey::Tab, VK_TAB }, { ScenarioKey::Up, VK_UP }, { ScenarioKey::Down, VK_DOWN } };
+const std::map<ScenarioKey, UINT> KeyCodes = {
+    { ScenarioKey::Tab, VK_TAB }, { ScenarioKey::ShiftTab, VK_TAB }, { ScenarioKey::Up, VK_UP },
+    { ScenarioKey::Down, VK_DOWN }, { ScenarioKey::Enter, VK_RETURN }, { ScenarioKey::F1, VK_F1 },
+};
 
 HWND Window(const std::string& name)
 {
@@ -200,10 +203,16 @@ public:
         return headless::Type(Control(edit), headless::FromProgram(text));
     }
 
+    // With no focus the keys go to the thread, where the message loop meets them.
     bool Press(ScenarioKey key) override
     {
-        if (!GetFocus()) return false;
-        headless::PressKey(KeyCodes.at(key));
+        headless::PressKey(KeyCodes.at(key), key == ScenarioKey::ShiftTab);
+        return true;
+    }
+
+    bool PressAlt(char letter) override
+    {
+        headless::PressAltKey(headless::FromProgram(std::string(1, letter)));
         return true;
     }
 

@@ -1,7 +1,9 @@
 // The dialog keyboard on the real input page: Tab walks its tab stops in
 // template order, a radio group at its checked button, skipping the
-// disabled roughness list; Shift+Tab walks back; the arrows move the check
-// within the material group, and each move is a click the page answers.
+// disabled roughness list, then the bar's buttons that are shown and
+// enabled, then the page again; Shift+Tab walks back; the arrows move the
+// check within the material group, and each move is a click the page
+// answers.
 #include "Program.h"
 #include "User.h"
 
@@ -33,7 +35,7 @@ TEST(InputPageKeyboard, TabVisitsTheTabStopsInTemplateOrder)
         user.Menu(IDM_CALC_NEW);
         auto record = [&] { visited.push_back(GetDlgCtrlID(GetFocus())); };
         user.Then(record);
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 18; ++i) {
             user.Press(VK_TAB);
             user.Then(record);
         }
@@ -45,7 +47,8 @@ TEST(InputPageKeyboard, TabVisitsTheTabStopsInTemplateOrder)
             IDC_INPUT_MACHINE_MODEL,   IDC_INPUT_PART_DIAMETER,     IDC_INPUT_BLANK_DIAMETER, IDC_INPUT_EXTENT,
             IDC_INPUT_RAKE_ANGLE,      IDC_INPUT_CLEARANCE_ANGLE,   IDC_INPUT_INCLINATION_ANGLE,
             IDC_INPUT_APPROACH_ANGLE,  IDC_INPUT_MINOR_APPROACH_ANGLE, IDC_INPUT_NOSE_RADIUS, IDC_INPUT_ROUGHING,
-            IDC_INPUT_BLANK_TYPE,      IDC_INPUT_CUTTER_TYPE,       IDC_INPUT_BLANK_TYPE,
+            IDC_INPUT_BLANK_TYPE,      IDC_WIZARD_NEXT,             IDC_WIZARD_HELP,          IDC_INPUT_CUTTER_TYPE,
+            IDC_WIZARD_HELP,
         };
         if (visited != expected) {
             result += "visited:";

@@ -1,7 +1,7 @@
 // The report cannot be written: the folder is read-only, "Result.txt" is a
-// folder, the disk is full; or it vanishes between the save and the print.
-// The window must say so with its stop box, never claim "Данные сохранены",
-// and print nothing. The test is linked with --wrap=fopen, so the report's
+// folder, the disk is full; or it vanishes between the save and the print,
+// on a desktop with a printer. The window must say so with its stop box,
+// never claim "Данные сохранены", and print nothing. The test is linked with --wrap=fopen, so the report's
 // fopen comes here first: it lets the disk fill up (/dev/full), the folder
 // refuse even root, and the file vanish after it was written.
 #include "Program.h"
@@ -52,9 +52,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char StopText[] = "Не удалось записать файл \"Result.txt\".\n"
-                        "Проверьте, что папка доступна для записи\n"
-                        "и на диске есть место.";
+const char WriteFailedText[] = "Не удалось записать файл \"Result.txt\".\n"
+                               "Проверьте, что папка доступна для записи\n"
+                               "и на диске есть место.";
+const char PrintFailedText[] = "Не удалось напечатать отчёт:\n"
+                               "нет принтера или программы печати.\n"
+                               "Отчёт сохранён, его можно напечатать позже.";
 
 const Job& job = JobOf(ThroughTurningSteel16K20Window);
 
@@ -64,22 +67,22 @@ struct Case {
     const char* name;
     Fault fault;
     Command command;
-    bool stopBox;          // the write fails, the user is told
+    const char* stopText;  // what the stop box after the question says
 };
 
 const Case cases[] = {
-    {"ReadOnlyFolderDone", Fault::ReadOnlyFolder, Command::Done, true},
-    {"ReadOnlyFolderMenuSave", Fault::ReadOnlyFolder, Command::MenuSave, true},
-    {"ReadOnlyFolderMenuPrint", Fault::ReadOnlyFolder, Command::MenuPrint, true},
-    {"ResultIsAFolderDone", Fault::ResultIsAFolder, Command::Done, true},
-    {"ResultIsAFolderMenuSave", Fault::ResultIsAFolder, Command::MenuSave, true},
-    {"ResultIsAFolderMenuPrint", Fault::ResultIsAFolder, Command::MenuPrint, true},
-    {"DiskFullDone", Fault::DiskFull, Command::Done, true},
-    {"DiskFullMenuSave", Fault::DiskFull, Command::MenuSave, true},
-    {"DiskFullMenuPrint", Fault::DiskFull, Command::MenuPrint, true},
-    // Written well, then gone before the shell gets it: the shell's
-    // failure is not the program's to report, but nothing may be printed.
-    {"VanishesBeforePrint", Fault::VanishesAfterWriting, Command::MenuPrint, false},
+    {"ReadOnlyFolderDone", Fault::ReadOnlyFolder, Command::Done, WriteFailedText},
+    {"ReadOnlyFolderMenuSave", Fault::ReadOnlyFolder, Command::MenuSave, WriteFailedText},
+    {"ReadOnlyFolderMenuPrint", Fault::ReadOnlyFolder, Command::MenuPrint, WriteFailedText},
+    {"ResultIsAFolderDone", Fault::ResultIsAFolder, Command::Done, WriteFailedText},
+    {"ResultIsAFolderMenuSave", Fault::ResultIsAFolder, Command::MenuSave, WriteFailedText},
+    {"ResultIsAFolderMenuPrint", Fault::ResultIsAFolder, Command::MenuPrint, WriteFailedText},
+    {"DiskFullDone", Fault::DiskFull, Command::Done, WriteFailedText},
+    {"DiskFullMenuSave", Fault::DiskFull, Command::MenuSave, WriteFailedText},
+    {"DiskFullMenuPrint", Fault::DiskFull, Command::MenuPrint, WriteFailedText},
+    // Written well, then gone before the shell gets it: the printer has
+    // nothing to print, and the user is told.
+    {"VanishesBeforePrint", Fault::VanishesAfterWriting, Command::MenuPrint, PrintFailedText},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -93,6 +96,7 @@ std::string Play(const Case& c)
     if (c.fault == Fault::ReadOnlyFolder) chmod(".", 0555);
 
     User user;
+    user.Then([] { headless::SetDesktop(false, true); });
     user.Menu(IDM_CALC_NEW);
     user.Fill(job);
     user.Click(WizardBar, IDC_WIZARD_NEXT);
@@ -114,18 +118,10 @@ std::string Play(const Case& c)
     }
     chmod(".", 0755);
 
-    std::string stop = headless::FromProgram(StopText);
-    bool stopShown = false;
-    for (const headless::Box& box : boxes) {
-        if (box.text == headless::FromProgram("Данные сохранены")) failure += "the box claims the data saved\n";
-        if (box.text == stop) {
-            stopShown = true;
-            if (box.icon != "error") failure += "the failure box has no stop icon\n";
-        }
-    }
-    if (stopShown != c.stopBox) failure += stopShown ? "a stop box where none belongs\n" : "no stop box\n";
-    std::size_t boxCount = c.stopBox ? 2 : 1;   // the question, then the stop box
-    if (boxes.size() != boxCount) failure += std::to_string(boxes.size()) + " boxes\n";
+    // The question, then the stop box.
+    if (boxes.size() != 2) return failure + std::to_string(boxes.size()) + " boxes\n";
+    if (boxes[1].text != headless::FromProgram(c.stopText)) failure += "the second box says " + boxes[1].text + "\n";
+    if (boxes[1].icon != "error") failure += "the failure box has no stop icon\n";
     for (const headless::ShellRequest& request : requests)
         if (request.verb == "print" && request.handed) failure += "the report was printed\n";
     if (c.fault != Fault::ResultIsAFolder && fs::exists("Result.txt")) failure += "a report lies in the folder\n";
