@@ -10,7 +10,7 @@ struct BadValue {
     const char* name;
     const char* column;
     std::string value;
-    Job         alsoChanged;
+    CsvJob      alsoChanged;
     const char* message;  // what the message must say
 };
 
@@ -46,7 +46,7 @@ class BadValueRow : public testing::TestWithParam<BadValue> {};
 TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
 {
     const BadValue& bad = GetParam();
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job[bad.column] = bad.value;
     for (const auto& [column, value] : bad.alsoChanged) job[column] = value;
 
@@ -140,7 +140,7 @@ TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
 
 TEST(BadInput, EveryFaultOfARowIsNamed)
 {
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["cutterType"] = "резец";
     job["partDiameter"] = "5,0";
     job["rakeAngle"] = "1.5";
@@ -155,9 +155,9 @@ TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
 {
     std::vector<std::string> columns = InputColumns;
     columns.push_back("note");
-    Job note = ThroughTurningJob();
+    CsvJob note = ThroughTurningJob();
     note["note"] = "one\ntwo\nthree";
-    Job bad = ThroughTurningJob();
+    CsvJob bad = ThroughTurningJob();
     bad["extent"] = "long text";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ note, bad }, columns));
     EXPECT_NE(run.err.find("stdin:5: column extent"), std::string::npos) << run.err;

@@ -31,7 +31,7 @@ TEST(CsvContract, OutputHasTheInputColumnsAsReadThenTheResults)
 
 TEST(CsvContract, ColumnsInAnyOrderGiveTheSameRows)
 {
-    std::vector<Job> jobs = { ThroughTurningJob(), ThroughTurningJob() };
+    std::vector<CsvJob> jobs = { ThroughTurningJob(), ThroughTurningJob() };
     jobs[1]["cutterType"] = "подрезной";
     jobs[1]["extent"] = "2.5";
     std::vector<std::string> reversed(InputColumns.rbegin(), InputColumns.rend());
@@ -46,7 +46,7 @@ TEST(CsvContract, OtherColumnsPassThroughAfterTheFixedOnes)
     std::vector<std::string> columns = InputColumns;
     columns.insert(columns.begin() + 3, "job");
     columns.push_back("note");
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["job"] = "A-17";
     job["note"] = "shaft, \"left\" end\nsecond line";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }, columns));
@@ -104,7 +104,7 @@ TEST(CsvContract, ACarriageReturnInsideAFieldComesOutQuoted)
 {
     std::vector<std::string> columns = InputColumns;
     columns.push_back("note");
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["note"] = "a\rb";
     std::string csv = CsvOf({ job }, columns);
     csv.replace(csv.find("\"a\rb\""), 5, "a\rb");  // unquoted, as some writers leave it
@@ -116,7 +116,7 @@ TEST(CsvContract, ACarriageReturnInsideAFieldComesOutQuoted)
 
 TEST(CsvContract, OperationKindWithACommaIsQuoted)
 {
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["cutterType"] = "отрезной";
     job["extent"] = "4";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
@@ -126,13 +126,13 @@ TEST(CsvContract, OperationKindWithACommaIsQuoted)
 
 TEST(CsvContract, MaterialAndModeByNameOrByButtonText)
 {
-    Job byName = ThroughTurningJob();
+    CsvJob byName = ThroughTurningJob();
     byName["workMaterial"] = "MalleableCastIron";
     byName["toolGrade"] = "ВК4";
     byName["materialStrength"] = "150";
     byName["machiningMode"] = "Finishing";
     byName["roughness"] = "3.2";
-    Job byText = byName;
+    CsvJob byText = byName;
     byText["workMaterial"] = "Ковкий чугун";
     byText["machiningMode"] = "Чистовая";
     CsvRows rows = ParseCsv(RunTochCalc({ "--csv", "-" }, CsvOf({ byName, byText })).out);
@@ -143,8 +143,8 @@ TEST(CsvContract, MaterialAndModeByNameOrByButtonText)
 
 TEST(CsvContract, EmptyMaterialAndModeAreThoseOfAFreshInputPage)
 {
-    Job stated = ThroughTurningJob();
-    Job empty = stated;
+    CsvJob stated = ThroughTurningJob();
+    CsvJob empty = stated;
     empty["workMaterial"] = "";
     empty["machiningMode"] = "";
     CsvRows rows = ParseCsv(RunTochCalc({ "--csv", "-" }, CsvOf({ stated, empty })).out);
@@ -155,19 +155,19 @@ TEST(CsvContract, EmptyMaterialAndModeAreThoseOfAFreshInputPage)
 TEST(CsvContract, ARowDoesNotInheritFromTheRowBefore)
 {
     // Each of these, computed after a full job, must give what it gives alone.
-    std::vector<Job> lone = {
-        [] { Job j = ThroughTurningJob(); j["cutterType"] = ""; return j; }(),
-        [] { Job j = ThroughTurningJob(); j["approachAngle"] = "95"; j["noseRadius"] = "6"; return j; }(),
-        [] { Job j = ThroughTurningJob(); j["machineModel"] = ""; j["blankType"] = ""; return j; }(),
+    std::vector<CsvJob> lone = {
+        [] { CsvJob j = ThroughTurningJob(); j["cutterType"] = ""; return j; }(),
+        [] { CsvJob j = ThroughTurningJob(); j["approachAngle"] = "95"; j["noseRadius"] = "6"; return j; }(),
+        [] { CsvJob j = ThroughTurningJob(); j["machineModel"] = ""; j["blankType"] = ""; return j; }(),
     };
-    for (const Job& job : lone) {
+    for (const CsvJob& job : lone) {
         ToolRun alone = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
         ToolRun after = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), job }));
         CsvRows a = ParseCsv(alone.out), b = ParseCsv(after.out);
         ASSERT_EQ(b.size(), 3u);
         EXPECT_EQ(a[1], b[2]);
     }
-    Job noCutter = lone[0];
+    CsvJob noCutter = lone[0];
     CsvRows rows = ParseCsv(RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), noCutter })).out);
     EXPECT_EQ(Cell(rows, 1, "operationKind"), "");
     EXPECT_EQ(Cell(rows, 1, "depthOfCut"), "0.000");
@@ -177,7 +177,7 @@ TEST(CsvContract, ARowDoesNotInheritFromTheRowBefore)
 TEST(CsvContract, NonFiniteResultsHaveTheTextOfThePage)
 {
     // Strength 0: Kmv = (750/0)^nv, an infinite speed, which the final check refuses
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["materialStrength"] = "0";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
     EXPECT_EQ(run.exitCode, 3);
@@ -232,7 +232,7 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
 {
     std::vector<std::string> columns = InputColumns;
     columns.push_back("job");
-    Job job = ThroughTurningJob();
+    CsvJob job = ThroughTurningJob();
     job["job"] = "7";
     ToolRun run = RunTochCalc({ "--csv", "-", "--explain" }, CsvOf({ job }, columns));
     EXPECT_EQ(run.exitCode, 0);

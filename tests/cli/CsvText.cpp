@@ -78,7 +78,7 @@ static std::string Quoted(const std::string& field)
     return quoted + "\"";
 }
 
-std::string CsvOf(const std::vector<Job>& jobs, std::vector<std::string> columns)
+std::string CsvOf(const std::vector<CsvJob>& jobs, std::vector<std::string> columns)
 {
     if (columns.empty()) columns = InputColumns;
     std::string text;
@@ -87,7 +87,7 @@ std::string CsvOf(const std::vector<Job>& jobs, std::vector<std::string> columns
         text += Quoted(columns[c]);
     }
     text += '\n';
-    for (const Job& job : jobs) {
+    for (const CsvJob& job : jobs) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0) text += ',';
             auto value = job.find(columns[c]);
@@ -98,13 +98,66 @@ std::string CsvOf(const std::vector<Job>& jobs, std::vector<std::string> columns
     return text;
 }
 
-Job ThroughTurningJob()
+static std::string MaterialName(WorkMaterial material)
 {
-    return Job{
-        { "cutterType", "проходной" }, { "toolGrade", "Т15К6" }, { "machineModel", "16К20" },
-        { "workMaterial", "CarbonSteel" }, { "materialStrength", "600" }, { "machiningMode", "Roughing" },
-        { "blankType", "прокат" }, { "roughness", "" }, { "partDiameter", "50" }, { "blankDiameter", "55" },
-        { "extent", "100" }, { "rakeAngle", "10" }, { "clearanceAngle", "8" }, { "inclinationAngle", "0" },
-        { "approachAngle", "45" }, { "minorApproachAngle", "15" }, { "noseRadius", "1" },
+    switch (material) {
+    case CarbonSteel:       return "CarbonSteel";
+    case ChromiumSteel:     return "ChromiumSteel";
+    case GreyCastIron:      return "GreyCastIron";
+    case MalleableCastIron: return "MalleableCastIron";
+    case NoWorkMaterial:    break;
+    }
+    throw std::invalid_argument("toch-calc has no job without a work material");
+}
+
+static std::string ModeName(MachiningMode mode)
+{
+    switch (mode) {
+    case Roughing:        return "Roughing";
+    case Finishing:       return "Finishing";
+    case NoMachiningMode: break;
+    }
+    throw std::invalid_argument("toch-calc has no job without a machining mode");
+}
+
+CsvJob CsvJobOf(const Job& job)
+{
+    return CsvJob{
+        { "cutterType", job.cutterType },       { "toolGrade", job.toolGrade },
+        { "machineModel", job.machineModel },   { "workMaterial", MaterialName(job.material) },
+        { "materialStrength", job.strength },   { "machiningMode", ModeName(job.mode) },
+        { "blankType", job.blankType },         { "roughness", job.roughness },
+        { "partDiameter", job.partDiameter },   { "blankDiameter", job.blankDiameter },
+        { "extent", job.extent },               { "rakeAngle", job.rakeAngle },
+        { "clearanceAngle", job.clearanceAngle }, { "inclinationAngle", job.inclinationAngle },
+        { "approachAngle", job.approachAngle }, { "minorApproachAngle", job.minorApproachAngle },
+        { "noseRadius", job.noseRadius },
     };
 }
+
+std::vector<std::string> OptionsOf(const CsvJob& job)
+{
+    static const std::map<std::string, std::string> options = {
+        { "cutterType", "--cutter" }, { "toolGrade", "--grade" }, { "machineModel", "--lathe" },
+        { "workMaterial", "--material" }, { "materialStrength", "--strength" }, { "machiningMode", "--mode" },
+        { "blankType", "--blank" }, { "roughness", "--roughness" }, { "partDiameter", "--part-diameter" },
+        { "blankDiameter", "--blank-diameter" }, { "extent", "--extent" }, { "rakeAngle", "--rake" },
+        { "clearanceAngle", "--clearance" }, { "inclinationAngle", "--inclination" },
+        { "approachAngle", "--approach" }, { "minorApproachAngle", "--minor-approach" },
+        { "noseRadius", "--nose-radius" },
+    };
+    std::vector<std::string> args;
+    for (const auto& [column, value] : job) {
+        args.push_back(options.at(column));
+        args.push_back(value);
+    }
+    return args;
+}
+
+CsvJob With(CsvJob job, const CsvJob& changes)
+{
+    for (const auto& [column, value] : changes) job[column] = value;
+    return job;
+}
+
+CsvJob ThroughTurningJob() { return CsvJobOf(JobOf(ThroughTurningSteel16K20)); }

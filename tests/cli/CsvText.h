@@ -1,6 +1,9 @@
-// CSV for the tests, read and written independently of toch-calc's reader.
+// CSV for the tests, read and written independently of toch-calc's reader,
+// and the shared hand-checked jobs as CSV columns and as options.
 #ifndef TOCH_TESTS_CSV_TEXT_H
 #define TOCH_TESTS_CSV_TEXT_H
+
+#include "tests/jobs/HandCheckedJobs.h"
 
 #include <map>
 #include <string>
@@ -20,12 +23,24 @@ extern const std::vector<std::string> InputColumns;
 extern const std::vector<std::string> ResultColumns;
 
 // A job as column -> text; columns left out are empty.
-using Job = std::map<std::string, std::string>;
+using CsvJob = std::map<std::string, std::string>;
 
 // A CSV text of jobs with the given header order (default: the contract order).
-std::string CsvOf(const std::vector<Job>& jobs, std::vector<std::string> columns = {});
+std::string CsvOf(const std::vector<CsvJob>& jobs, std::vector<std::string> columns = {});
 
-// The hand-checked through-turning job used throughout.
-Job ThroughTurningJob();
+// A shared job as toch-calc's columns: its texts, the material and the mode
+// by their code names (CarbonSteel, Roughing). A job with no material or
+// no mode checked has no such columns, and throws.
+CsvJob CsvJobOf(const Job& job);
+
+// The job as command-line options, one for every column it has.
+std::vector<std::string> OptionsOf(const CsvJob& job);
+
+// job with the columns of changes set to their texts
+CsvJob With(CsvJob job, const CsvJob& changes);
+
+// The hand-checked through-turning job used throughout
+// (ThroughTurningSteel16K20 of the shared set).
+CsvJob ThroughTurningJob();
 
 #endif

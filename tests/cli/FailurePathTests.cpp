@@ -10,12 +10,7 @@
 
 namespace fs = std::filesystem;
 
-static std::vector<std::string> ThroughTurningOptions()
-{
-    return { "--cutter", "проходной", "--grade", "Т15К6", "--lathe", "16К20", "--strength", "600",
-             "--blank", "прокат", "--part-diameter", "50", "--blank-diameter", "55", "--extent", "100",
-             "--rake", "10", "--clearance", "8", "--approach", "45", "--minor-approach", "15", "--nose-radius", "1" };
-}
+static std::vector<std::string> ThroughTurningOptions() { return OptionsOf(ThroughTurningJob()); }
 
 static std::string ReadOnlyFolder()
 {
@@ -67,7 +62,7 @@ struct OutputFailure {
 
 TEST(FailurePaths, ResultsThatCannotBeWrittenAreAnErrorExit)
 {
-    std::vector<Job> jobs(5000, ThroughTurningJob());  // more than one buffer of output
+    std::vector<CsvJob> jobs(5000, ThroughTurningJob());  // more than one buffer of output
     const OutputFailure cases[] = {
         { "single job", ThroughTurningOptions(), "" },
         { "single job with working values", [] { auto a = ThroughTurningOptions(); a.push_back("--explain"); return a; }(), "" },

@@ -5,13 +5,7 @@
 
 #include <gtest/gtest.h>
 
-static std::vector<std::string> ThroughTurningOptions()
-{
-    return { "--cutter", "проходной", "--grade", "Т15К6", "--lathe", "16К20", "--material", "CarbonSteel",
-             "--strength", "600", "--mode", "Roughing", "--blank", "прокат", "--part-diameter", "50",
-             "--blank-diameter", "55", "--extent", "100", "--rake", "10", "--clearance", "8",
-             "--inclination", "0", "--approach", "45", "--minor-approach", "15", "--nose-radius", "1" };
-}
+static std::vector<std::string> ThroughTurningOptions() { return OptionsOf(ThroughTurningJob()); }
 
 static std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more)
 {
@@ -62,50 +56,31 @@ TEST(SingleJob, BadValueNamesTheOption)
     EXPECT_NE(run.err.find("toch-calc: --nose-radius: \"0.25\" is 4 characters long"), std::string::npos) << run.err;
 }
 
-// The jobs of the calculator's own report goldens, as options
-struct ReportJob {
-    const char*              golden;
-    std::vector<std::string> options;
-};
-
-static const std::vector<ReportJob>& ReportJobs()
+// The shared jobs that keep a golden report, which is what the window's
+// report writer gives for them
+static std::vector<const HandCheckedJob*> ReportJobs()
 {
-    static const std::vector<ReportJob> jobs = {
-        { "carbon-roughing-length", ThroughTurningOptions() },
-        { "chromium-roughing-allowance",
-          { "--cutter", "подрезной", "--grade", "Т5К10", "--lathe", "16Б16П", "--material", "ChromiumSteel",
-            "--strength", "800", "--mode", "Roughing", "--blank", "поковка", "--part-diameter", "100",
-            "--blank-diameter", "200", "--extent", "5", "--rake", "-15", "--approach", "60",
-            "--minor-approach", "20", "--nose-radius", "0.5" } },
-        { "carbon-finishing-length",
-          { "--cutter", "проходной", "--grade", "Р18", "--lathe", "16К20", "--material", "CarbonSteel",
-            "--strength", "400", "--mode", "Finishing", "--roughness", "2.5", "--part-diameter", "49",
-            "--blank-diameter", "50", "--extent", "80", "--rake", "10", "--approach", "45",
-            "--minor-approach", "10", "--nose-radius", "1" } },
-        { "grey-finishing-width",
-          { "--cutter", "прорезной", "--grade", "ВК6", "--lathe", "16К20", "--material", "GreyCastIron",
-            "--strength", "200", "--mode", "Finishing", "--roughness", "0.63", "--part-diameter", "40",
-            "--blank-diameter", "60", "--extent", "3", "--approach", "60", "--minor-approach", "10",
-            "--nose-radius", "2" } },
-        { "malleable-roughing-width",
-          { "--cutter", "отрезной", "--grade", "ВК8", "--lathe", "16К20", "--material", "MalleableCastIron",
-            "--strength", "180", "--mode", "Roughing", "--blank", "нормальная отливка", "--part-diameter", "50",
-            "--blank-diameter", "80", "--extent", "5", "--clearance", "6", "--inclination", "-5",
-            "--approach", "90", "--minor-approach", "10", "--nose-radius", "1" } },
-    };
+    std::vector<const HandCheckedJob*> jobs;
+    for (const HandCheckedJob& checked : HandCheckedJobs)
+        if (checked.reportGolden) jobs.push_back(&checked);
     return jobs;
 }
 
-// The goldens are what the calculator's report writer gives for these jobs.
+static std::string Golden(const HandCheckedJob& checked)
+{
+    return ReadFile(std::string(TOCH_TESTS_DIR) + "/" + checked.reportGolden);
+}
+
 TEST(SingleJob, ReportHasTheBytesOfResultTxt)
 {
-    for (const ReportJob& job : ReportJobs()) {
-        std::string path = TemporaryPath(std::string(job.golden) + "-Result.txt");
-        ToolRun run = RunTochCalc(Plus(job.options, { "--report", path }));
-        EXPECT_EQ(run.exitCode, 0) << job.golden << ": " << run.err;
-        std::string golden = ReadFile(std::string(TOCH_GOLDEN_DIR) + "/" + job.golden + ".txt");
-        ASSERT_FALSE(golden.empty()) << job.golden;
-        EXPECT_EQ(ReadFile(path), golden) << job.golden;
+    ASSERT_FALSE(ReportJobs().empty());
+    for (const HandCheckedJob* checked : ReportJobs()) {
+        std::string path = TemporaryPath(std::string("report-") + std::to_string(checked - HandCheckedJobs) + ".txt");
+        ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(checked->job)), { "--report", path }));
+        EXPECT_EQ(run.exitCode, 0) << checked->name << ": " << run.err;
+        std::string golden = Golden(*checked);
+        ASSERT_FALSE(golden.empty()) << checked->reportGolden;
+        EXPECT_EQ(ReadFile(path), golden) << checked->name;
     }
 }
 
@@ -113,9 +88,10 @@ TEST(SingleJob, ReportReplacesAnOlderFile)
 {
     std::string path = TemporaryPath("Result.txt");
     WriteFile(path, std::string(5000, 'x'));
-    ToolRun run = RunTochCalc(Plus(ReportJobs()[3].options, { "--report", path }));
+    const HandCheckedJob& checked = HandCheckedJobs[GroovingGreyIron16K20];
+    ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(checked.job)), { "--report", path }));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(ReadFile(path), ReadFile(std::string(TOCH_GOLDEN_DIR) + "/" + ReportJobs()[3].golden + ".txt"));
+    EXPECT_EQ(ReadFile(path), Golden(checked));
 }
 
 TEST(SingleJob, UnwritableReportIsAnErrorAfterTheResults)
