@@ -8,6 +8,7 @@
 #include "core/CalculationPass.h"
 #include "core/TextNumber.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -177,15 +178,19 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
     out += '\n';
 }
 
-ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingValues)
+ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
 {
+    OutputBuffer out(stdout);
     CsvReader reader(input);
+    // A job piped in is answered before toch-calc waits for the next.
+    reader.beforeWaiting = [&out] { FlushOutput(out); };
+
     CsvRecord header;
     bool haveHeader = ReadCsvRecord(reader, header);
     while (haveHeader && header.blank) haveHeader = ReadCsvRecord(reader, header);
     if (!haveHeader) {
-        if (reader.readFailed)
-            std::fprintf(stderr, "toch-calc: %s: read error\n", inputName);
+        if (reader.readError)
+            std::fprintf(stderr, "toch-calc: %s: read error: %s\n", inputName, std::strerror(reader.readError));
         else
             std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", inputName);
         return ExitUsage;
@@ -193,7 +198,6 @@ ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingVa
     ColumnLayout layout;
     if (!ReadLayout(header, inputName, layout)) return ExitUsage;
 
-    OutputBuffer out(stdout);
     WriteHeader(out.text, layout, withWorkingValues);
 
     long rows = 0, rejected = 0, failed = 0;
@@ -216,8 +220,9 @@ ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingVa
         std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
         return ExitOutputFailure;
     }
-    if (reader.readFailed) {
-        std::fprintf(stderr, "toch-calc: %s: read error after line %ld\n", inputName, reader.nextLine - 1);
+    if (reader.readError) {
+        std::fprintf(stderr, "toch-calc: %s: read error after line %ld: %s\n", inputName, reader.nextLine - 1,
+                     std::strerror(reader.readError));
         return ExitUsage;
     }
     if (rejected > 0) {

@@ -4,11 +4,11 @@
 
 #include "ExitCodes.h"
 
-#include <cstdio>
-
-// Computes every row of input into output; messages go to errors, each
-// naming the input (inputName) and the line. With withWorkingValues every
-// row also carries the working values behind its results.
-ExitCode RunCsvBatch(std::FILE* input, const char* inputName, bool withWorkingValues);
+// Computes every row of the input (a file descriptor) onto standard output,
+// which is flushed whenever the input makes toch-calc wait; messages go to
+// standard error, each naming the input (inputName) and the line. With
+// withWorkingValues every row also carries the working values behind its
+// results.
+ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues);
 
 #endif

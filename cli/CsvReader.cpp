@@ -1,10 +1,22 @@
 #include "CsvReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <unistd.h>
 
-// Moves the unread bytes to the front and reads more behind them. False
-// when nothing could be added.
+// Would a read return at once: bytes waiting, the end of the input, or an
+// error to report?
+static bool InputReady(int descriptor)
+{
+    pollfd input = { descriptor, POLLIN, 0 };
+    return poll(&input, 1, 0) > 0;
+}
+
+// Moves the unread bytes to the front and reads more behind them, as many
+// as have come, waiting for the first if need be. False when nothing could
+// be added.
 static bool Refill(CsvReader& r)
 {
     if (r.begin > 0) {
@@ -13,14 +25,19 @@ static bool Refill(CsvReader& r)
         r.begin = 0;
     }
     if (r.atEnd || r.end == r.buffer.size()) return false;
-    std::size_t wanted = r.buffer.size() - r.end;
-    std::size_t got = std::fread(r.buffer.data() + r.end, 1, wanted, r.file);
-    r.end += got;
-    if (got < wanted) {
-        r.readFailed = std::ferror(r.file) != 0;
+    // Whoever waits for the answers to what came so far gets them now.
+    if (r.beforeWaiting && !InputReady(r.descriptor)) r.beforeWaiting();
+    for (;;) {
+        ssize_t got = read(r.descriptor, r.buffer.data() + r.end, r.buffer.size() - r.end);
+        if (got > 0) {
+            r.end += static_cast<std::size_t>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) r.readError = errno;
         r.atEnd = true;
+        return false;
     }
-    return got > 0;
 }
 
 enum ParseOutcome { RecordParsed, NeedMoreInput };

@@ -5,7 +5,7 @@
 #ifndef TOCH_CLI_CSV_READER_H
 #define TOCH_CLI_CSV_READER_H
 
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,19 +19,20 @@ struct CsvRecord {
 };
 
 struct CsvReader {
-    std::FILE*        file;
-    std::vector<char> buffer;              // a record longer than this is skipped as a fault
-    std::size_t       begin = 0, end = 0;  // unread bytes
-    bool              atEnd = false;       // the file has no more bytes
-    bool              readFailed = false;
-    long              nextLine = 1;
-    std::string       unescaped;           // quoted fields with their doubled quotes made single
+    int                   descriptor;
+    std::function<void()> beforeWaiting;       // called before a read that would wait for input
+    std::vector<char>     buffer;              // a record longer than this is skipped as a fault
+    std::size_t           begin = 0, end = 0;  // unread bytes
+    bool                  atEnd = false;       // the input has no more bytes
+    int                   readError = 0;       // errno of a failed read, 0 when none failed
+    long                  nextLine = 1;
+    std::string           unescaped;           // quoted fields with their doubled quotes made single
 
-    explicit CsvReader(std::FILE* f, std::size_t capacity = 1 << 20) : file(f), buffer(capacity) {}
+    explicit CsvReader(int d, std::size_t capacity = 1 << 20) : descriptor(d), buffer(capacity) {}
 };
 
 // Reads the next record; false at the end of the input (or on a read error,
-// which readFailed tells).
+// which readError tells).
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record);
 
 #endif

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #ifndef TOCH_VERSION
 #define TOCH_VERSION "unknown"
@@ -139,13 +141,14 @@ int main(int argc, char** argv)
     if (csvPath) {
         if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
         if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
-        std::FILE* input = std::strcmp(csvPath, "-") == 0 ? stdin : std::fopen(csvPath, "rb");
-        if (!input) {
+        bool standardInput = std::strcmp(csvPath, "-") == 0;
+        int input = standardInput ? STDIN_FILENO : open(csvPath, O_RDONLY | O_CLOEXEC);
+        if (input < 0) {
             std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", csvPath, std::strerror(errno));
             return ExitUsage;
         }
-        ExitCode code = RunCsvBatch(input, input == stdin ? "stdin" : csvPath, job.explain);
-        if (input != stdin) std::fclose(input);
+        ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain);
+        if (!standardInput) close(input);
         return code;
     }
     if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct ReadRecord {
@@ -35,18 +38,21 @@ static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t cap
     std::vector<ReadRecord> records;
     std::FILE* file = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), file);
-    std::rewind(file);
-    CsvReader reader(file, capacity);
+    std::fflush(file);
+    int descriptor = fileno(file);
+    lseek(descriptor, 0, SEEK_SET);
+    CsvReader reader(descriptor, capacity);
     CsvRecord record;
-    std::size_t start = 0;
+    std::size_t start = 0;  // of the record in the input
     while (ReadCsvRecord(reader, record)) {
-        if (longest) *longest = std::max(*longest, reader.begin - start);
-        start = reader.begin;
+        std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
+        if (longest) *longest = std::max(*longest, consumed - start);
+        start = consumed;
         ReadRecord r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
         records.push_back(r);
     }
-    EXPECT_FALSE(reader.readFailed);
+    EXPECT_EQ(reader.readError, 0);
     std::fclose(file);
     return records;
 }
@@ -127,6 +133,54 @@ TEST(CsvReader, RecordLongerThanTheBufferIsSkippedToItsLineEnd)
     EXPECT_EQ(records[1].line, 2);
     EXPECT_NE(records[1].fault.find("longer than the reader takes"), std::string::npos);
     EXPECT_EQ(records[2], (ReadRecord{ { "c", "d" }, 3, false, "", 0 }));
+}
+
+TEST(CsvReader, ReadErrorIsTold)
+{
+    int folder = open(testing::TempDir().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    CsvReader reader(folder);
+    CsvRecord record;
+    EXPECT_FALSE(ReadCsvRecord(reader, record));
+    EXPECT_EQ(reader.readError, EISDIR);
+    close(folder);
+}
+
+// The hook runs when the reader would wait: here it writes the next line
+// and ends the input, as a program answering toch-calc would.
+TEST(CsvReader, BeforeWaitingRunsOnlyWhenTheInputMakesItWait)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    ASSERT_EQ(write(pipeEnds[1], "a,b\n", 4), 4);
+    CsvReader reader(pipeEnds[0]);
+    int waits = 0;
+    reader.beforeWaiting = [&] {
+        ++waits;
+        EXPECT_EQ(write(pipeEnds[1], "c,d\n", 4), 4);
+        close(pipeEnds[1]);
+    };
+    CsvRecord record;
+    ASSERT_TRUE(ReadCsvRecord(reader, record));
+    EXPECT_EQ(waits, 0) << "the first line was there";
+    EXPECT_EQ(record.fields, (std::vector<std::string_view>{ "a", "b" }));
+    ASSERT_TRUE(ReadCsvRecord(reader, record));
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(record.fields, (std::vector<std::string_view>{ "c", "d" }));
+    EXPECT_FALSE(ReadCsvRecord(reader, record));
+    EXPECT_EQ(reader.readError, 0);
+    close(pipeEnds[0]);
+
+    std::vector<ReadRecord> fromFile;
+    std::FILE* file = std::tmpfile();
+    std::fputs("a,b\nc,d\n", file);
+    std::fflush(file);
+    lseek(fileno(file), 0, SEEK_SET);
+    CsvReader fileReader(fileno(file), 4);  // a line at a time
+    fileReader.beforeWaiting = [&] { ++waits; };
+    while (ReadCsvRecord(fileReader, record)) {}
+    EXPECT_EQ(waits, 1) << "a file never makes the reader wait";
+    std::fclose(file);
 }
 
 TEST(CsvReader, RecordsStraddlingTheBufferEdgeInEveryPlace)

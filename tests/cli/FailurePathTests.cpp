@@ -103,7 +103,7 @@ TEST(FailurePaths, InputThatCannotBeReadIsAnErrorExit)
     fs::create_directory(folder);
     const InputFailure cases[] = {
         { "no permission", unreadable, ": Permission denied" },
-        { "a folder", folder, ": read error" },
+        { "a folder", folder, ": read error: Is a directory" },
     };
     for (const InputFailure& c : cases) {
         ToolRun run = RunTochCalc({ "--csv", c.path }, "", RunSetting{ "", true });

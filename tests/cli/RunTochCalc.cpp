@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,4 +100,79 @@ ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& inp
     int status = 0;
     waitpid(child, &status, 0);
     return ToolRun{ WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outPath), ReadFile(errPath) };
+}
+
+TochCalcSession StartTochCalc(const std::vector<std::string>& args)
+{
+    int input[2], output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) std::abort();
+    std::vector<char*> argv;
+    std::string program = TOCH_CALC_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies(args);
+    for (std::string& arg : copies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], 0);
+        dup2(output[1], 1);
+        close(input[0]);
+        close(input[1]);
+        close(output[0]);
+        close(output[1]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    // A test that fails must not die of a write to a program that has exited.
+    std::signal(SIGPIPE, SIG_IGN);
+    TochCalcSession session;
+    session.pid = child;
+    session.toInput = input[1];
+    session.fromOutput = output[0];
+    return session;
+}
+
+void WriteToTochCalc(TochCalcSession& session, const std::string& text)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = write(session.toInput, text.data() + written, text.size() - written);
+        if (n <= 0) return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+std::optional<std::string> ReadLineFromTochCalc(TochCalcSession& session, int deadlineSeconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
+    for (;;) {
+        std::size_t lineEnd = session.unread.find('\n');
+        if (lineEnd != std::string::npos) {
+            std::string line = session.unread.substr(0, lineEnd);
+            session.unread.erase(0, lineEnd + 1);
+            return line;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd output = { session.fromOutput, POLLIN, 0 };
+        if (poll(&output, 1, static_cast<int>(left.count())) <= 0) continue;
+        char bytes[4096];
+        ssize_t n = read(session.fromOutput, bytes, sizeof bytes);
+        if (n <= 0) return std::nullopt;
+        session.unread.append(bytes, static_cast<std::size_t>(n));
+    }
+}
+
+int FinishTochCalc(TochCalcSession& session)
+{
+    close(session.toInput);
+    char bytes[4096];
+    while (read(session.fromOutput, bytes, sizeof bytes) > 0) {}
+    close(session.fromOutput);
+    int status = 0;
+    waitpid(session.pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -3,6 +3,7 @@
 #ifndef TOCH_TESTS_RUN_TOCH_CALC_H
 #define TOCH_TESTS_RUN_TOCH_CALC_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,27 @@ struct RunSetting {
 
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",
                     const RunSetting& setting = RunSetting{ "", false });
+
+// toch-calc started with pipes on standard input and output, to talk to it
+// as a program that writes one job and waits for its answer would.
+struct TochCalcSession {
+    int         pid = -1;
+    int         toInput = -1;     // write end of its standard input
+    int         fromOutput = -1;  // read end of its standard output
+    std::string unread;           // output read but not yet taken as a line
+};
+
+TochCalcSession StartTochCalc(const std::vector<std::string>& args);
+
+// Writes text to the program's standard input.
+void WriteToTochCalc(TochCalcSession& session, const std::string& text);
+
+// The next line of its standard output, without the line end, or an empty
+// optional when none has come within the deadline or the output ended.
+std::optional<std::string> ReadLineFromTochCalc(TochCalcSession& session, int deadlineSeconds);
+
+// Ends the input and waits for the exit status (-1 when it did not exit normally).
+int FinishTochCalc(TochCalcSession& session);
 
 // A file in the test's own temporary directory, removed at exit.
 std::string TemporaryPath(const std::string& name);

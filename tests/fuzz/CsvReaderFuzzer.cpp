@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 struct Record {
@@ -90,29 +91,31 @@ static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
 static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, std::size_t& longest)
 {
     std::vector<Record> records;
-    std::string copy(text);
-    std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
-    if (!file) __builtin_trap();
-    CsvReader reader(file, capacity);
+    int descriptor = memfd_create("csv", 0);
+    if (descriptor < 0 || write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        __builtin_trap();
+    lseek(descriptor, 0, SEEK_SET);
+    CsvReader reader(descriptor, capacity);
     CsvRecord record;
     std::size_t start = 0;
     longest = 0;
     while (ReadCsvRecord(reader, record)) {
-        longest = std::max(longest, reader.begin - start);
-        start = reader.begin;
+        std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
+        longest = std::max(longest, consumed - start);
+        start = consumed;
         Record r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
         if (record.fault && record.faultField >= std::max<std::size_t>(record.fields.size(), 1)) __builtin_trap();
         records.push_back(r);
     }
-    if (reader.readFailed) __builtin_trap();
-    std::fclose(file);
+    if (reader.readError) __builtin_trap();
+    close(descriptor);
     return records;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2) return 0;  // fmemopen wants at least one byte of text
+    if (size < 1) return 0;
     std::size_t smallCapacity = 1 + data[0] % 64;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
