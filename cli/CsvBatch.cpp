@@ -28,11 +28,6 @@ static void Report(const char* inputName, long line, const std::string& message)
     std::fprintf(stderr, "toch-calc: %s:%ld: %s\n", inputName, line, message.c_str());
 }
 
-static void StripByteOrderMark(std::string& field)
-{
-    if (field.compare(0, 3, "\xEF\xBB\xBF") == 0) field.erase(0, 3);
-}
-
 static bool ReadLayout(const CsvRecord& header, const char* inputName, ColumnLayout& layout)
 {
     if (header.fault) {
@@ -40,7 +35,6 @@ static bool ReadLayout(const CsvRecord& header, const char* inputName, ColumnLay
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
-    StripByteOrderMark(layout.names[0]);
     for (std::size_t& field : layout.jobColumnField) field = NoField;
 
     bool good = true;
@@ -104,6 +98,10 @@ static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 // A row that breaks the CSV rules or has the wrong number of fields
 static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const char* inputName)
 {
+    if (row.fault && row.faultField == WholeRecord) {
+        Report(inputName, row.line, row.fault);
+        return;
+    }
     if (row.fault) {
         Report(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault);
         return;

@@ -6,6 +6,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+static const char* const Unclosed = "a quoted field is not closed";
+static const char* const AfterQuote = "characters follow the closing quote of a field";
+static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
+static const char* const Overlong = "the record is longer than the reader takes (1 MiB)";
+static const char* const OverlongQuote =
+    "the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it";
+
 // Would a read return at once: bytes waiting, the end of the input, or an
 // error to report?
 static bool InputReady(int descriptor)
@@ -40,6 +47,24 @@ static bool Refill(CsvReader& r)
     }
 }
 
+// Sets the line end from the first line break in [p, e) when the bytes
+// tell it: a CR with no LF after it makes it CR. Leaves it unknown while
+// more bytes may tell.
+static void FindLineEnd(CsvReader& r, const char* p, const char* e)
+{
+    const char* lineBreak = p;
+    while (lineBreak < e && *lineBreak != '\n' && *lineBreak != '\r') ++lineBreak;
+    if (lineBreak == e) {
+        if (r.atEnd) r.lineEnd = '\n';
+    } else if (*lineBreak == '\n') {
+        r.lineEnd = '\n';
+    } else if (lineBreak + 1 < e) {
+        r.lineEnd = lineBreak[1] == '\n' ? '\n' : '\r';
+    } else if (r.atEnd) {
+        r.lineEnd = '\r';
+    }
+}
+
 enum ParseOutcome { RecordParsed, NeedMoreInput };
 
 // Parses one record from the unread bytes. While more bytes may follow,
@@ -50,6 +75,23 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     const char* p = base + r.begin;
     const char* e = base + r.end;
     const bool final = r.atEnd;
+    r.openQuote = NoOffset;
+
+    if (r.atStart) {
+        static const char ByteOrderMark[] = "\xEF\xBB\xBF";
+        std::size_t have = std::min<std::size_t>(3, static_cast<std::size_t>(e - p));
+        if (std::memcmp(p, ByteOrderMark, have) == 0) {
+            if (have < 3 && !final) return NeedMoreInput;
+            if (have == 3) p += 3;
+        }
+        r.begin = static_cast<std::size_t>(p - base);
+        r.atStart = false;
+    }
+    if (!r.lineEnd) {
+        FindLineEnd(r, p, e);
+        if (!r.lineEnd) return NeedMoreInput;
+    }
+    const char lineEnd = r.lineEnd;
 
     rec.fields.clear();
     rec.fault = nullptr;
@@ -63,22 +105,30 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     while (!next) {
         if (p < e && *p == '"') {
             anyQuoted = true;
+            const char* open = p;
             const char* start = ++p;
+            long newlinesBefore = newlines;
             bool doubled = false;
             const char* close = nullptr;
             while (!close) {
                 const char* q = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(e - p)));
-                if (!q) {
-                    if (!final) return NeedMoreInput;
-                    newlines += std::count(p, e, '\n');
-                    rec.fault = "a quoted field is not closed";
+                if (!q && final) {
+                    // Never closed: the record ends with the line the quote opened on.
+                    const char* openLineEnd =
+                        static_cast<const char*>(std::memchr(start, lineEnd, static_cast<std::size_t>(e - start)));
+                    const char* fieldEnd = openLineEnd ? openLineEnd : e;
+                    rec.fault = Unclosed;
                     rec.faultField = rec.fields.size();
-                    rec.fields.emplace_back(start, static_cast<std::size_t>(e - start));
-                    next = e;
+                    rec.fields.emplace_back(start, static_cast<std::size_t>(fieldEnd - start));
+                    newlines = newlinesBefore;
+                    next = openLineEnd ? openLineEnd + 1 : e;
                     break;
                 }
-                if (q + 1 == e && !final) return NeedMoreInput;
-                newlines += std::count(p, q, '\n');
+                if (!q || (q + 1 == e && !final)) {
+                    r.openQuote = static_cast<std::size_t>(open - base);
+                    return NeedMoreInput;
+                }
+                newlines += std::count(p, q, lineEnd);
                 if (q + 1 < e && q[1] == '"') {
                     doubled = true;
                     p = q + 2;
@@ -104,23 +154,26 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
                 next = e;
             } else if (*p == ',') {
                 ++p;
-            } else if (*p == '\n') {
+            } else if (*p == lineEnd) {
                 next = p + 1;
-            } else if (*p == '\r' && p + 1 == e) {
+            } else if (lineEnd == '\n' && *p == '\r' && p + 1 == e) {
                 if (!final) return NeedMoreInput;
                 next = e;
-            } else if (*p == '\r' && p[1] == '\n') {
+            } else if (lineEnd == '\n' && *p == '\r' && p[1] == '\n') {
                 next = p + 2;
             } else {
-                rec.fault = "characters follow the closing quote of a field";
+                rec.fault = AfterQuote;
                 rec.faultField = rec.fields.size() - 1;
             }
         } else {
             const char* start = p;
-            while (p < e && *p != ',' && *p != '\n' && *p != '"') ++p;
+            if (lineEnd == '\n')
+                while (p < e && *p != ',' && *p != '\n' && *p != '"') ++p;
+            else
+                while (p < e && *p != ',' && *p != '\r' && *p != '"') ++p;
             if (p == e && !final) return NeedMoreInput;
             if (p < e && *p == '"') {
-                rec.fault = "a quote stands inside a field that does not start with one";
+                rec.fault = QuoteInside;
                 rec.faultField = rec.fields.size();
                 rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
             } else if (p < e && *p == ',') {
@@ -136,9 +189,9 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
 
         if (rec.fault && !next) {
             // The rest of the line belongs to the broken record.
-            const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
-            if (!lineEnd && !final) return NeedMoreInput;
-            next = lineEnd ? lineEnd + 1 : e;
+            const char* rest = static_cast<const char*>(std::memchr(p, lineEnd, static_cast<std::size_t>(e - p)));
+            if (!rest && !final) return NeedMoreInput;
+            next = rest ? rest + 1 : e;
         }
     }
 
@@ -149,23 +202,37 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     return RecordParsed;
 }
 
-// A record that does not fit the buffer: dropped up to the end of its line.
+// A record that does not fit the buffer: dropped up to the end of the line
+// a quote still open at the buffer's end opened on, or else up to the next
+// line end after the buffer's end.
 static void SkipOverlongRecord(CsvReader& r, CsvRecord& rec)
 {
+    const char* base = r.buffer.data();
+    std::size_t from = r.openQuote != NoOffset ? r.openQuote : r.end;
     rec.fields.clear();
     rec.blank = false;
-    rec.fault = "the record is longer than the reader takes (1 MiB)";
-    rec.faultField = 0;
-    rec.line = r.nextLine++;
+    rec.fault = r.openQuote != NoOffset ? OverlongQuote : Overlong;
+    rec.faultField = WholeRecord;
+    rec.line = r.nextLine;
+    if (r.lineEnd) r.nextLine += std::count(base + r.begin, base + from, r.lineEnd);
+    r.begin = from;
     for (;;) {
-        const char* from = r.buffer.data() + r.begin;
-        const char* lineEnd = static_cast<const char*>(std::memchr(from, '\n', r.end - r.begin));
+        const char* p = base + r.begin;
+        const char* e = base + r.end;
+        if (!r.lineEnd) FindLineEnd(r, p, e);
+        const char* lineEnd =
+            r.lineEnd ? static_cast<const char*>(std::memchr(p, r.lineEnd, static_cast<std::size_t>(e - p))) : nullptr;
         if (lineEnd) {
-            r.begin = static_cast<std::size_t>(lineEnd + 1 - r.buffer.data());
+            r.begin = static_cast<std::size_t>(lineEnd + 1 - base);
+            ++r.nextLine;
             return;
         }
-        r.begin = r.end;
-        if (!Refill(r)) return;
+        // A CR at the end may be the first line break, told by the byte after it.
+        r.begin = !r.lineEnd && r.end > 0 && e[-1] == '\r' ? r.end - 1 : r.end;
+        if (!Refill(r)) {
+            r.begin = r.end;
+            return;
+        }
     }
 }
 

@@ -2,31 +2,47 @@
 // buffer, so memory stays the same however many rows the input has.
 // Fields are views into the buffer (or into the reader's scratch text for
 // quoted fields with doubled quotes), valid until the next record is read.
+//
+// A byte order mark at the start of the input is skipped. Lines end with
+// LF (a CR before it belongs to the line end), unless the first line break
+// of the input is a CR without an LF after it: then every line ends with a
+// CR. A record that breaks the rules ends with its line (a quoted field
+// left open, with the line it opened on), and the lines after it are read
+// as records again.
 #ifndef TOCH_CLI_CSV_READER_H
 #define TOCH_CLI_CSV_READER_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// faultField of a fault that belongs to the whole record
+const std::size_t WholeRecord = static_cast<std::size_t>(-1);
 
 struct CsvRecord {
     std::vector<std::string_view> fields;
     long        line = 0;          // input line on which the record starts
     bool        blank = false;     // an empty line
     const char* fault = nullptr;   // how the record breaks the CSV rules, or nullptr
-    std::size_t faultField = 0;    // index of the field at fault
+    std::size_t faultField = 0;    // index of the field at fault, or WholeRecord
 };
+
+const std::size_t NoOffset = static_cast<std::size_t>(-1);
 
 struct CsvReader {
     int                   descriptor;
-    std::function<void()> beforeWaiting;       // called before a read that would wait for input
-    std::vector<char>     buffer;              // a record longer than this is skipped as a fault
-    std::size_t           begin = 0, end = 0;  // unread bytes
-    bool                  atEnd = false;       // the input has no more bytes
-    int                   readError = 0;       // errno of a failed read, 0 when none failed
+    std::function<void()> beforeWaiting;         // called before a read that would wait for input
+    std::vector<char>     buffer;                // a record longer than this is skipped as a fault
+    std::size_t           begin = 0, end = 0;    // unread bytes
+    bool                  atStart = true;        // nothing parsed yet: a byte order mark may come
+    bool                  atEnd = false;         // the input has no more bytes
+    int                   readError = 0;         // errno of a failed read, 0 when none failed
+    char                  lineEnd = 0;           // '\n' or '\r'; 0 until the first line break is read
     long                  nextLine = 1;
-    std::string           unescaped;           // quoted fields with their doubled quotes made single
+    std::string           unescaped;             // quoted fields with their doubled quotes made single
+    std::size_t           openQuote = NoOffset;  // buffer offset of a quote still open at the end of the bytes
 
     explicit CsvReader(int d, std::size_t capacity = 1 << 20) : descriptor(d), buffer(capacity) {}
 };

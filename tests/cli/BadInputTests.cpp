@@ -97,7 +97,10 @@ static const std::vector<BrokenRow>& BrokenRows()
           "column cutterType: characters follow the closing quote" },
         { "quote inside a field", "проход\"ной" + good.substr(good.find(',')),
           "column cutterType: a quote stands inside a field" },
-        { "too long for the reader", std::string(1 << 21, 'x') + good, "longer than the reader takes" },
+        { "too long for the reader", std::string(1 << 21, 'x') + good, "stdin:3: the record is longer than the reader takes (1 MiB)\n" },
+        { "a quoted field too long for the reader", "\"" + std::string(1 << 21, 'x') + "\"" + good.substr(good.find(',')),
+          "stdin:3: the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it\n" },
+        { "a quote left open", "проходной,\"Т15К6\n", "stdin:3: column toolGrade: a quoted field is not closed\n" },
     };
     return rows;
 }
@@ -109,6 +112,7 @@ TEST(BadInput, BrokenRowsAreReportedAndTheOtherRowsGoOut)
         EXPECT_EQ(run.exitCode, 1) << broken.name;
         EXPECT_NE(run.err.find("toch-calc: stdin:3: "), std::string::npos) << broken.name << ": " << run.err;
         EXPECT_NE(run.err.find(broken.message), std::string::npos) << broken.name << ": " << run.err;
+        EXPECT_NE(run.err.find("toch-calc: 1 of 3 rows rejected\n"), std::string::npos) << broken.name << ": " << run.err;
         CsvRows rows = ParseCsv(run.out);
         ASSERT_EQ(rows.size(), 3u) << broken.name;
         EXPECT_EQ(rows[1], rows[2]) << broken.name;
@@ -135,6 +139,33 @@ TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
     ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + GoodRow() + "\"проходной,Т15К6\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("stdin:3: column cutterType: a quoted field is not closed"), std::string::npos) << run.err;
+    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+}
+
+// The rows after the line of the open quote are read again and counted.
+TEST(BadInput, AQuoteLeftOpenTakesNoRowAfterItsLine)
+{
+    std::string open = "\"проходной,Т15К6\n";
+    for (const std::string& lineEnd : { std::string("\n"), std::string("\r\n"), std::string("\r") }) {
+        std::string csv = Header() + GoodRow() + open + GoodRow() + GoodRow();
+        std::string input;
+        for (char c : csv) input += c == '\n' ? lineEnd : std::string(1, c);
+        ToolRun run = RunTochCalc({ "--csv", "-" }, input);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "toch-calc: stdin:3: column cutterType: a quoted field is not closed\n"
+                           "toch-calc: 1 of 4 rows rejected\n");
+        CsvRows rows = ParseCsv(run.out);
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[1], rows[3]);
+    }
+}
+
+TEST(BadInput, ATooLongRecordIsNotBlamedOnAColumn)
+{
+    ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + std::string(1 << 21, 'x') + "\n" + GoodRow());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "toch-calc: stdin:2: the record is longer than the reader takes (1 MiB)\n"
+                       "toch-calc: 1 of 2 rows rejected\n");
     EXPECT_EQ(ParseCsv(run.out).size(), 2u);
 }
 

@@ -204,6 +204,33 @@ TEST(CsvContract, ByteOrderMarkAndBlankLinesAreSkipped)
     EXPECT_EQ(run.out, RunTochCalc({ "--csv", "-" }, csv).out);
 }
 
+TEST(CsvContract, ByteOrderMarkBeforeAQuotedHeader)
+{
+    std::string csv = CsvOf({ ThroughTurningJob() });
+    std::string quotedHeader;
+    for (const std::string& column : InputColumns) quotedHeader += (quotedHeader.empty() ? "\"" : ",\"") + column + "\"";
+    ToolRun run = RunTochCalc({ "--csv", "-" }, "\xEF\xBB\xBF" + quotedHeader + csv.substr(csv.find('\n')));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, RunTochCalc({ "--csv", "-" }, csv).out);
+}
+
+TEST(CsvContract, CrLineEndsAreRead)
+{
+    std::string csv = CsvOf({ ThroughTurningJob(), With(ThroughTurningJob(), { { "extent", "50" } }) });
+    std::string crOnly;
+    for (char c : csv) crOnly += c == '\n' ? '\r' : c;
+    ToolRun run = RunTochCalc({ "--csv", "-" }, crOnly);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, RunTochCalc({ "--csv", "-" }, csv).out);
+
+    CsvJob bad = With(ThroughTurningJob(), { { "rakeAngle", "x" } });
+    std::string withBadRow;
+    for (char c : CsvOf({ ThroughTurningJob(), bad, ThroughTurningJob() })) withBadRow += c == '\n' ? '\r' : c;
+    run = RunTochCalc({ "--csv", "-" }, withBadRow);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stdin:3: column rakeAngle"), std::string::npos) << "lines counted by CR: " << run.err;
+}
+
 TEST(CsvContract, FileInputAndStandardInputAgree)
 {
     std::string path = TemporaryPath("jobs.csv");

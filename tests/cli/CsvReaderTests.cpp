@@ -31,9 +31,12 @@ static void PrintTo(const ReadRecord& r, std::ostream* out)
     if (!r.fault.empty()) *out << " fault in field " << r.faultField << ": " << r.fault;
 }
 
-// longest: the bytes of the longest record, line end included, when the
-// buffer holds the whole input
-static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t capacity, std::size_t* longest = nullptr)
+static const char* const Unclosed = "a quoted field is not closed";
+
+// needed: the bytes the reader must hold at once, when its buffer holds
+// the whole input: those of the longest record, line end included, or, for
+// a quoted field never closed, all from its record to the input's end.
+static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t capacity, std::size_t* needed = nullptr)
 {
     std::vector<ReadRecord> records;
     std::FILE* file = std::tmpfile();
@@ -46,7 +49,9 @@ static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t cap
     std::size_t start = 0;  // of the record in the input
     while (ReadCsvRecord(reader, record)) {
         std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
-        if (longest) *longest = std::max(*longest, consumed - start);
+        bool leftOpen = record.fault && std::string(record.fault) == Unclosed;
+        std::size_t length = leftOpen ? input.size() - start : consumed - start;
+        if (needed) *needed = std::max(*needed, length);
         start = consumed;
         ReadRecord r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
@@ -63,7 +68,6 @@ struct ReaderCase {
     std::vector<ReadRecord> expected;
 };
 
-static const char* const Unclosed = "a quoted field is not closed";
 static const char* const AfterQuote = "characters follow the closing quote of a field";
 static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
 
@@ -78,8 +82,11 @@ static const ReaderCase ReaderCases[] = {
       { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
     { "a carriage return ends the input", "a,b\r\nc,d\r",
       { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
-    { "a carriage return inside a field", "a\rb,c\nd,e\r\r\n",
-      { { { "a\rb", "c" }, 1, false, "", 0 }, { { "d", "e\r" }, 2, false, "", 0 } } },
+    { "a carriage return inside a field", "x\na\rb,c\nd,e\r\r\n",
+      { { { "x" }, 1, false, "", 0 }, { { "a\rb", "c" }, 2, false, "", 0 }, { { "d", "e\r" }, 3, false, "", 0 } } },
+    { "a carriage return first makes CR line ends", "a\rb,c\nd,e\r\r\n",
+      { { { "a" }, 1, false, "", 0 }, { { "b", "c\nd", "e" }, 2, false, "", 0 }, { { "" }, 3, true, "", 0 },
+        { { "\n" }, 4, false, "", 0 } } },
     { "empty fields", ",,\n,\n",
       { { { "", "", "" }, 1, false, "", 0 }, { { "", "" }, 2, false, "", 0 } } },
     { "blank lines", "a\n\n\r\nb\n",
@@ -101,8 +108,35 @@ static const ReaderCase ReaderCases[] = {
       { { { "a", "b" }, 1, false, AfterQuote, 1 }, { { "e" }, 2, false, "", 0 } } },
     { "a quote inside a field", "a,b\"c,d\ne\n",
       { { { "a", "b" }, 1, false, QuoteInside, 1 }, { { "e" }, 2, false, "", 0 } } },
-    { "a quote left open", "a\n\"b,c\nd\n",
-      { { { "a" }, 1, false, "", 0 }, { { "b,c\nd\n" }, 2, false, Unclosed, 0 } } },
+    { "a quote left open ends with its line", "a\n\"b,c\nd\n",
+      { { { "a" }, 1, false, "", 0 }, { { "b,c" }, 2, false, Unclosed, 0 }, { { "d" }, 3, false, "", 0 } } },
+    { "a quote left open after a closed one with a line break", "\"x\ny\",\"open\nmore\nlast",
+      { { { "x\ny", "open" }, 1, false, Unclosed, 1 }, { { "more" }, 3, false, "", 0 },
+        { { "last" }, 4, false, "", 0 } } },
+    { "a quote left open on the last line", "a\n\"b",
+      { { { "a" }, 1, false, "", 0 }, { { "b" }, 2, false, Unclosed, 0 } } },
+    { "a byte order mark before a quoted field", "\xEF\xBB\xBF\"a\",b\nc\n",
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c" }, 2, false, "", 0 } } },
+    { "a byte order mark before a blank line", "\xEF\xBB\xBF\n",
+      { { { "" }, 1, true, "", 0 } } },
+    { "the start of a byte order mark is text", "\xEF\xBB,a\n",
+      { { { "\xEF\xBB", "a" }, 1, false, "", 0 } } },
+    { "a byte order mark further on is text", "a\n\xEF\xBB\xBF""b\n",
+      { { { "a" }, 1, false, "", 0 }, { { "\xEF\xBB\xBF""b" }, 2, false, "", 0 } } },
+    { "CR line ends", "a,b\rc,d\r",
+      { { { "a", "b" }, 1, false, "", 0 }, { { "c", "d" }, 2, false, "", 0 } } },
+    { "CR line ends, the last line without one", "a,b\r\rc,d",
+      { { { "a", "b" }, 1, false, "", 0 }, { { "" }, 2, true, "", 0 }, { { "c", "d" }, 3, false, "", 0 } } },
+    { "CR line ends with quoted fields", "\"a\rb\",\"c\"\r\"d\"\r",
+      { { { "a\rb", "c" }, 1, false, "", 0 }, { { "d" }, 3, false, "", 0 } } },
+    { "with CR line ends an LF is text", "a\rb\nc,d\r\ne\r",
+      { { { "a" }, 1, false, "", 0 }, { { "b\nc", "d" }, 2, false, "", 0 }, { { "\ne" }, 3, false, "", 0 } } },
+    { "CR line ends and a quote left open", "\"a\rb\rc\r",
+      { { { "a" }, 1, false, Unclosed, 0 }, { { "b" }, 2, false, "", 0 }, { { "c" }, 3, false, "", 0 } } },
+    { "CR LF first: a lone CR later is text", "a\r\nb\rc\n",
+      { { { "a" }, 1, false, "", 0 }, { { "b\rc" }, 2, false, "", 0 } } },
+    { "a lone CR first, in a quoted field", "\"a\rb\"\nc\r",
+      { { { "a\rb" }, 1, false, AfterQuote, 0 } } },
     { "faults keep the line count", "\"x\ny\"z,1\nq\"\nok\n",
       { { { "x\ny" }, 1, false, AfterQuote, 0 }, { { "q" }, 3, false, QuoteInside, 0 },
         { { "ok" }, 4, false, "", 0 } } },
@@ -115,25 +149,57 @@ class CsvReaderCase : public testing::TestWithParam<ReaderCase> {};
 TEST_P(CsvReaderCase, GivesTheRecordsWhateverTheBufferSize)
 {
     const ReaderCase& c = GetParam();
-    std::size_t longest = 0;
-    EXPECT_EQ(ReadAll(c.input, 1 << 20, &longest), c.expected);
-    // Every buffer with room for the longest record and one byte more, which
-    // tells whether a line end follows
-    for (std::size_t capacity = longest + 1; capacity <= c.input.size() + 1; ++capacity)
+    std::size_t needed = 0;
+    EXPECT_EQ(ReadAll(c.input, 1 << 20, &needed), c.expected);
+    // Every buffer with room for what the reader needs and one byte more,
+    // which tells whether a line end follows
+    for (std::size_t capacity = needed + 1; capacity <= c.input.size() + 1; ++capacity)
         EXPECT_EQ(ReadAll(c.input, capacity), c.expected) << "buffer of " << capacity;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CsvReaderCase, testing::ValuesIn(ReaderCases));
 
-TEST(CsvReader, RecordLongerThanTheBufferIsSkippedToItsLineEnd)
+static const char* const Overlong = "the record is longer than the reader takes (1 MiB)";
+static const char* const OverlongQuote =
+    "the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it";
+
+struct OverlongCase {
+    const char*             name;
+    std::string             input;
+    std::vector<ReadRecord> expected;  // read through a buffer of 16 bytes
+};
+
+static const OverlongCase OverlongCases[] = {
+    { "a long line", "a,b\n" + std::string(40, 'x') + ",y\nc,d\n",
+      { { { "a", "b" }, 1, false, "", 0 }, { {}, 2, false, Overlong, WholeRecord }, { { "c", "d" }, 3, false, "", 0 } } },
+    { "a long line after a quoted line break", "\"a\nb\"," + std::string(40, 'x') + "\nc\n",
+      { { {}, 1, false, Overlong, WholeRecord }, { { "c" }, 3, false, "", 0 } } },
+    { "a long quoted field", "a\n\"" + std::string(40, 'x') + "\"\nc\n",
+      { { { "a" }, 1, false, "", 0 }, { {}, 2, false, OverlongQuote, WholeRecord }, { { "c" }, 3, false, "", 0 } } },
+    { "a quote left open on a long line", "a\n\"" + std::string(40, 'x') + "\nc\n",
+      { { { "a" }, 1, false, "", 0 }, { {}, 2, false, OverlongQuote, WholeRecord }, { { "c" }, 3, false, "", 0 } } },
+    // The lines after the one the quote opened on are read again.
+    { "a long quoted field over lines", "\"a\nb," + std::string(10, 'x') + "\"\nc\n",
+      { { {}, 1, false, OverlongQuote, WholeRecord }, { { "b", std::string(10, 'x') }, 2, false, QuoteInside, 1 },
+        { { "c" }, 3, false, "", 0 } } },
+    { "a long first line with CR line ends", std::string(40, 'x') + "\ra\r",
+      { { {}, 1, false, Overlong, WholeRecord }, { { "a" }, 2, false, "", 0 } } },
+    { "a long first line ending in the buffer's last byte", std::string(15, 'x') + "\rab\r",
+      { { {}, 1, false, Overlong, WholeRecord }, { { "ab" }, 2, false, "", 0 } } },
+    { "a long last line", "a\n" + std::string(40, 'x'),
+      { { { "a" }, 1, false, "", 0 }, { {}, 2, false, Overlong, WholeRecord } } },
+};
+
+static void PrintTo(const OverlongCase& c, std::ostream* out) { *out << c.name; }
+
+class CsvReaderOverlong : public testing::TestWithParam<OverlongCase> {};
+
+TEST_P(CsvReaderOverlong, IsOneFaultAndTheReadingGoesOnAfterItsLine)
 {
-    std::vector<ReadRecord> records = ReadAll("a,b\n" + std::string(40, 'x') + ",y\nc,d\n", 16);
-    ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(records[0].fields, (std::vector<std::string>{ "a", "b" }));
-    EXPECT_EQ(records[1].line, 2);
-    EXPECT_NE(records[1].fault.find("longer than the reader takes"), std::string::npos);
-    EXPECT_EQ(records[2], (ReadRecord{ { "c", "d" }, 3, false, "", 0 }));
+    EXPECT_EQ(ReadAll(GetParam().input, 16), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Records, CsvReaderOverlong, testing::ValuesIn(OverlongCases));
 
 TEST(CsvReader, ReadErrorIsTold)
 {

@@ -1,38 +1,63 @@
 // The command-line CSV reader over any bytes, against a plain reading of
-// the same rules: a text that keeps them must come out record for record,
-// line for line; a text that breaks them must give a fault. The same bytes
+// the same rules: record for record, line for line, fault for fault, and
+// field for field in every record that keeps the rules. The same bytes
 // read through a small buffer (its size from the first input byte) must
-// give the same records whenever the longest record fits.
+// give the same records whenever what the reader needs at once fits.
 #include "CsvReader.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
+static const char* const Unclosed = "a quoted field is not closed";
+static const char* const AfterQuote = "characters follow the closing quote of a field";
+static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
+
 struct Record {
-    std::vector<std::string> fields;
+    std::vector<std::string> fields;  // compared only in a record without a fault
     long                     line;
     bool                     blank;
-    std::string              fault;
+    std::string              fault;   // empty when none
     std::size_t              faultField;
 
-    bool operator==(const Record&) const = default;
+    bool operator==(const Record& other) const
+    {
+        return line == other.line && blank == other.blank && fault == other.fault
+            && (fault.empty() ? fields == other.fields : faultField == other.faultField);
+    }
 };
 
-// Quoted fields run to a lone quote, "" standing for one; a closing quote
-// is followed by a comma, a line end or the end of the text. Unquoted fields
-// hold no quote and lose one CR before their line end. False when the text
-// breaks a rule.
-static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
+// The rules: a byte order mark at the start is skipped; lines end with LF
+// (one CR before it dropped from an unquoted field) unless the first line
+// break is a CR with no LF after it, and then with CR. Quoted fields run
+// to a lone quote, "" standing for one; a closing quote is followed by a
+// comma, a line end or the end of the text. Unquoted fields hold no quote.
+// A record that breaks a rule ends with the line of its fault: the line a
+// quote left open opened on, or the line of a stray quote.
+static std::vector<Record> ReadByTheRules(std::string_view text)
 {
-    std::size_t i = 0, n = text.size();
+    std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    const std::size_t first = i, n = text.size();
+    std::size_t lineBreak = text.find_first_of("\r\n", i);
+    bool crLines = lineBreak != std::string_view::npos && text[lineBreak] == '\r'
+                && (lineBreak + 1 == n || text[lineBreak + 1] != '\n');
+    const char lineEnd = crLines ? '\r' : '\n';
+    // Just after the first line end at or after from
+    auto afterLineEnd = [&](std::size_t from) {
+        std::size_t at = text.find(lineEnd, from);
+        return at == std::string_view::npos ? n : at + 1;
+    };
+
+    std::vector<Record> records;
     while (i < n) {
-        Record record{ {}, 1 + static_cast<long>(std::count(text.begin(), text.begin() + i, '\n')), false, "", 0 };
+        Record record{ {}, 1 + static_cast<long>(std::count(text.begin() + first, text.begin() + i, lineEnd)), false,
+                       "", 0 };
         bool ended = false;
         bool anyQuoted = false;
         while (!ended) {
@@ -40,16 +65,23 @@ static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
                 anyQuoted = true;
                 std::string field;
                 std::size_t j = i + 1;
-                for (;; ++j) {
-                    if (j >= n) return false;
+                bool closed = false;
+                for (; j < n; ++j) {
                     if (text[j] != '"') {
                         field += text[j];
                     } else if (j + 1 < n && text[j + 1] == '"') {
                         field += '"';
                         ++j;
                     } else {
+                        closed = true;
                         break;
                     }
+                }
+                if (!closed) {
+                    record.fault = Unclosed;
+                    record.faultField = record.fields.size();
+                    i = afterLineEnd(i + 1);
+                    break;
                 }
                 record.fields.push_back(field);
                 i = j + 1;
@@ -57,38 +89,49 @@ static bool ReadByTheRules(std::string_view text, std::vector<Record>& records)
                     ended = true;
                 } else if (text[i] == ',') {
                     ++i;
-                } else if (text[i] == '\n') {
+                } else if (text[i] == lineEnd) {
                     ++i;
                     ended = true;
-                } else if (text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n')) {
+                } else if (!crLines && text[i] == '\r' && (i + 1 == n || text[i + 1] == '\n')) {
                     i = std::min(n, i + 2);
                     ended = true;
                 } else {
-                    return false;
+                    record.fault = AfterQuote;
+                    record.faultField = record.fields.size() - 1;
+                    i = afterLineEnd(i);
+                    break;
                 }
             } else {
                 std::size_t j = i;
-                while (j < n && text[j] != ',' && text[j] != '\n' && text[j] != '"') ++j;
-                if (j < n && text[j] == '"') return false;
+                while (j < n && text[j] != ',' && text[j] != lineEnd && text[j] != '"') ++j;
+                if (j < n && text[j] == '"') {
+                    record.fault = QuoteInside;
+                    record.faultField = record.fields.size();
+                    i = afterLineEnd(j);
+                    break;
+                }
                 std::string field(text.substr(i, j - i));
                 if (j < n && text[j] == ',') {
                     i = j + 1;
                 } else {
-                    if (!field.empty() && field.back() == '\r') field.pop_back();
+                    if (!crLines && !field.empty() && field.back() == '\r') field.pop_back();
                     i = j < n ? j + 1 : j;
                     ended = true;
                 }
                 record.fields.push_back(field);
             }
         }
-        record.blank = !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
+        record.blank = record.fault.empty() && !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
         records.push_back(record);
     }
-    return true;
+    return records;
 }
 
-// Every record the reader gives; longest is the most bytes one took.
-static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, std::size_t& longest)
+// Every record the reader gives. needed is the most bytes it had to hold
+// at once: the three that tell a byte order mark, those of its longest
+// record, or all from a record whose quote is never closed to the end of
+// the text.
+static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, std::size_t& needed)
 {
     std::vector<Record> records;
     int descriptor = memfd_create("csv", 0);
@@ -98,14 +141,16 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
     CsvReader reader(descriptor, capacity);
     CsvRecord record;
     std::size_t start = 0;
-    longest = 0;
+    needed = std::min<std::size_t>(3, text.size());
     while (ReadCsvRecord(reader, record)) {
         std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
-        longest = std::max(longest, consumed - start);
+        bool leftOpen = record.fault && std::strcmp(record.fault, Unclosed) == 0;
+        needed = std::max(needed, leftOpen ? text.size() - start : consumed - start);
         start = consumed;
+        if (record.fault && record.faultField != WholeRecord && record.faultField >= record.fields.size())
+            __builtin_trap();
         Record r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
         for (std::string_view field : record.fields) r.fields.emplace_back(field);
-        if (record.fault && record.faultField >= std::max<std::size_t>(record.fields.size(), 1)) __builtin_trap();
         records.push_back(r);
     }
     if (reader.readError) __builtin_trap();
@@ -119,17 +164,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t smallCapacity = 1 + data[0] % 64;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::size_t longest = 0;
-    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, longest);
-    std::vector<Record> expected;
-    if (ReadByTheRules(text, expected)) {
-        if (whole != expected) __builtin_trap();
-    } else {
-        if (std::none_of(whole.begin(), whole.end(), [](const Record& r) { return !r.fault.empty(); }))
-            __builtin_trap();
-    }
+    std::size_t needed = 0;
+    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, needed);
+    if (whole != ReadByTheRules(text)) __builtin_trap();
 
-    if (smallCapacity > longest) {
+    if (smallCapacity > needed) {
         std::size_t ignored = 0;
         if (ReadByTheReader(text, smallCapacity, ignored) != whole) __builtin_trap();
     }
