@@ -2,10 +2,12 @@
 
 #include "CsvReader.h"
 #include "JobColumns.h"
+#include "MessageText.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
 #include "WorkingValues.h"
 #include "core/CalculationPass.h"
+#include "core/Cp1251.h"
 #include "core/TextNumber.h"
 
 #include <cstdio>
@@ -23,15 +25,23 @@ struct ColumnLayout {
 
 static const std::size_t NoField = static_cast<std::size_t>(-1);
 
-static void Report(const char* inputName, long line, const std::string& message)
+// inputName is as a message shows it.
+static void Report(const std::string& inputName, long line, const std::string& message)
 {
-    std::fprintf(stderr, "toch-calc: %s:%ld: %s\n", inputName, line, message.c_str());
+    std::fprintf(stderr, "toch-calc: %s:%ld: %s\n", inputName.c_str(), line, message.c_str());
 }
 
-static bool ReadLayout(const CsvRecord& header, const char* inputName, ColumnLayout& layout)
+static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
 {
     if (header.fault) {
         Report(inputName, header.line, std::string("header: ") + header.fault);
+        return false;
+    }
+    // Every name of the header goes out again, in the output's header.
+    for (std::size_t f = 0; f < header.fields.size(); ++f) {
+        if (IsUtf8(header.fields[f])) continue;
+        Report(inputName, header.line, "header: the name of field " + std::to_string(f + 1) + ", "
+               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -91,12 +101,12 @@ static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withW
 // The name of an input field for a message
 static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 {
-    if (field < layout.names.size()) return layout.names[field];
+    if (field < layout.names.size()) return ShownText(layout.names[field]);
     return "field " + std::to_string(field + 1);
 }
 
 // A row that breaks the CSV rules or has the wrong number of fields
-static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const char* inputName)
+static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName)
 {
     if (row.fault && row.faultField == WholeRecord) {
         Report(inputName, row.line, row.fault);
@@ -116,14 +126,15 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
     Report(inputName, row.line, message);
 }
 
-static void ReportField(const CsvRecord& row, JobColumn column, const std::string& message, const char* inputName)
+static void ReportField(const CsvRecord& row, JobColumn column, const std::string& message,
+                        const std::string& inputName)
 {
     Report(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message);
 }
 
 // Checks a row and stores its job in r; false when the row is rejected,
 // after one message per fault.
-static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const char* inputName, CalcRecord& r)
+static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, CalcRecord& r)
 {
     if (row.fault || row.fields.size() != layout.names.size()) {
         ReportBrokenRow(row, layout, inputName);
@@ -138,6 +149,13 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const char
             ReportField(row, static_cast<JobColumn>(column), message, inputName);
             good = false;
         }
+    }
+    // The other columns go out as they came, so they too must be UTF-8.
+    for (std::size_t f : layout.otherFields) {
+        if (IsUtf8(row.fields[f])) continue;
+        Report(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
+               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
+        good = false;
     }
     JobColumn column;
     if (good && !CheckJobCombination(r, column, message)) {
@@ -178,6 +196,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
 
 ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
 {
+    std::string shownName = ShownText(inputName);
     OutputBuffer out(stdout);
     CsvReader reader(input);
     // A job piped in is answered before toch-calc waits for the next.
@@ -188,13 +207,13 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
     while (haveHeader && header.blank) haveHeader = ReadCsvRecord(reader, header);
     if (!haveHeader) {
         if (reader.readError)
-            std::fprintf(stderr, "toch-calc: %s: read error: %s\n", inputName, std::strerror(reader.readError));
+            std::fprintf(stderr, "toch-calc: %s: read error: %s\n", shownName.c_str(), std::strerror(reader.readError));
         else
-            std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", inputName);
+            std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", shownName.c_str());
         return ExitUsage;
     }
     ColumnLayout layout;
-    if (!ReadLayout(header, inputName, layout)) return ExitUsage;
+    if (!ReadLayout(header, shownName, layout)) return ExitUsage;
 
     WriteHeader(out.text, layout, withWorkingValues);
 
@@ -204,7 +223,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
         if (row.blank) continue;
         ++rows;
         CalcRecord job;
-        if (!TakeRow(row, layout, inputName, job)) {
+        if (!TakeRow(row, layout, shownName, job)) {
             ++rejected;
             continue;
         }
@@ -219,7 +238,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
         return ExitOutputFailure;
     }
     if (reader.readError) {
-        std::fprintf(stderr, "toch-calc: %s: read error after line %ld: %s\n", inputName, reader.nextLine - 1,
+        std::fprintf(stderr, "toch-calc: %s: read error after line %ld: %s\n", shownName.c_str(), reader.nextLine - 1,
                      std::strerror(reader.readError));
         return ExitUsage;
     }

@@ -1,5 +1,6 @@
 #include "JobColumns.h"
 
+#include "MessageText.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -92,32 +93,6 @@ std::string AcceptedTexts(JobColumn column)
         list += choice.utf8;
     }
     return list;
-}
-
-std::string QuotedValue(std::string_view text)
-{
-    const std::size_t MaxShown = 60;
-    bool shortened = text.size() > MaxShown;
-    if (shortened) {
-        std::size_t cut = MaxShown;
-        // Whole UTF-8 characters only
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        text = text.substr(0, cut);
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
-            static const char Hex[] = "0123456789ABCDEF";
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 15];
-        } else {
-            quoted += c;
-        }
-    }
-    quoted += shortened ? "...\"" : "\"";
-    return quoted;
 }
 
 const int NoChoice = -1;

@@ -50,8 +50,4 @@ void FinishJob(CalcRecord& r);
 // The accepted texts of a column, for --help: "a, b, c".
 std::string AcceptedTexts(JobColumn column);
 
-// The value as a message shows it: quoted, control bytes escaped, long
-// texts shortened.
-std::string QuotedValue(std::string_view text);
-
 #endif

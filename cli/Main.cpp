@@ -4,7 +4,9 @@
 #include "CsvBatch.h"
 #include "ExitCodes.h"
 #include "JobColumns.h"
+#include "MessageText.h"
 #include "SingleJob.h"
+#include "Utf8Literal.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -70,12 +72,12 @@ static void PrintHelp()
         "  2  bad command line, unreadable input, or a CSV header without a required column\n"
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
-        "\nExamples:\n"
-        "  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
-        "            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
-        "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
-        "            --minor-approach 15 --nose-radius 1\n"
-        "  toch-calc --csv jobs.csv > results.csv\n");
+        "\nExamples:\n");
+    std::printf("%s", Utf8(u8"  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
+                           u8"            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
+                           u8"            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
+                           u8"            --minor-approach 15 --nose-radius 1\n"
+                           u8"  toch-calc --csv jobs.csv > results.csv\n"));
 }
 
 static int UsageError(const std::string& message)
@@ -114,7 +116,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (arg.substr(0, 2) != "--" || arg.size() == 2)
-            return UsageError("unexpected argument '" + std::string(arg) + "'");
+            return UsageError("unexpected argument '" + ShownText(arg) + "'");
 
         // --name VALUE or --name=VALUE
         std::string_view name = arg.substr(2);
@@ -126,7 +128,7 @@ int main(int argc, char** argv)
         }
         int column = FindJobOption(name);
         if (column < 0 && name != "csv" && name != "report")
-            return UsageError("unknown option '--" + std::string(name) + "'");
+            return UsageError("unknown option '--" + ShownText(name) + "'");
         if (!value) {
             if (i + 1 >= argc) return UsageError("option '--" + std::string(name) + "' needs a value");
             value = argv[++i];
@@ -144,7 +146,7 @@ int main(int argc, char** argv)
         bool standardInput = std::strcmp(csvPath, "-") == 0;
         int input = standardInput ? STDIN_FILENO : open(csvPath, O_RDONLY | O_CLOEXEC);
         if (input < 0) {
-            std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", csvPath, std::strerror(errno));
+            std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(csvPath).c_str(), std::strerror(errno));
             return ExitUsage;
         }
         ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain);

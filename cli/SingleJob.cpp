@@ -1,5 +1,6 @@
 #include "SingleJob.h"
 
+#include "MessageText.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
 #include "Utf8Literal.h"
@@ -78,7 +79,7 @@ ExitCode RunSingleJob(const SingleJob& job)
     if (job.reportPath) {
         errno = 0;
         if (!WriteReportFile(r, job.reportPath)) {
-            std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", job.reportPath,
+            std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),
                          errno ? ": " : "", errno ? std::strerror(errno) : "");
             return ExitOutputFailure;
         }

@@ -2,6 +2,7 @@
 
 #include "OutputBuffer.h"
 #include "Utf8Literal.h"
+#include "core/Cp1251.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 
@@ -97,7 +98,14 @@ static_assert(sizeof(StageValues) == WorkingValueCount * sizeof(double) + 2 * si
 
 std::size_t FormatWorkingValue(double value, char* text)
 {
-    if (!std::isfinite(value)) return FormatResult(value, text);
+    if (!std::isfinite(value)) {
+        // The page's word is Windows-1251; the terminal and the CSV want UTF-8.
+        char word[NumberTextSize];
+        std::string utf8 = Cp1251ToUtf8(std::string_view(word, FormatResult(value, word)));
+        std::size_t length = utf8.copy(text, WorkingValueTextSize - 1);
+        text[length] = '\0';
+        return length;
+    }
     std::to_chars_result written =
         std::to_chars(text, text + WorkingValueTextSize - 1, value, std::chars_format::general, 10);
     *written.ptr = '\0';

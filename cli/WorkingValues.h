@@ -27,8 +27,8 @@ extern const WorkingValue WorkingValues[WorkingValueCount];
 // Longest text FormatWorkingValue writes, terminating zero included.
 enum { WorkingValueTextSize = 32 };
 
-// The value as --explain shows it: up to ten significant digits, the
-// results page's word for a value that is not finite. Returns the length.
+// The value as --explain shows it, in UTF-8: up to ten significant digits,
+// the results page's word for a value that is not finite. Returns the length.
 std::size_t FormatWorkingValue(double value, char* text);
 
 // The whole explanation of the stages run on r, for the terminal: the

@@ -20,7 +20,9 @@ static const BadValue BadValues[] = {
     { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text" },
     { "BlankTypeCapitalised", "blankType", "Прокат", {}, "unknown text" },
     { "RoughnessWithComma", "roughness", "1,25", {}, "unknown text \"1,25\"" },
-    { "CutterNotUtf8", "cutterType", "\xFF\xFE", {}, "unknown text" },  // not UTF-8
+    { "CutterNotUtf8", "cutterType", "\xFF\xFE", {}, "unknown text \"\\xFF\\xFE\"" },
+    { "EscapeSequenceInCutter", "cutterType", "\x1B[2Jпроходной", {}, "unknown text \"\\x1B[2Jпроходной\"" },
+    { "TabInCutter", "cutterType", "проходной\t", {}, "unknown text \"проходной\\t\"" },
     { "UnknownMaterial", "workMaterial", "Steel", {}, "unknown text \"Steel\"; one of: CarbonSteel" },
     { "UnknownMode", "machiningMode", "Rough", {}, "unknown text \"Rough\"; one of: Roughing" },
     { "LetterInDiameter", "partDiameter", "5O", {}, "\"5O\" is not a decimal number" },
@@ -65,6 +67,15 @@ TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, BadValueRow, testing::ValuesIn(BadValues),
                          [](const testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+TEST(BadInput, MessagesShowNoControlCharacterOrByteThatIsNotUtf8)
+{
+    CsvJob job = With(ThroughTurningJob(), { { "cutterType", "\x1B]0;title\x07\xFF\r\n" } });
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("unknown text \"\\x1B]0;title\\x07\\xFF\\r\\n\""), std::string::npos) << run.err;
+    for (char c : { '\x1B', '\x07', '\xFF', '\r' }) EXPECT_EQ(run.err.find(c), std::string::npos) << int(c);
+}
 
 static std::string GoodRow()
 {
@@ -169,6 +180,20 @@ TEST(BadInput, ATooLongRecordIsNotBlamedOnAColumn)
     EXPECT_EQ(ParseCsv(run.out).size(), 2u);
 }
 
+// The other columns go out as read, so they must be UTF-8 as well.
+TEST(BadInput, OtherColumnsThatAreNotUtf8AreRejected)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("note");
+    CsvJob job = With(ThroughTurningJob(), { { "note", "\xC2\xE0\xEB" } });  // "Вал" in Windows-1251
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), job }, columns));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stdin:3: column note: \"\\xC2\\xE0\\xEB\" is not UTF-8 text; toch-calc reads UTF-8 "
+                           "(is the file in Windows-1251?)"),
+              std::string::npos) << run.err;
+    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+}
+
 TEST(BadInput, EveryFaultOfARowIsNamed)
 {
     CsvJob job = ThroughTurningJob();
@@ -192,6 +217,17 @@ TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
     bad["extent"] = "long text";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ note, bad }, columns));
     EXPECT_NE(run.err.find("stdin:5: column extent"), std::string::npos) << run.err;
+}
+
+TEST(BadInput, AHeaderNameThatIsNotUtf8IsAnError)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("\xC2\xE0\xEB");
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob() }, columns));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "toch-calc: stdin:1: header: the name of field 18, \"\\xC2\\xE0\\xEB\", is not UTF-8 text; "
+                       "toch-calc reads UTF-8 (is the file in Windows-1251?)\n");
 }
 
 TEST(BadInput, MissingRequiredColumnIsAnErrorBeforeAnyRow)

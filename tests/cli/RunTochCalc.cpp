@@ -37,6 +37,12 @@ static const char* TemporaryFolderPath()
     return folder;
 }
 
+std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 std::string TemporaryPath(const std::string& name) { return (std::filesystem::path(TemporaryFolderPath()) / name).string(); }
 
 std::string ReadFile(const std::string& path)

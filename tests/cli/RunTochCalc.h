@@ -43,6 +43,9 @@ std::optional<std::string> ReadLineFromTochCalc(TochCalcSession& session, int de
 // Ends the input and waits for the exit status (-1 when it did not exit normally).
 int FinishTochCalc(TochCalcSession& session);
 
+// args followed by more
+std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more);
+
 // A file in the test's own temporary directory, removed at exit.
 std::string TemporaryPath(const std::string& name);
 

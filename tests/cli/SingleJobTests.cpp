@@ -7,11 +7,6 @@
 
 static std::vector<std::string> ThroughTurningOptions() { return OptionsOf(ThroughTurningJob()); }
 
-static std::vector<std::string> Plus(std::vector<std::string> args, const std::vector<std::string>& more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
 
 TEST(SingleJob, PrintsTheResultsPageWithItsLabelsAndUnits)
 {
@@ -45,6 +40,16 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
+}
+
+TEST(SingleJob, ExplainWritesTheWordsForValuesThatAreNotFiniteInUtf8)
+{
+    ToolRun run = RunTochCalc(Plus(OptionsOf(With(ThroughTurningJob(), { { "extent", "1e999" } })), { "--explain" }));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.out.find("  L     бесконечность мм      travelLength"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  T0    бесконечность мин     mainTime"), std::string::npos) << run.out;
+    ToolRun batch = RunTochCalc({ "--csv", "-", "--explain" }, CsvOf({ With(ThroughTurningJob(), { { "extent", "1e999" } }) }));
+    EXPECT_EQ(Cell(ParseCsv(batch.out), 0, "travelLength"), "бесконечность");
 }
 
 TEST(SingleJob, BadValueNamesTheOption)
@@ -135,7 +140,9 @@ TEST(CommandLine, UsageErrorsExitWithTwo)
         { {}, "nothing to calculate" },
         { { "--explain" }, "nothing to calculate" },
         { { "--cuter", "проходной" }, "unknown option '--cuter'" },
-        { { "проходной" }, "unexpected argument" },
+        { { "--cuter\x1B[2J\xFF", "проходной" }, "unknown option '--cuter\\x1B[2J\\xFF'" },
+        { { "проходной" }, "unexpected argument 'проходной'" },
+        { { "\x1B[2J" }, "unexpected argument '\\x1B[2J'" },
         { { "--cutter" }, "option '--cutter' needs a value" },
         { { "--cutter", "проходной", "--cutter", "расточной" }, "given twice" },
         { { "--csv", "-", "--cutter", "проходной" }, "job options do not go with it" },
@@ -156,7 +163,8 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("Usage: toch-calc", 0), 0u);
     for (const char* text : { "--csv FILE", "--explain", "--report PATH", "Exit status:", "проходной, подрезной",
-                              "CarbonSteel, ChromiumSteel", "[minorApproachAngle]" })
+                              "CarbonSteel, ChromiumSteel", "[minorApproachAngle]",
+                              "toch-calc --cutter проходной --grade Т15К6 --lathe 16К20" })
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     ToolRun version = RunTochCalc({ "--version" });
     EXPECT_EQ(version.exitCode, 0);
