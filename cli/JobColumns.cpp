@@ -5,7 +5,6 @@
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
-#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -139,35 +138,32 @@ static bool StoreChoiceCode(JobColumn column, std::string_view text, Code& code,
     return true;
 }
 
-static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Sign, digits with an optional point, optional exponent: what the
-// calculation's decimal conversion reads whole.
-static bool IsDecimalText(std::string_view text)
+// A zero byte would end the text early for the calculation's conversions.
+static bool HasZeroByte(std::string_view text)
 {
-    std::size_t i = 0, n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    for (; i < n && IsDigit(text[i]); ++i) ++digits;
-    if (i < n && text[i] == '.')
-        for (++i; i < n && IsDigit(text[i]); ++i) ++digits;
-    if (digits == 0) return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-        std::size_t exponentDigits = 0;
-        for (; i < n && IsDigit(text[i]); ++i) ++exponentDigits;
-        if (exponentDigits == 0) return false;
-    }
-    return i == n;
+    for (char c : text)
+        if (c == '\0') return true;
+    return false;
 }
 
-// A decimal goes in as its text, which the calculation parses.
+// A decimal goes in as its text, which the calculation parses. The text
+// must be one whose number the calculation reads entirely, as the window
+// asks of its fields, and must fit the record's field.
 template <std::size_t Size>
 static bool StoreDecimalText(std::string_view text, char (&field)[Size], std::string& message)
 {
     const std::size_t limit = Size - 1;
-    if (!text.empty() && !IsDecimalText(text)) {
+    // The record's field holds a text that fits while it is checked.
+    std::string longText;
+    const char* checked = field;
+    if (text.size() <= limit) {
+        std::memcpy(field, text.data(), text.size());
+        field[text.size()] = '\0';
+    } else {
+        longText = text;
+        checked = longText.c_str();
+    }
+    if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
         if (text.find(',') != std::string_view::npos)
             message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
         else
@@ -179,27 +175,20 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], std::st
                 + std::to_string(limit);
         return false;
     }
-    std::memcpy(field, text.data(), text.size());
-    field[text.size()] = '\0';
     return true;
 }
 
-// A whole number goes in as the input page's signed conversion reads it;
-// an empty text is 0.
+// A whole number goes in as the window reads its whole-number fields; an
+// empty text is 0.
 template <typename Number>
 static bool StoreWholeNumber(std::string_view text, Number& number, std::string& message)
 {
     int value = 0;
-    if (!text.empty()) {
-        const char* first = text.data();
-        const char* last = first + text.size();
-        if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
-        std::from_chars_result parsed = std::from_chars(first, last, value);
-        if (parsed.ec != std::errc() || parsed.ptr != last) {
-            bool outOfRange = parsed.ec == std::errc::result_out_of_range;
-            message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number" : " is not a whole number");
-            return false;
-        }
+    bool outOfRange = false;
+    if (HasZeroByte(text) || !ReadWholeNumber(std::string(text).c_str(), value, outOfRange)) {
+        message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number"
+                                                  : " is not a whole number (digits with an optional sign, as in 45)");
+        return false;
     }
     number = value;
     return true;

@@ -15,9 +15,9 @@ struct BadValue {
 };
 
 static const BadValue BadValues[] = {
-    { "UnknownCutter", "cutterType", "проходный", {}, "unknown text \"проходный\"" },
+    { "UnknownCutter", "cutterType", "проходный", {}, "unknown text \"проходный\"; one of: проходной" },
     { "LatinLetterInLathe", "machineModel", "16K20", {}, "unknown text \"16K20\"" },  // Latin K
-    { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text" },
+    { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text \"т15к6\"; one of" },
     { "BlankTypeCapitalised", "blankType", "Прокат", {}, "unknown text" },
     { "RoughnessWithComma", "roughness", "1,25", {}, "unknown text \"1,25\"" },
     { "CutterNotUtf8", "cutterType", "\xFF\xFE", {}, "unknown text \"\\xFF\\xFE\"" },
@@ -26,15 +26,24 @@ static const BadValue BadValues[] = {
     { "UnknownMaterial", "workMaterial", "Steel", {}, "unknown text \"Steel\"; one of: CarbonSteel" },
     { "UnknownMode", "machiningMode", "Rough", {}, "unknown text \"Rough\"; one of: Roughing" },
     { "LetterInDiameter", "partDiameter", "5O", {}, "\"5O\" is not a decimal number" },
-    { "LeadingBlank", "blankDiameter", " 55", {}, "\" 55\" is not a decimal number" },
+    { "LettersAfterTheNumber", "partDiameter", "10abc", {}, "\"10abc\" is not a decimal number" },
+    { "UnitAfterTheNumber", "blankDiameter", "5 мм", {}, "\"5 мм\" is not a decimal number" },
+    { "ZeroByteInDiameter", "blankDiameter", std::string("55\0", 3), {}, "\"55\\x00\" is not a decimal number" },
+    { "BlankInsideTheNumber", "extent", "1 0", {}, "\"1 0\" is not a decimal number" },
     { "TwoPoints", "extent", "1.2.3", {}, "is not a decimal number" },
     { "LetterInNoseRadius", "noseRadius", "r1", {}, "is not a decimal number" },
-    { "FractionalStrength", "materialStrength", "600.5", {}, "\"600.5\" is not a whole number" },
+    { "FractionalStrength", "materialStrength", "600.5", {}, "\"600.5\" is not a whole number (digits with an optional sign, as in 45)" },
     { "WordForAngle", "rakeAngle", "ten", {}, "is not a whole number" },
+    { "LettersAfterAnAngle", "rakeAngle", "10abc", {}, "\"10abc\" is not a whole number" },
+    { "TwoSigns", "approachAngle", "+-45", {}, "\"+-45\" is not a whole number" },
+    { "BlankInsideAnAngle", "clearanceAngle", "1 0", {}, "\"1 0\" is not a whole number" },
+    { "ZeroByteInAngle", "clearanceAngle", std::string("8\0" "5", 3), {}, "\"8\\x005\" is not a whole number" },
     { "AngleOutOfRange", "approachAngle", "99999999999", {}, "out of the range of a whole number" },
+    { "AngleJustOutOfRange", "approachAngle", "2147483648", {}, "out of the range of a whole number" },
     { "DiameterTooLong", "partDiameter", "123.4567", {}, "8 characters long; the calculator keeps 7" },
     { "ExtentTooLong", "extent", "100.0001", {}, "the calculator keeps 7" },
     { "NoseRadiusTooLong", "noseRadius", "0.25", {}, "4 characters long; the calculator keeps 3" },
+    { "NoseRadiusWithABlankTooLong", "noseRadius", " 1.5", {}, "\" 1.5\" is 4 characters long; the calculator keeps 3" },
     { "CommaInDiameter", "partDiameter", "12,5", {}, "\"12,5\" has a comma; the decimal separator is a point" },
     { "CommaInNoseRadius", "noseRadius", "1,5", {}, "has a comma" },
     { "CastIronGradeForSteel", "toolGrade", "ВК8", {}, "the grade \"ВК8\" is not offered for steels" },
@@ -67,6 +76,41 @@ TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, BadValueRow, testing::ValuesIn(BadValues),
                          [](const testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+// What the window reads as typed, toch-calc takes, with the same results.
+struct TakenValue {
+    const char* column;
+    const char* value;
+    const char* sameAs;
+};
+
+static const TakenValue TakenValues[] = {
+    { "blankDiameter", " 55", "55" },      { "blankDiameter", "55 ", "55" },     { "partDiameter", "+50", "50" },
+    { "extent", "1e2", "100" },            { "extent", " 100.0 ", "100" },       { "noseRadius", " 1", "1" },
+    { "materialStrength", " 600", "600" }, { "materialStrength", "+600", "600" }, { "materialStrength", "0600", "600" },
+    { "rakeAngle", "+10", "10" },          { "rakeAngle", " 10 ", "10" },        { "approachAngle", "\t45", "45" },
+};
+
+TEST(BadInput, ValuesTheWindowReadsAsTypedAreTaken)
+{
+    std::vector<CsvJob> jobs;
+    for (const TakenValue& taken : TakenValues) {
+        jobs.push_back(With(ThroughTurningJob(), { { taken.column, taken.value } }));
+        jobs.push_back(With(ThroughTurningJob(), { { taken.column, taken.sameAs } }));
+    }
+    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), jobs.size() + 1);
+    for (std::size_t i = 0; i < std::size(TakenValues); ++i) {
+        const TakenValue& taken = TakenValues[i];
+        EXPECT_EQ(Cell(rows, 2 * i, taken.column), taken.value) << "inputs come out as read";
+        for (const std::string& column : ResultColumns)
+            EXPECT_EQ(Cell(rows, 2 * i, column), Cell(rows, 2 * i + 1, column))
+                << taken.column << " \"" << taken.value << "\", " << column;
+    }
+}
 
 TEST(BadInput, MessagesShowNoControlCharacterOrByteThatIsNotUtf8)
 {
