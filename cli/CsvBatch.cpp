@@ -31,6 +31,19 @@ static void Report(const std::string& inputName, long line, const std::string& m
     std::fprintf(stderr, "toch-calc: %s:%ld: %s\n", inputName.c_str(), line, message.c_str());
 }
 
+static bool HasSemicolon(const std::vector<std::string_view>& fields)
+{
+    for (std::string_view field : fields)
+        if (field.find(';') != std::string_view::npos) return true;
+    return false;
+}
+
+// what: "header" or "row"
+static std::string SemicolonHint(const char* what)
+{
+    return std::string("; the ") + what + " holds ';': the columns must be separated by commas";
+}
+
 static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
 {
     if (header.fault) {
@@ -67,7 +80,8 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
         missing += JobColumns[column].csvName;
     }
     if (!missing.empty()) {
-        Report(inputName, header.line, "header: required columns missing: " + missing);
+        Report(inputName, header.line, "header: required columns missing: " + missing
+               + (HasSemicolon(header.fields) ? SemicolonHint("header") : ""));
         good = false;
     }
     return good;
@@ -123,6 +137,7 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
         message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
     else
         message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
+    if (row.fields.size() < fieldCount && HasSemicolon(row.fields)) message += SemicolonHint("row");
     Report(inputName, row.line, message);
 }
 

@@ -1,6 +1,7 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
+#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -104,9 +105,58 @@ static int ChoiceCode(JobColumn column, std::string_view text)
     return NoChoice;
 }
 
+// Latin letters and the Cyrillic ones they are mistaken for
+static const struct { char latin; const char* cyrillic; } LatinLookAlikes[] = {
+    { 'A', Utf8(u8"А") }, { 'B', Utf8(u8"В") }, { 'C', Utf8(u8"С") }, { 'E', Utf8(u8"Е") }, { 'H', Utf8(u8"Н") },
+    { 'K', Utf8(u8"К") }, { 'M', Utf8(u8"М") }, { 'O', Utf8(u8"О") }, { 'P', Utf8(u8"Р") }, { 'T', Utf8(u8"Т") },
+    { 'X', Utf8(u8"Х") }, { 'Y', Utf8(u8"У") }, { 'a', Utf8(u8"а") }, { 'c', Utf8(u8"с") }, { 'e', Utf8(u8"е") },
+    { 'o', Utf8(u8"о") }, { 'p', Utf8(u8"р") }, { 'x', Utf8(u8"х") }, { 'y', Utf8(u8"у") },
+};
+
+// text with every Latin look-alike letter made Cyrillic; the Latin letters
+// it had go into changed, as "T, K".
+static std::string WithCyrillicLetters(std::string_view text, std::string& changed)
+{
+    std::string cyrillic;
+    for (char c : text) {
+        const char* replacement = nullptr;
+        for (const auto& letter : LatinLookAlikes)
+            if (letter.latin == c) replacement = letter.cyrillic;
+        if (!replacement) {
+            cyrillic += c;
+            continue;
+        }
+        cyrillic += replacement;
+        if (changed.find(c) == std::string::npos) {
+            if (!changed.empty()) changed += ", ";
+            changed += c;
+        }
+    }
+    return cyrillic;
+}
+
+// Why a text the column does not know may have been meant as one it does:
+// typed in Windows-1251, or with Latin letters that look like Cyrillic ones.
+static std::string UnknownTextHint(JobColumn column, std::string_view text)
+{
+    if (!IsUtf8(text)) {
+        std::string fromCp1251 = Cp1251ToUtf8(text);
+        if (ChoiceCode(column, fromCp1251) != NoChoice)
+            return " (it is " + QuotedValue(fromCp1251) + " in Windows-1251; toch-calc reads UTF-8)";
+        return " (it is not UTF-8 text; toch-calc reads UTF-8)";
+    }
+    std::string changed;
+    std::string cyrillic = WithCyrillicLetters(text, changed);
+    if (!changed.empty() && ChoiceCode(column, cyrillic) != NoChoice)
+        return " (it has Latin letters that look like Cyrillic ones: " + changed + "; in Cyrillic letters it is "
+             + QuotedValue(cyrillic) + ")";
+    return "";
+}
+
 static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
 {
-    message = "unknown text " + QuotedValue(text) + "; one of: " + AcceptedTexts(column) + ", or empty";
+    message = "unknown text " + QuotedValue(text) + UnknownTextHint(column, text) + "; one of: "
+            + AcceptedTexts(column) + ", or empty";
     if (column == WorkMaterialColumn) message += " (CarbonSteel)";
     if (column == MachiningModeColumn) message += " (Roughing)";
     return false;

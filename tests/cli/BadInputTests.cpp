@@ -14,13 +14,27 @@ struct BadValue {
     const char* message;  // what the message must say
 };
 
+// "проходной" and "16К20" as Windows-1251 bytes
+static const std::string ThroughTurningInCp1251 = "\xEF\xF0\xEE\xF5\xEE\xE4\xED\xEE\xE9";
+static const std::string LatheInCp1251 = "16\xCA" "20";
+
 static const BadValue BadValues[] = {
     { "UnknownCutter", "cutterType", "проходный", {}, "unknown text \"проходный\"; one of: проходной" },
-    { "LatinLetterInLathe", "machineModel", "16K20", {}, "unknown text \"16K20\"" },  // Latin K
+    { "LatinLetterInLathe", "machineModel", "16K20", {},
+      "unknown text \"16K20\" (it has Latin letters that look like Cyrillic ones: K; in Cyrillic letters it is \"16К20\")" },
+    { "LatinLettersInGrade", "toolGrade", "T15K6", {},
+      "unknown text \"T15K6\" (it has Latin letters that look like Cyrillic ones: T, K; in Cyrillic letters it is \"Т15К6\")" },
+    { "LatinLetterAmongCyrillicOnes", "cutterType", "пpoходной", {},
+      "(it has Latin letters that look like Cyrillic ones: p, o; in Cyrillic letters it is \"проходной\")" },
     { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text \"т15к6\"; one of" },
     { "BlankTypeCapitalised", "blankType", "Прокат", {}, "unknown text" },
     { "RoughnessWithComma", "roughness", "1,25", {}, "unknown text \"1,25\"" },
-    { "CutterNotUtf8", "cutterType", "\xFF\xFE", {}, "unknown text \"\\xFF\\xFE\"" },
+    { "CutterNotUtf8", "cutterType", "\xFF\xFE", {},
+      "unknown text \"\\xFF\\xFE\" (it is not UTF-8 text; toch-calc reads UTF-8)" },
+    { "CutterInWindows1251", "cutterType", ThroughTurningInCp1251, {},
+      "(it is \"проходной\" in Windows-1251; toch-calc reads UTF-8)" },
+    { "LatheInWindows1251", "machineModel", LatheInCp1251, {},
+      "unknown text \"16\\xCA20\" (it is \"16К20\" in Windows-1251; toch-calc reads UTF-8)" },
     { "EscapeSequenceInCutter", "cutterType", "\x1B[2Jпроходной", {}, "unknown text \"\\x1B[2Jпроходной\"" },
     { "TabInCutter", "cutterType", "проходной\t", {}, "unknown text \"проходной\\t\"" },
     { "UnknownMaterial", "workMaterial", "Steel", {}, "unknown text \"Steel\"; one of: CarbonSteel" },
@@ -156,6 +170,8 @@ static const std::vector<BrokenRow>& BrokenRows()
         { "a quoted field too long for the reader", "\"" + std::string(1 << 21, 'x') + "\"" + good.substr(good.find(',')),
           "stdin:3: the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it\n" },
         { "a quote left open", "проходной,\"Т15К6\n", "stdin:3: column toolGrade: a quoted field is not closed\n" },
+        { "a semicolon-separated row", "проходной;Т15К6;16К20\n",
+          "1 fields where the header has 17 (column toolGrade and after it missing); the row holds ';': the columns must be separated by commas" },
     };
     return rows;
 }
@@ -224,6 +240,17 @@ TEST(BadInput, ATooLongRecordIsNotBlamedOnAColumn)
     EXPECT_EQ(ParseCsv(run.out).size(), 2u);
 }
 
+TEST(BadInput, AWindows1251FileIsToldSo)
+{
+    std::string csv = CsvOf({ ThroughTurningJob() });
+    csv.replace(csv.find("проходной"), std::string("проходной").size(), ThroughTurningInCp1251);
+    ToolRun run = RunTochCalc({ "--csv", "-" }, csv);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("stdin:2: column cutterType: unknown text \"\\xEF\\xF0\\xEE\\xF5\\xEE\\xE4\\xED\\xEE\\xE9\" "
+                           "(it is \"проходной\" in Windows-1251; toch-calc reads UTF-8)"),
+              std::string::npos) << run.err;
+}
+
 // The other columns go out as read, so they must be UTF-8 as well.
 TEST(BadInput, OtherColumnsThatAreNotUtf8AreRejected)
 {
@@ -261,6 +288,19 @@ TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
     bad["extent"] = "long text";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ note, bad }, columns));
     EXPECT_NE(run.err.find("stdin:5: column extent"), std::string::npos) << run.err;
+}
+
+TEST(BadInput, ASemicolonSeparatedHeaderIsToldSo)
+{
+    std::string header;
+    for (const std::string& column : InputColumns) header += (header.empty() ? "" : ";") + column;
+    ToolRun run = RunTochCalc({ "--csv", "-" }, header + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("stdin:1: header: required columns missing: cutterType, toolGrade,"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("; the header holds ';': the columns must be separated by commas\n"), std::string::npos)
+        << run.err;
 }
 
 TEST(BadInput, AHeaderNameThatIsNotUtf8IsAnError)
