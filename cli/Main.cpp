@@ -21,8 +21,8 @@
 #endif
 
 static const char UsageText[] =
-    "Usage: toch-calc [--explain] [--report PATH] JOB OPTIONS...\n"
-    "       toch-calc --csv FILE [--explain]\n"
+    "Usage: toch-calc [--explain] [--report PATH] JOB OPTIONS... [--]\n"
+    "       toch-calc --csv FILE [--explain] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
     "whether the lathe can take it, and the main time, exactly as the calculator\n"
@@ -42,6 +42,9 @@ static void PrintHelp()
         "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
         "  -h, --help         show this help and exit\n"
         "  -V, --version      show the version and exit\n"
+        "  --                 ends the options\n"
+        "\nAn option's value is the next argument, or follows an equals sign (--extent=100);\n"
+        "a value that starts with -- goes only after an equals sign.\n"
         "\nJob options (CSV column in brackets); an option left out is left empty:\n");
     for (int column = 0; column < JobColumnCount; ++column) {
         const JobColumnInfo& info = JobColumns[column];
@@ -93,6 +96,10 @@ static int FindJobOption(std::string_view name)
     return -1;
 }
 
+// A value that would be taken for an option: one that starts with "--".
+// Negative numbers ("-5") are values.
+static bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
+
 int main(int argc, char** argv)
 {
     PrepareJobColumns();
@@ -100,9 +107,12 @@ int main(int argc, char** argv)
     SingleJob job;
     const char* csvPath = nullptr;
     bool anyJobOption = false;
+    bool optionsEnded = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // toch-calc takes no arguments but options.
+        if (optionsEnded) return UsageError("unexpected argument '" + ShownText(arg) + "' after '--'");
         if (arg == "-h" || arg == "--help") {
             PrintHelp();
             return ExitOk;
@@ -111,12 +121,15 @@ int main(int argc, char** argv)
             std::printf("toch-calc %s\n", TOCH_VERSION);
             return ExitOk;
         }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
         if (arg == "--explain") {
             job.explain = true;
             continue;
         }
-        if (arg.substr(0, 2) != "--" || arg.size() == 2)
-            return UsageError("unexpected argument '" + ShownText(arg) + "'");
+        if (arg.substr(0, 2) != "--") return UsageError("unexpected argument '" + ShownText(arg) + "'");
 
         // --name VALUE or --name=VALUE
         std::string_view name = arg.substr(2);
@@ -131,6 +144,10 @@ int main(int argc, char** argv)
             return UsageError("unknown option '--" + ShownText(name) + "'");
         if (!value) {
             if (i + 1 >= argc) return UsageError("option '--" + std::string(name) + "' needs a value");
+            if (LooksLikeOption(argv[i + 1]))
+                return UsageError("option '--" + std::string(name) + "' needs a value; '" + ShownText(argv[i + 1])
+                                  + "' after it is an option (a value that starts with -- goes as --"
+                                  + std::string(name) + "=VALUE)");
             value = argv[++i];
         }
 

@@ -139,11 +139,18 @@ TEST(CommandLine, UsageErrorsExitWithTwo)
     const UsageCase cases[] = {
         { {}, "nothing to calculate" },
         { { "--explain" }, "nothing to calculate" },
+        { { "--" }, "nothing to calculate" },
         { { "--cuter", "проходной" }, "unknown option '--cuter'" },
         { { "--cuter\x1B[2J\xFF", "проходной" }, "unknown option '--cuter\\x1B[2J\\xFF'" },
         { { "проходной" }, "unexpected argument 'проходной'" },
         { { "\x1B[2J" }, "unexpected argument '\\x1B[2J'" },
+        { { "--csv", "-", "--", "--explain" }, "unexpected argument '--explain' after '--'" },
+        { { "--", "-h" }, "unexpected argument '-h' after '--'" },
         { { "--cutter" }, "option '--cutter' needs a value" },
+        { { "--cutter", "--grade", "Т15К6" },
+          "option '--cutter' needs a value; '--grade' after it is an option (a value that starts with -- goes as --cutter=VALUE)" },
+        { { "--csv", "--explain" }, "option '--csv' needs a value; '--explain' after it is an option" },
+        { { "--report", "--" }, "option '--report' needs a value; '--' after it is an option" },
         { { "--cutter", "проходной", "--cutter", "расточной" }, "given twice" },
         { { "--csv", "-", "--cutter", "проходной" }, "job options do not go with it" },
         { { "--csv", "-", "--report", "x.txt" }, "does not go with --csv" },
@@ -157,15 +164,42 @@ TEST(CommandLine, UsageErrorsExitWithTwo)
     }
 }
 
+TEST(CommandLine, DoubleDashEndsTheOptions)
+{
+    std::vector<std::string> options = ThroughTurningOptions();
+    EXPECT_EQ(RunTochCalc(Plus(options, { "--" })).out, RunTochCalc(options).out);
+    ToolRun batch = RunTochCalc({ "--csv", "-", "--" }, CsvOf({ ThroughTurningJob() }));
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    EXPECT_EQ(batch.out, RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob() })).out);
+}
+
+TEST(CommandLine, NegativeNumbersAreValues)
+{
+    CsvJob job = With(ThroughTurningJob(), { { "rakeAngle", "-5" }, { "inclinationAngle", "-5" } });
+    ToolRun single = RunTochCalc(OptionsOf(job));
+    EXPECT_EQ(single.exitCode, 0) << single.err;
+    CsvRows batch = ParseCsv(RunTochCalc({ "--csv", "-" }, CsvOf({ job })).out);
+    EXPECT_NE(Cell(batch, 0, "cuttingForce"), "1619.803") << "the rake angle is read";
+    EXPECT_NE(single.out.find(Cell(batch, 0, "cuttingForce") + " Н\n"), std::string::npos) << single.out;
+}
+
+TEST(CommandLine, AValueThatStartsWithTwoDashesGoesAfterAnEqualsSign)
+{
+    ToolRun run = RunTochCalc({ "--cutter=--grade" });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("toch-calc: --cutter: unknown text \"--grade\""), std::string::npos) << run.err;
+}
+
 TEST(CommandLine, HelpAndVersion)
 {
     ToolRun help = RunTochCalc({ "--help" });
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("Usage: toch-calc", 0), 0u);
     for (const char* text : { "--csv FILE", "--explain", "--report PATH", "Exit status:", "проходной, подрезной",
-                              "CarbonSteel, ChromiumSteel", "[minorApproachAngle]",
+                              "CarbonSteel, ChromiumSteel", "[minorApproachAngle]", "  --                 ends the options",
                               "toch-calc --cutter проходной --grade Т15К6 --lathe 16К20" })
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(RunTochCalc({ "-h" }).out, help.out);
     ToolRun version = RunTochCalc({ "--version" });
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("toch-calc ", 0), 0u);
