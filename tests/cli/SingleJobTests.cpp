@@ -42,6 +42,44 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
 }
 
+// Jobs the final check refuses: their results are shown, the verdict is
+// empty, and the exit status is 3, in both modes.
+struct FailedJob {
+    const char* name;
+    CsvJob      changes;  // to the through-turning job
+    const char* shown;    // a result the page shows
+};
+
+static const FailedJob FailedJobs[] = {
+    { "boring a blank of diameter -2", { { "cutterType", "расточной" }, { "partDiameter", "2" }, { "blankDiameter", "-2" } },
+      "Частота вращения шпинделя:            -34666.702 мин -1" },
+    { "an extent of 1e999", { { "extent", "1e999" } }, "Основное время:                     бесконечность мин" },
+    { "through turning with no length", { { "extent", "" } }, "Основное время:                            0.012 мин" },
+};
+
+TEST(SingleJob, JobsThatFailTheFinalCheckExitWithThree)
+{
+    std::vector<CsvJob> jobs;
+    for (const FailedJob& failed : FailedJobs) {
+        CsvJob job = With(ThroughTurningJob(), failed.changes);
+        jobs.push_back(job);
+        ToolRun run = RunTochCalc(OptionsOf(job));
+        EXPECT_EQ(run.exitCode, 3) << failed.name;
+        EXPECT_NE(run.out.find(std::string(failed.shown) + "\n"), std::string::npos) << failed.name << ":\n" << run.out;
+        EXPECT_EQ(run.out.find("Обработка"), std::string::npos) << failed.name << ": no verdict";
+        EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
+    }
+    ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
+    EXPECT_EQ(batch.exitCode, 3);
+    EXPECT_EQ(batch.err, "");
+    CsvRows rows = ParseCsv(batch.out);
+    ASSERT_EQ(rows.size(), jobs.size() + 1);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        EXPECT_EQ(Cell(rows, i, "valid"), "0") << FailedJobs[i].name;
+        EXPECT_EQ(Cell(rows, i, "verdict"), "") << FailedJobs[i].name;
+    }
+}
+
 TEST(SingleJob, ExplainWritesTheWordsForValuesThatAreNotFiniteInUtf8)
 {
     ToolRun run = RunTochCalc(Plus(OptionsOf(With(ThroughTurningJob(), { { "extent", "1e999" } })), { "--explain" }));
