@@ -5,7 +5,9 @@
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "machine/MachinePassport.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -60,7 +62,9 @@ void PrepareJobColumns()
     for (std::vector<Choice>& column : choices) column.clear();
     AddListChoices(CutterTypeColumn, CutterTypeList);
     AddListChoices(ToolGradeColumn, ToolGradeList);
-    AddListChoices(MachineModelColumn, MachineModelList);
+    // The built-in lathes and those of a passport file read before
+    for (int lathe = 0; lathe < KnownLatheCount(); ++lathe)
+        choices[MachineModelColumn].push_back({ Cp1251ToUtf8(PassportOf(lathe)->model), lathe });
     AddListChoices(BlankTypeColumn, BlankTypeList);
     AddListChoices(RoughnessColumn, RoughnessList);
     for (const auto& m : WorkMaterialNames)
@@ -177,6 +181,17 @@ static bool StoreListText(JobColumn column, std::string_view text, const char (&
     return true;
 }
 
+// A lathe, built in or of the passport file, goes in as its model text.
+static bool StoreLathe(std::string_view text, CalcRecord& r, std::string& message)
+{
+    if (text.empty()) return true;
+    int lathe = ChoiceCode(MachineModelColumn, text);
+    if (lathe == NoChoice) return RefuseUnknownText(MachineModelColumn, text, message);
+    std::snprintf(r.machineModel, sizeof r.machineModel, "%s", PassportOf(lathe)->model);
+    r.machineModelIndex = lathe;
+    return true;
+}
+
 // A material or a mode; an empty text leaves the code of a fresh input page.
 template <typename Code>
 static bool StoreChoiceCode(JobColumn column, std::string_view text, Code& code, std::string& message)
@@ -249,7 +264,7 @@ bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::
     switch (column) {
     case CutterTypeColumn:         return StoreListText(column, text, CutterTypeList, r.cutterType, r.cutterTypeIndex, message);
     case ToolGradeColumn:          return StoreListText(column, text, ToolGradeList, r.toolGrade, r.toolGradeIndex, message);
-    case MachineModelColumn:       return StoreListText(column, text, MachineModelList, r.machineModel, r.machineModelIndex, message);
+    case MachineModelColumn:       return StoreLathe(text, r, message);
     case WorkMaterialColumn:       return StoreChoiceCode(column, text, r.workMaterial, message);
     case MaterialStrengthColumn:   return StoreWholeNumber(text, r.materialStrength, message);
     case MachiningModeColumn:      return StoreChoiceCode(column, text, r.machiningMode, message);

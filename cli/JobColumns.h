@@ -28,7 +28,7 @@ extern const JobColumnInfo JobColumns[JobColumnCount];
 
 // Makes the UTF-8 forms of the list texts, before any job; a later call
 // makes the same again.
-void PrepareJobColumns();
+void PrepareJobColumns();   // after the passport file of --lathes, if any, is read
 
 // Starts a job in r: an empty record with carbon steel and roughing, as on
 // a fresh input page.

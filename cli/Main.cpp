@@ -7,6 +7,8 @@
 #include "MessageText.h"
 #include "SingleJob.h"
 #include "Utf8Literal.h"
+#include "core/Cp1251.h"
+#include "machine/LathesFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,14 +17,15 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #ifndef TOCH_VERSION
 #define TOCH_VERSION "unknown"
 #endif
 
 static const char UsageText[] =
-    "Usage: toch-calc [--explain] [--report PATH] JOB OPTIONS... [--]\n"
-    "       toch-calc --csv FILE [--explain] [--]\n"
+    "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] JOB OPTIONS... [--]\n"
+    "       toch-calc [--lathes FILE] --csv FILE [--explain] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
     "whether the lathe can take it, and the main time, exactly as the calculator\n"
@@ -40,6 +43,9 @@ static void PrintHelp()
         "  --explain          also show every working value behind the results (with --csv:\n"
         "                     one more column per value, after the fixed columns)\n"
         "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
+        "  --lathes FILE      also know the lathes of the passport file FILE, as the window\n"
+        "                     knows those of its lathes.txt (the format is in the help\n"
+        "                     document); without it only the three built-in lathes\n"
         "  -h, --help         show this help and exit\n"
         "  -V, --version      show the version and exit\n"
         "  --                 ends the options\n"
@@ -78,7 +84,7 @@ static void PrintHelp()
         "are not UTF-8 escaped (\\t, \\x1B, \\xFF).\n"
         "\nExit status:\n"
         "  0  every job computed and passed the final check\n"
-        "  1  a job or a CSV row was rejected by the input checks\n"
+        "  1  a job or a CSV row was rejected by the input checks, or --lathes refused a lathe\n"
         "  2  bad command line, unreadable input, or a bad CSV header (a required column\n"
         "     missing or given twice, a name that is not UTF-8)\n"
         "  3  every job computed, but one failed the final check (valid 0)\n"
@@ -108,12 +114,26 @@ static int FindJobOption(std::string_view name)
 // Negative numbers ("-5") are values.
 static bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
 
+// The lathes of the passport file join the built-in ones; each refused
+// lathe is reported. False when the file is not there.
+static bool LoadLathes(const char* path, bool& anyRefused)
+{
+    std::string shownPath = ShownText(path), fileName;
+    if (!Utf8ToCp1251(shownPath, fileName)) fileName = "--lathes";
+    std::vector<std::string> refusals;
+    if (!LoadLathesFile(path, fileName.c_str(), refusals)) return false;
+    for (const std::string& refusal : refusals)
+        std::fprintf(stderr, "toch-calc: %s\n", Cp1251ToUtf8(refusal).c_str());
+    anyRefused = !refusals.empty();
+    return true;
+}
+
 int main(int argc, char** argv)
 {
-    PrepareJobColumns();
-
     SingleJob job;
     const char* csvPath = nullptr;
+    const char* lathesPath = nullptr;
+    bool wantHelp = false;
     bool anyJobOption = false;
     bool optionsEnded = false;
 
@@ -122,8 +142,8 @@ int main(int argc, char** argv)
         // toch-calc takes no arguments but options.
         if (optionsEnded) return UsageError("unexpected argument '" + ShownText(arg) + "' after '--'");
         if (arg == "-h" || arg == "--help") {
-            PrintHelp();
-            return ExitOk;
+            wantHelp = true;
+            continue;
         }
         if (arg == "-V" || arg == "--version") {
             std::printf("toch-calc %s\n", TOCH_VERSION);
@@ -148,7 +168,7 @@ int main(int argc, char** argv)
             name = name.substr(0, equals);
         }
         int column = FindJobOption(name);
-        if (column < 0 && name != "csv" && name != "report")
+        if (column < 0 && name != "csv" && name != "report" && name != "lathes")
             return UsageError("unknown option '--" + ShownText(name) + "'");
         if (!value) {
             if (i + 1 >= argc) return UsageError("option '--" + std::string(name) + "' needs a value");
@@ -159,12 +179,28 @@ int main(int argc, char** argv)
             value = argv[++i];
         }
 
-        const char** slot = column >= 0 ? &job.values[column] : name == "csv" ? &csvPath : &job.reportPath;
+        const char** slot = column >= 0     ? &job.values[column]
+                          : name == "csv"    ? &csvPath
+                          : name == "lathes" ? &lathesPath
+                                             : &job.reportPath;
         if (*slot) return UsageError("option '--" + std::string(name) + "' given twice");
         *slot = value;
         anyJobOption = anyJobOption || column >= 0;
     }
 
+    bool lathesRefused = false;
+    if (lathesPath && !LoadLathes(lathesPath, lathesRefused)) {
+        std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(lathesPath).c_str(), std::strerror(ENOENT));
+        return ExitUsage;
+    }
+    PrepareJobColumns();
+    if (wantHelp) {
+        PrintHelp();
+        return lathesRefused ? ExitRejectedInput : ExitOk;
+    }
+
+    // A refused lathe says so in the exit status of a run that went well.
+    auto withLathes = [lathesRefused](int code) { return lathesRefused && code == ExitOk ? ExitRejectedInput : code; };
     if (csvPath) {
         if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
         if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
@@ -176,8 +212,8 @@ int main(int argc, char** argv)
         }
         ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain);
         if (!standardInput) close(input);
-        return code;
+        return withLathes(code);
     }
     if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");
-    return RunSingleJob(job);
+    return withLathes(RunSingleJob(job));
 }

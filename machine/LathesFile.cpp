@@ -316,7 +316,7 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
     EndBlock(reader);
 }
 
-bool LoadLathesFile(const char* path, std::vector<std::string>& refusals)
+bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (!file && errno == ENOENT) return false;
@@ -331,10 +331,10 @@ bool LoadLathesFile(const char* path, std::vector<std::string>& refusals)
         std::fclose(file);
     }
     if (!read)
-        refusals.push_back(std::string(path) + ": файл не удалось прочитать");
+        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать");
     else if (bytes.size() > LargestLathesFileBytes)
-        refusals.push_back(std::string(path) + ": файл больше " + LargestLathesFileText + " и не прочитан");
+        refusals.push_back(std::string(fileName) + ": файл больше " + LargestLathesFileText + " и не прочитан");
     else
-        ReadLathes(bytes, path, fileLathes, refusals);
+        ReadLathes(bytes, fileName, fileLathes, refusals);
     return true;
 }

@@ -58,9 +58,10 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
 // Adds the lathes of the passport file at path to the known lathes
 // (fileLathes): the lathe list, FindPassport and the pass then take them as
 // they take the built-in ones. Messages as ReadLathes gives them, naming the
-// file by path; a file that cannot be read, or is too large to be a
-// passport file, is one message. The file is only read. Returns false when
-// there is no file at path: then nothing is added and nothing refused.
-bool LoadLathesFile(const char* path, std::vector<std::string>& refusals);
+// file by fileName (Windows-1251); a file that cannot be read, or is too
+// large to be a passport file, is one message. The file is only read.
+// Returns false when there is no file at path: then nothing is added and
+// nothing refused.
+bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals);
 
 #endif

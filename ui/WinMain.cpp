@@ -90,7 +90,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     if (HandOverToFirstInstance()) return 0;
     if (!previousInstance) RegisterMainWindowClass();
     std::vector<std::string> refusedLathes;
-    LoadLathesFile(LathesFileName, refusedLathes);
+    LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
 
     // Not resizable, no maximize box; shown normally whatever the start state.
     HWND window = CreateWindowExA(0, MainWindowClass, WindowTitle, WS_SYSMENU | WS_MINIMIZEBOX,

@@ -299,17 +299,17 @@ TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReported)
     fs::create_directory(folder / "lathes.txt");
     std::size_t knownBefore = fileLathes.size();
     std::vector<std::string> refusals;
-    EXPECT_FALSE(LoadLathesFile((folder / "none.txt").string().c_str(), refusals));
+    EXPECT_FALSE(LoadLathesFile((folder / "none.txt").string().c_str(), "none.txt", refusals));
     EXPECT_EQ(refusals, std::vector<std::string>{});
     std::string unreadable = (folder / "lathes.txt").string();
-    EXPECT_TRUE(LoadLathesFile(unreadable.c_str(), refusals));
+    EXPECT_TRUE(LoadLathesFile(unreadable.c_str(), unreadable.c_str(), refusals));
     EXPECT_EQ(refusals, std::vector<std::string>{ unreadable + ": файл не удалось прочитать" });
 
     std::string large = (folder / "large.txt").string();
     std::ofstream(large, std::ios::binary) << std::string((1 << 20) + 1, '#');
     refusals.clear();
-    EXPECT_TRUE(LoadLathesFile(large.c_str(), refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{ large + ": файл больше 1 МБ и не прочитан" });
+    EXPECT_TRUE(LoadLathesFile(large.c_str(), "large.txt", refusals));
+    EXPECT_EQ(refusals, std::vector<std::string>{ "large.txt: файл больше 1 МБ и не прочитан" });
     EXPECT_EQ(fileLathes.size(), knownBefore);
     fs::remove_all(folder);
 }

@@ -134,6 +134,6 @@ const HandCheckedJob HandCheckedJobs[HandCheckedJobCount] = {
         .extent = "100", .rakeAngle = "10", .clearanceAngle = "8", .inclinationAngle = "0", .approachAngle = "45",
         .minorApproachAngle = "15", .noseRadius = "1" },
       false,
-      { "Растачивание", "-2.000" },
+      { "Растачивание", "-2.000", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr },
       nullptr },
 };

@@ -1,0 +1,99 @@
+// --lathes: toch-calc knows the lathes of a passport file as the window
+// knows those of its lathes.txt, and writes the same report for a job on
+// one of them; without the option only the three built-in lathes.
+#include "CsvText.h"
+#include "RunTochCalc.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A lathe with lists, the stepless one of the window's scenario, and one
+// whose efficiency is wrong.
+const char LathesFile[] =
+    "# Станки цеха\n"
+    "станок = ТВ-320\nмощность = 5.5\nкпд = 0.8\n"
+    "продольные подачи = 0.07 0.14 0.28 0.56 1.12\nпоперечные подачи = 0.035 0.07 0.14 0.28 0.56\n"
+    "частоты вращения = 20 40 80 160 315 630 1250\n"
+    "\n"
+    "станок = 16К20Ф3 учебный\nмощность = 11\nкпд = 0.75\n"
+    "продольные подачи = 0.01-2.8\nпоперечные подачи = 0.005-1.4\nчастоты вращения = 10-2000\n"
+    "\n"
+    "станок = 1К62\nмощность = 10\nкпд = 1.5\n"
+    "продольные подачи = 0.07-4.16\nпоперечные подачи = 0.035-2.08\nчастоты вращения = 12.5-2000\n";
+
+// The refusal names the file as the option gave it.
+std::string Refusal(const std::string& path)
+{
+    return "toch-calc: " + path + ", строка 18: КПД должен быть больше 0 и не больше 1, а не «1.5»; станок «1К62» не принят\n";
+}
+
+std::string LathesPath()
+{
+    std::string path = TemporaryPath("lathes.txt");
+    WriteFile(path, LathesFile);
+    return path;
+}
+
+std::vector<std::string> JobOn(const char* lathe)
+{
+    return OptionsOf(With(ThroughTurningJob(), { { "machineModel", lathe } }));
+}
+
+}
+
+TEST(LathesOption, AJobOnAFileLatheIsFittedToItsSeries)
+{
+    std::string path = LathesPath();
+    ToolRun run = RunTochCalc(Plus({ "--lathes", path }, JobOn("ТВ-320")));
+    EXPECT_EQ(run.exitCode, 1) << "a lathe of the file was refused";
+    EXPECT_EQ(run.err, Refusal(path));
+    EXPECT_NE(run.out.find("0.280 мм/об"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("630.000 мин -1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Обработка возможна"), std::string::npos) << run.out;
+}
+
+// The window writes these bytes for the same job on the same file lathe
+// (tests/scenarios/own-lathe.scn).
+TEST(LathesOption, TheReportIsTheWindows)
+{
+    std::string report = TemporaryPath("Result.txt");
+    ToolRun run = RunTochCalc(Plus({ "--lathes", LathesPath(), "--report", report }, JobOn("16К20Ф3 учебный")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(ReadFile(report), ReadFile(std::string(TOCH_TESTS_DIR) + "/core/golden/file-lathe-stepless-roughing.txt"));
+}
+
+TEST(LathesOption, BatchesKnowTheFileLathesToo)
+{
+    CsvJob job = With(ThroughTurningJob(), { { "machineModel", "ТВ-320" } });
+    std::string path = LathesPath();
+    ToolRun run = RunTochCalc({ "--lathes", path, "--csv", "-" }, CsvOf({ job }));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, Refusal(path));
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Cell(rows, 0, "feed"), "0.280");
+    EXPECT_EQ(Cell(rows, 0, "valid"), "1");
+}
+
+TEST(LathesOption, WithoutItOnlyTheBuiltInLathes)
+{
+    ToolRun run = RunTochCalc(JobOn("ТВ-320"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("unknown text \"ТВ-320\"; one of: 16К20, 16Б16П, 1Г340"), std::string::npos) << run.err;
+}
+
+TEST(LathesOption, HelpListsTheLathesItKnows)
+{
+    ToolRun run = RunTochCalc({ "--lathes", LathesPath(), "--help" });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("16К20, 16Б16П, 1Г340, ТВ-320, 16К20Ф3 учебный"), std::string::npos) << run.out;
+}
+
+TEST(LathesOption, AMissingFileIsAnError)
+{
+    ToolRun run = RunTochCalc(Plus({ "--lathes", TemporaryPath("no-lathes.txt") }, JobOn("16К20")));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
