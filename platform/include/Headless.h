@@ -33,10 +33,11 @@ struct ShellRequest {
     bool handed;               // the file was there to hand to the desktop
 };
 
-// Forgets every window, class, menu and record of an earlier run and
-// installs the headless backend. driver is called each time the program
-// waits for input; it returns false when the user has nothing more to do
-// (the program's GetMessageA then throws platform::NoMoreInput).
+// Forgets every window, class, menu, record and clipboard text of an
+// earlier run and installs the headless backend. driver is called each
+// time the program waits for input; it returns false when the user has
+// nothing more to do (the program's GetMessageA then throws
+// platform::NoMoreInput).
 void Start(std::function<bool()> driver);
 
 const std::vector<Box>& Boxes();

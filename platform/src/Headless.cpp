@@ -148,6 +148,7 @@ void Start(std::function<bool()> driver)
     openBoxes.clear();
     shellRequests.clear();
     beeps.clear();
+    for (Selection which : {Selection::Clipboard, Selection::Primary}) TheHeadless().SetSelectionText(which, "");
     TheHeadless().driver = std::move(driver);
     SetBackend(&TheHeadless());
 }
