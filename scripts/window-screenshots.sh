@@ -46,11 +46,12 @@ shoot() {
         eval "$(xdotool getwindowgeometry --shell "$window")"
         frameX=$X frameY=$Y
         pageX=$((X + 5)) pageY=$((Y + 19 + 5))
-        xdotool key alt+h; pause; xdotool key Down Return ;;
+        xdotool key alt+h Down Return ;;
     wine)
         frameX=3 frameY=22
         pageX=3 pageY=41
-        xdotool mousemove 300 200 key F10; pause; xdotool key Right Down; pause; xdotool key Return ;;
+        settle="sleep 0.3"
+        xdotool mousemove 300 200 key F10; $settle; xdotool key Right Down; $settle; xdotool key Return ;;
     esac
     barX=$pageX
     barY=$((pageY + $(py 215)))

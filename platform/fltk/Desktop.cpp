@@ -22,6 +22,7 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -115,6 +116,50 @@ static UINT VirtualKey(int key)
 class TopWindow;
 static std::map<HWND, TopWindow*> topWindows;
 
+// One event of the mouse or the keyboard as the toolkit told it. Each is
+// made into messages only once the program has taken every message of the
+// events before it, as Windows reads its input: a click that drops a list
+// lands in the list however soon the next click follows it.
+struct Input {
+    HWND window;          // the top-level window it came to
+    int event;            // FL_PUSH, FL_DRAG, FL_RELEASE, FL_MOVE, FL_MOUSEWHEEL, FL_KEYDOWN or FL_KEYUP
+    int x, y;             // in the client area
+    int button, clicks, dy;
+    int key, state;       // Fl::event_key(), Fl::event_state()
+    std::string text;     // Fl::event_text()
+    XEvent raw;           // the display's key or button event, type 0 for others
+};
+
+static std::deque<Input> pendingInput;
+static bool inputTaken = false;   // an event was made into messages since the program last waited
+static void TakeInput(const Input& input);
+
+// A paste the user asked for, waiting for the text of the X selection;
+// the input after it waits too, as it would for Windows' WM_PASTE. An
+// owner of the selection that does not answer in time is given up.
+struct PendingPaste {
+    HWND edit = nullptr;
+    platform::Selection which = platform::Selection::Clipboard;
+    int at = 0;           // the primary selection goes in at this character
+    std::chrono::steady_clock::time_point deadline;
+};
+static PendingPaste pendingPaste;
+
+// Windows-1251 of toolkit text; a character it lacks becomes '?', as
+// Windows makes of pasted text.
+static std::string ProgramText(const std::string& utf8)
+{
+    std::string program, one;
+    for (std::size_t i = 0; i < utf8.size();) {
+        int length = 0;
+        fl_utf8decode(utf8.c_str() + i, utf8.c_str() + utf8.size(), &length);
+        length = std::max(length, 1);
+        program += Utf8ToCp1251(utf8.substr(i, static_cast<std::size_t>(length)), one) ? one : "?";
+        i += static_cast<std::size_t>(length);
+    }
+    return program;
+}
+
 static void MenuCommand(Fl_Widget* widget, void* data);
 static void CloseBox(Fl_Widget* widget, void*);
 
@@ -138,6 +183,18 @@ public:
     }
 
     HWND window;
+
+    void show() override
+    {
+        Fl_Double_Window::show();
+        WriteTitle();
+    }
+
+    void Title(const std::string& utf8)
+    {
+        copy_label(utf8.c_str());
+        WriteTitle();
+    }
 
     int ClientTop() const { return menuBar ? MenuBarHeight : 0; }
 
@@ -177,9 +234,7 @@ public:
         if (!menuBar || items.empty()) return false;
         for (std::size_t i = 0; i < items.size() && items[i].text; i = NextTitle(i)) {
             if (MnemonicOf(items[i].text) != letter) continue;
-            const Fl_Menu_Item* picked = items.data()->pulldown(menuBar->x(), menuBar->y(), menuBar->w(), menuBar->h(),
-                                                                &items[i], menuBar, nullptr, 1);
-            menuBar->picked(picked);
+            OpenMenu(&items[i]);
             return true;
         }
         return false;
@@ -234,26 +289,23 @@ protected:
             return 1;
         case FL_PUSH:
             if (Fl::event_y() < ClientTop() && IsWindowEnabled(window)) return Fl_Double_Window::handle(event);
-            Press(Fl::event_x(), Fl::event_y() - ClientTop());
+            Receive(event);
             return 1;
         case FL_DRAG:
-            Drag(Fl::event_x(), Fl::event_y() - ClientTop());
-            return 1;
         case FL_RELEASE:
-            Release(Fl::event_x(), Fl::event_y() - ClientTop());
-            return 1;
-        case FL_MOVE:
-            if (HWND under = WindowAt(window, Fl::event_x(), Fl::event_y() - ClientTop())) Post(under, WM_MOUSEMOVE);
-            ShowCursorAt(Fl::event_x(), Fl::event_y());
-            return Fl_Double_Window::handle(event);
         case FL_MOUSEWHEEL:
-            if (droppedCombo) Scroll(Fl::event_dy());
-            return 1;
         case FL_KEYDOWN:
         case FL_SHORTCUT:
-            return IsWindowEnabled(window) ? KeyDown() : 1;
         case FL_KEYUP:
-            return IsWindowEnabled(window) ? KeyUp() : 1;
+            Receive(event);
+            return 1;
+        case FL_MOVE:
+            Receive(event);
+            ShowCursorAt(Fl::event_x(), Fl::event_y());
+            return Fl_Double_Window::handle(event);
+        case FL_PASTE:
+            Pasted(Fl::event_text() ? std::string(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())) : "");
+            return 1;
         case FL_HIDE:
             // Unmapped while the program shows it: the user minimized it
             // through the window manager. Mapped again while minimized:
@@ -268,8 +320,47 @@ protected:
         }
     }
 
+public:
+    void TakeMouse(const Input& input)
+    {
+        switch (input.event) {
+        case FL_PUSH: Press(input); break;
+        case FL_DRAG: Drag(input); break;
+        case FL_RELEASE: Release(input); break;
+        case FL_MOVE:
+            if (HWND under = WindowAt(window, input.x, input.y)) Post(under, WM_MOUSEMOVE);
+            break;
+        case FL_MOUSEWHEEL:
+            if (droppedCombo) Scroll(input.dy);
+            break;
+        default: break;
+        }
+    }
+
+    void TakeKey(const Input& input)
+    {
+        if (!IsWindowEnabled(window)) return;
+        if (input.event == FL_KEYUP) KeyUp(input);
+        else KeyDown(input);
+    }
+
 private:
     Fl_Menu_Bar* menuBar = nullptr;
+
+    // The title as every window manager and tool reads it: FLTK 1.3 writes
+    // its UTF-8 bytes into WM_NAME as a Latin-1 STRING, so it is written
+    // again as the ICCCM asks, as COMPOUND_TEXT (STRING when Latin-1 holds
+    // it). _NET_WM_NAME keeps FLTK's UTF-8.
+    void WriteTitle()
+    {
+        if (!shown()) return;
+        char* title = const_cast<char*>(label() ? label() : "");
+        XTextProperty property;
+        if (Xutf8TextListToTextProperty(fl_display, &title, 1, XStdICCTextStyle, &property) < Success) return;
+        XSetWMName(fl_display, fl_xid(this), &property);
+        XSetWMIconName(fl_display, fl_xid(this), &property);
+        XFree(property.value);
+    }
     std::vector<Fl_Menu_Item> items;
     std::deque<std::string> labels;
     std::deque<Fl_Multi_Label> multiLabels;
@@ -329,6 +420,17 @@ private:
         label.labelb = item.text;
         label.typeb = FL_NORMAL_LABEL;
         label.label(&item);
+    }
+
+    // The menu runs a loop of the toolkit's own, which takes the events
+    // that came after the one that opened it: the keys and buttons not yet
+    // made into messages go back to the display's queue for it.
+    void OpenMenu(const Fl_Menu_Item* title)
+    {
+        for (auto it = pendingInput.rbegin(); it != pendingInput.rend(); ++it)
+            if (it->raw.type) XPutBackEvent(fl_display, &it->raw);
+        pendingInput.clear();
+        menuBar->picked(items.data()->pulldown(menuBar->x(), menuBar->y(), menuBar->w(), menuBar->h(), title, menuBar, nullptr, 1));
     }
 
     std::size_t NextTitle(std::size_t title) const
@@ -396,20 +498,69 @@ private:
         if (index >= 0 && index < count) Post(droppedCombo, platform::PickListItemMessage, static_cast<WPARAM>(index));
     }
 
-    void Press(int x, int y)
+    // The event as it came, queued or made into messages at once.
+    void Receive(int event)
+    {
+        Input input{window, event, Fl::event_x(), Fl::event_y() - ClientTop(), Fl::event_button(), Fl::event_clicks(),
+                    Fl::event_dy(), Fl::event_key(), Fl::event_state(), "", XEvent{}};
+        // The toolkit makes events of its own too (moves of the mouse),
+        // with a shorter stand-in for the display's event.
+        int rawType = event == FL_PUSH || event == FL_MOUSEWHEEL ? ButtonPress
+                      : event == FL_RELEASE                      ? ButtonRelease
+                      : event == FL_KEYUP                        ? KeyRelease
+                      : event == FL_KEYDOWN || event == FL_SHORTCUT ? KeyPress : 0;
+        if (rawType && fl_xevent && fl_xevent->type == rawType) input.raw = *fl_xevent;
+        if (event == FL_KEYDOWN || event == FL_SHORTCUT) {
+            input.event = FL_KEYDOWN;
+            if (Fl::event_text()) input.text.assign(Fl::event_text(), static_cast<std::size_t>(std::max(Fl::event_length(), 0)));
+        }
+        if (inputTaken || !pendingInput.empty() || pendingPaste.edit) pendingInput.push_back(std::move(input));
+        else TakeInput(input);
+    }
+
+    enum { CtrlV = 0x16 };
+
+    // Asks for the text of an X selection to paste into an edit.
+    void RequestPaste(HWND edit, platform::Selection which, int at)
+    {
+        pendingPaste = {edit, which, at, std::chrono::steady_clock::now() + std::chrono::seconds(2)};
+        Fl::paste(*this, which == platform::Selection::Clipboard ? 1 : 0);
+    }
+
+    // The selection's text arrived: the layer keeps it, and the edit
+    // pastes it as Ctrl+V (or the middle button) asked.
+    static void Pasted(const std::string& utf8)
+    {
+        PendingPaste paste = pendingPaste;
+        pendingPaste = {};
+        if (!paste.edit || !IsWindow(paste.edit)) return;
+        platform::CurrentBackend().platform::Backend::SetSelectionText(paste.which, ProgramText(utf8));
+        if (paste.which == platform::Selection::Clipboard) Post(paste.edit, WM_CHAR, CtrlV);
+        else Post(paste.edit, platform::PastePrimaryMessage, static_cast<WPARAM>(paste.at));
+    }
+
+    void Press(const Input& input)
     {
         if (!IsWindowEnabled(window)) {
             fl_beep();
             return;
         }
         if (droppedCombo) {
-            PressOnList(x, y);
+            PressOnList(input.x, input.y);
             return;
         }
-        HWND target = WindowAt(window, x, y);
+        HWND target = WindowAt(window, input.x, input.y);
         if (!target || target == window || !EnabledInTree(target)) return;
         RECT place = PlaceInRoot(target, window);
-        Post(target, WM_LBUTTONDOWN, 1, MAKELPARAM(x - place.left, y - place.top));
+        bool edit = ClassOf(target) == "EDIT";
+        if (input.button == FL_MIDDLE_MOUSE && edit) {
+            RequestPaste(target, platform::Selection::Primary, EditCharacterAt(target, input.x - place.left));
+            return;
+        }
+        if (input.button != FL_LEFT_MOUSE) return;
+        WPARAM keys = MK_LBUTTON | ((input.state & FL_SHIFT) ? MK_SHIFT : 0);
+        Post(target, edit && input.clicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys,
+             MAKELPARAM(input.x - place.left, input.y - place.top));
         if (ClassOf(target) == "COMBOBOX") {
             Post(target, CB_SHOWDROPDOWN, TRUE);
             return;
@@ -419,18 +570,30 @@ private:
         redraw();
     }
 
-    void Drag(int x, int y)
-    {
-        if (!pressed || ClassOf(pressed) != "BUTTON" || (StyleOf(pressed) & BS_TYPEMASK) > BS_DEFPUSHBUTTON) return;
-        SetPushedButton(Inside(PlaceInRoot(pressed, window), x, y) ? pressed : nullptr);
-        redraw();
-    }
-
-    void Release(int x, int y)
+    // An edit selects as far as the mouse goes, inside it or not; a push
+    // button shows pushed while the mouse is on it.
+    void Drag(const Input& input)
     {
         if (!pressed) return;
         RECT place = PlaceInRoot(pressed, window);
-        if (Inside(place, x, y)) Post(pressed, WM_LBUTTONUP, 0, MAKELPARAM(x - place.left, y - place.top));
+        if (ClassOf(pressed) == "EDIT") {
+            Post(pressed, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(input.x - place.left, input.y - place.top));
+            return;
+        }
+        if (ClassOf(pressed) != "BUTTON" || (StyleOf(pressed) & BS_TYPEMASK) > BS_DEFPUSHBUTTON) return;
+        SetPushedButton(Inside(place, input.x, input.y) ? pressed : nullptr);
+        redraw();
+    }
+
+    // The toolkit gathers moves of the mouse and may tell the last after
+    // the release: an edit selects up to where the button came up.
+    void Release(const Input& input)
+    {
+        if (!pressed || input.button != FL_LEFT_MOUSE) return;
+        RECT place = PlaceInRoot(pressed, window);
+        LPARAM at = MAKELPARAM(input.x - place.left, input.y - place.top);
+        if (ClassOf(pressed) == "EDIT") Post(pressed, WM_MOUSEMOVE, MK_LBUTTON, at);
+        if (Inside(place, input.x, input.y) || ClassOf(pressed) == "EDIT") Post(pressed, WM_LBUTTONUP, 0, at);
         pressed = nullptr;
         SetPushedButton(nullptr);
         redraw();
@@ -443,7 +606,7 @@ private:
     }
 
     // Keys while a list is dropped move in the list.
-    int ListKey(int key)
+    void ListKey(int key)
     {
         int count = ItemCount();
         switch (key) {
@@ -452,74 +615,90 @@ private:
         case FL_Enter: case FL_KP_Enter:
             if (highlighted >= 0) Post(droppedCombo, platform::PickListItemMessage, static_cast<WPARAM>(highlighted));
             else Post(droppedCombo, CB_SHOWDROPDOWN, FALSE);
-            return 1;
+            return;
         case FL_Escape: case FL_Tab:
             Post(droppedCombo, CB_SHOWDROPDOWN, FALSE);
-            return 1;
+            return;
         default:
-            return 1;
+            return;
         }
         ScrollToHighlighted();
         redraw();
-        return 1;
     }
 
-    int KeyDown()
+    void KeyDown(const Input& input)
     {
-        int key = Fl::event_key();
+        int key = input.key;
         if (droppedCombo) return ListKey(key);
         HWND target = KeyTarget();
-        const char* text = Fl::event_text();
         int length = 0;
-        unsigned character = text && text[0] ? fl_utf8decode(text, nullptr, &length) : 0;
-        if (Fl::event_alt()) {
+        unsigned character = input.text.empty() ? 0 : fl_utf8decode(input.text.c_str(), nullptr, &length);
+        if (input.state & FL_ALT) {
             if (key == FL_F + 4) {
                 Post(window, WM_SYSCOMMAND, SC_CLOSE);
-                return 1;
+                return;
             }
             if (key == FL_Down && ClassOf(target) == "COMBOBOX") {
                 Post(target, CB_SHOWDROPDOWN, TRUE);
-                return 1;
+                return;
             }
             unsigned typed = RussianLetterOnKey(character ? character : static_cast<unsigned>(key));
-            if (typed < 0x20) return 0;
-            if (OpenMenuByMnemonic(UpperLetter(typed))) return 1;
+            if (typed < 0x20 || OpenMenuByMnemonic(UpperLetter(typed))) return;
             std::string program;
             if (Utf8ToCp1251(Utf8Of(typed), program) && program.size() == 1)
                 Post(target, WM_SYSCHAR, static_cast<unsigned char>(program[0]));
-            return 1;
+            return;
         }
         if (key == FL_F + 4 && ClassOf(target) == "COMBOBOX") {
             Post(target, CB_SHOWDROPDOWN, TRUE);
-            return 1;
+            return;
         }
         if (key == FL_F + 10 && menuBar) {
-            const Fl_Menu_Item* picked = items.data()->pulldown(menuBar->x(), menuBar->y(), menuBar->w(), menuBar->h(),
-                                                                items.data(), menuBar, nullptr, 1);
-            menuBar->picked(picked);
-            return 1;
+            OpenMenu(items.data());
+            return;
         }
         if (UINT virtualKey = VirtualKey(key)) {
-            bool shift = Fl::event_shift() != 0;
+            bool shift = (input.state & FL_SHIFT) != 0;
             if (shift) Post(target, WM_KEYDOWN, VK_SHIFT);
             Post(target, WM_KEYDOWN, virtualKey);
             if (virtualKey == VK_BACK || virtualKey == ' ') Post(target, WM_CHAR, virtualKey);
             if (shift) Post(target, WM_KEYUP, VK_SHIFT);
-            return 1;
+            return;
         }
-        if (Fl::event_ctrl() || character < 0x20) return 1;
+        if (input.state & FL_CTRL) {
+            // As TranslateMessage: Ctrl with a letter types its control
+            // character. Ctrl+V in an edit waits for the X clipboard's text.
+            if (key < 'a' || key > 'z') return;
+            auto control = static_cast<unsigned char>(key - 'a' + 1);
+            if (control == CtrlV && ClassOf(target) == "EDIT") RequestPaste(target, platform::Selection::Clipboard, 0);
+            else Post(target, WM_CHAR, control);
+            return;
+        }
+        if (character < 0x20) return;
         std::string program;
-        if (Utf8ToCp1251(std::string(text, static_cast<std::size_t>(Fl::event_length())), program))
+        if (Utf8ToCp1251(input.text, program))
             for (unsigned char c : program) Post(target, WM_CHAR, c);
-        return 1;
     }
 
-    int KeyUp()
+    void KeyUp(const Input& input)
     {
-        if (Fl::event_key() == ' ' && !droppedCombo) Post(KeyTarget(), WM_KEYUP, ' ');
-        return 1;
+        if (input.key == ' ' && !droppedCombo) Post(KeyTarget(), WM_KEYUP, ' ');
     }
 };
+
+// A mouse event goes to the window it came to, a key to the window with
+// the keyboard focus, as Windows sends it, whichever of the program's
+// windows the X server gave it to.
+static void TakeInput(const Input& input)
+{
+    inputTaken = true;
+    bool key = input.event == FL_KEYDOWN || input.event == FL_KEYUP;
+    auto top = key ? topWindows.find(TopLevelOf(GetFocus())) : topWindows.end();
+    if (top == topWindows.end()) top = topWindows.find(input.window);
+    if (top == topWindows.end()) return;
+    if (key) top->second->TakeKey(input);
+    else top->second->TakeMouse(input);
+}
 
 static void MenuCommand(Fl_Widget* widget, void* data)
 {
@@ -547,8 +726,10 @@ public:
         using platform::Change;
         bool child = (StyleOf(window) & WS_CHILD) != 0;
         if (child) {
-            if (change == Change::Destroyed)
+            if (change == Change::Destroyed) {
+                ForgetWindow(window);
                 for (auto& [root, top] : topWindows) top->Forget(window);
+            }
             if (change == Change::State && ClassOf(window) == "COMBOBOX")
                 if (TopWindow* top = Find(TopLevelOf(window))) top->ListChanged(window);
             RedrawAll();
@@ -558,7 +739,7 @@ public:
         case Change::Created: Create(window); break;
         case Change::Destroyed: Destroy(window); break;
         case Change::Text:
-            if (TopWindow* top = Find(window)) top->copy_label(TextOf(window).c_str());
+            if (TopWindow* top = Find(window)) top->Title(TextOf(window));
             break;
         case Change::Place: Place(window); break;
         case Change::Visibility: Show(window); break;
@@ -574,21 +755,45 @@ public:
         RedrawAll();
     }
 
-    // Sleeps until the display or another process (the single-instance
-    // rule) has something; the message loop then takes the requests.
+    // Makes the next event that waits into messages, unless a paste still
+    // waits for its text; else sleeps until the display or another process
+    // (the single-instance rule) has something, and the message loop takes
+    // the requests.
     bool WaitForInput() override
     {
+        inputTaken = false;
+        if (pendingPaste.edit && std::chrono::steady_clock::now() > pendingPaste.deadline) pendingPaste = {};
+        if (!pendingPaste.edit && !pendingInput.empty()) {
+            Input next = std::move(pendingInput.front());
+            pendingInput.pop_front();
+            TakeInput(next);
+            return true;
+        }
         int requests = platform::RemoteRequestDescriptor();
         if (requests != watchedRequests) {
             if (watchedRequests >= 0) Fl::remove_fd(watchedRequests);
             if (requests >= 0) Fl::add_fd(requests, FL_READ, RequestArrived);
             watchedRequests = requests;
         }
-        Fl::wait(1e20);
+        Fl::wait(pendingPaste.edit ? 0.1 : 1e20);
         return true;
     }
 
     void Beep(UINT) override { fl_beep(); }
+
+    std::string DisplayName() override { return DisplayString(fl_display); }
+
+    // Copied text becomes the X selection's too. What a selection holds is
+    // what it held when the user last pasted from it, or what the program
+    // last put there.
+    void SetSelectionText(platform::Selection which, const std::string& text) override
+    {
+        Backend::SetSelectionText(which, text);
+        std::string utf8 = Cp1251ToUtf8(text);
+        Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), which == platform::Selection::Clipboard ? 1 : 0);
+    }
+
+    int EditCharacterAt(HWND edit, int x) override { return desktop::EditCharacterAt(edit, x); }
 
 private:
     int watchedRequests = -1;
@@ -606,7 +811,7 @@ private:
         RECT client{};
         GetClientRect(window, &client);
         auto* top = new TopWindow(window, client.right, client.bottom, GetMenu(window) != nullptr);
-        top->copy_label(TextOf(window).c_str());
+        top->Title(TextOf(window));
         const unsigned char* bytes = nullptr;
         std::size_t size = 0;
         if (HICON icon = platform::GetClassIcon(window); icon && platform::GetImageBytes(icon, bytes, size))

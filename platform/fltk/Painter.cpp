@@ -11,6 +11,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace desktop {
@@ -402,7 +403,11 @@ static void PaintStatic(HWND control, const RECT& r, DWORD style, bool enabled)
     DrawText(TextOf(control), r, align, vcenter, wrap && !vcenter, !(style & SS_NOPREFIX), enabled);
 }
 
-static void PaintEdit(HWND edit, const RECT& r, DWORD style, bool enabled)
+// Where each edit's first character was last drawn, from the left of its
+// rectangle: what the mouse points at.
+static std::map<HWND, int> editTextLeft;
+
+static void PaintEdit(HWND edit, const RECT& r, int outerLeft, DWORD style, bool enabled)
 {
     fl_color(enabled && !(style & ES_READONLY) ? WindowColor : FaceColor);
     fl_rectf(r.left, r.top, Width(r), Height(r));
@@ -422,6 +427,7 @@ static void PaintEdit(HWND edit, const RECT& r, DWORD style, bool enabled)
     int caret = static_cast<int>(fl_width((before + selected).c_str()));
     int scroll = std::max(0, caret - (Width(r) - 3));   // ES_AUTOHSCROLL keeps the caret in view
     int x = left - scroll;
+    editTextLeft[edit] = x - outerLeft;
     fl_push_clip(r.left, r.top, Width(r), Height(r));
     Fl_Color textColor = enabled ? FL_BLACK : GrayTextColor;
     fl_color(textColor);
@@ -445,6 +451,24 @@ static void PaintEdit(HWND edit, const RECT& r, DWORD style, bool enabled)
     }
     fl_pop_clip();
 }
+
+int EditCharacterAt(HWND edit, int x)
+{
+    std::string program(static_cast<std::size_t>(GetWindowTextLengthA(edit)) + 1, '\0');
+    program.resize(static_cast<std::size_t>(std::max(0, GetWindowTextA(edit, program.data(), static_cast<int>(program.size())))));
+    auto drawn = editTextLeft.find(edit);
+    int left = drawn == editTextLeft.end() ? 0 : drawn->second;
+    Font();
+    double before = 0;
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        double after = fl_width(Cp1251ToUtf8(program.substr(0, i + 1)).c_str());
+        if (x < left + (before + after) / 2) return static_cast<int>(i);
+        before = after;
+    }
+    return static_cast<int>(program.size());
+}
+
+void ForgetWindow(HWND window) { editTextLeft.erase(window); }
 
 static std::string SelectedItem(HWND comboBox)
 {
@@ -578,6 +602,7 @@ static void PaintWindow(HWND window, HWND root, int x, int y)
     // Drawn by its own state: a disabled dialog or owner (under a message
     // box) takes no input but does not gray its controls.
     bool enabled = IsWindowEnabled(window) != 0;
+    int outerLeft = r.left;
     fl_push_clip(r.left, r.top, Width(r) + (className == "STATIC" ? InkSlack : 0), Height(r));
     if (className == "COMBOBOX") {
         PaintComboBox(window, r, enabled);
@@ -594,7 +619,7 @@ static void PaintWindow(HWND window, HWND root, int x, int y)
             fl_rectf(r.left, r.top, Width(r), Height(r));
         }
         if (className == "STATIC") PaintStatic(window, r, style, enabled);
-        else if (className == "EDIT") PaintEdit(window, r, style, enabled);
+        else if (className == "EDIT") PaintEdit(window, r, outerLeft, style, enabled);
         else if (className == "BUTTON") {
             DWORD type = style & BS_TYPEMASK;
             if (type == BS_GROUPBOX) PaintGroupBox(window, r, style, enabled);

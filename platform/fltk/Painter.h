@@ -50,6 +50,12 @@ HWND WindowAt(HWND root, int x, int y);
 // The button the user holds the mouse down on (drawn pushed), or 0.
 void SetPushedButton(HWND button);
 
+// The character boundary of an edit's text nearest to x pixels from the
+// left of its rectangle, as last drawn.
+int EditCharacterAt(HWND edit, int x);
+// Forgets what was drawn of a window that is gone.
+void ForgetWindow(HWND window);
+
 }
 
 #endif

@@ -33,10 +33,11 @@ struct ShellRequest {
     bool handed;               // the desktop took it: it can do the verb and the file is there
 };
 
-// Forgets every window, class, menu and record of an earlier run and
-// installs the headless backend. driver is called each time the program
-// waits for input; it returns false when the user has nothing more to do
-// (the program's GetMessageA then throws platform::NoMoreInput).
+// Forgets every window, class, menu, record and clipboard text of an
+// earlier run and installs the headless backend. driver is called each
+// time the program waits for input; it returns false when the user has
+// nothing more to do (the program's GetMessageA then throws
+// platform::NoMoreInput).
 void Start(std::function<bool()> driver);
 
 // Whether the desktop has a program that shows files ("open") and a

@@ -26,6 +26,11 @@ enum class Change {
     Foreground,  // brought to the front
 };
 
+// The clipboard (Ctrl+C, Ctrl+X, Ctrl+V: WM_COPY, WM_CUT, WM_PASTE) and
+// X's primary selection (the text last selected, pasted with the middle
+// button).
+enum class Selection { Clipboard, Primary };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -40,9 +45,28 @@ public:
 
     virtual void Beep(UINT type) { (void)type; }
 
+    // The X display the windows are shown on, as Xlib names it; empty when
+    // they are shown on none. FindWindowA finds the windows of other
+    // processes on the same display only.
+    virtual std::string DisplayName() { return ""; }
+
+    // Text (Windows-1251) put into a selection, and what it holds now; this
+    // keeps both in the process, a desktop backend hands them to the
+    // desktop as well.
+    virtual void SetSelectionText(Selection which, const std::string& text) { selections[static_cast<int>(which)] = text; }
+    virtual std::string SelectionText(Selection which) { return selections[static_cast<int>(which)]; }
+
+    // The character boundary of an edit's text nearest to x, where x is as
+    // the backend put it into a mouse message to the edit; this one counts
+    // 6 pixels (the dialog base unit) a character from the left.
+    virtual int EditCharacterAt(HWND edit, int x);
+
     // Hands a file to the desktop: verb "open" or "print", file in
     // Windows-1251 as the program gave it. True when handed over.
     virtual bool ShellExecute(HWND owner, const std::string& verb, const std::string& file);
+
+private:
+    std::string selections[2];
 };
 
 // What a message box window shows; false when window is no message box.
@@ -65,7 +89,9 @@ HCURSOR GetClassCursor(HWND window);
 
 // Posted to a combo box when the user picks item wParam of its dropped
 // list (the layer has no list window inside the combo box to click).
-enum { PickListItemMessage = 0xC0DE };
+// Posted to an edit when the user pastes the primary selection at
+// character wParam (the middle button).
+enum { PickListItemMessage = 0xC0DE, PastePrimaryMessage = 0xC0DF };
 
 // The descriptor on which other processes' requests arrive (the
 // single-instance rule; -1 while there is none), for a backend that waits

@@ -128,8 +128,16 @@ typedef struct tagCREATESTRUCTA {
 #define WM_MOUSEMOVE       0x0200
 #define WM_LBUTTONDOWN     0x0201
 #define WM_LBUTTONUP       0x0202
+#define WM_LBUTTONDBLCLK   0x0203
+#define WM_CUT             0x0300
+#define WM_COPY            0x0301
+#define WM_PASTE           0x0302
+#define WM_CLEAR           0x0303
 #define WM_USER            0x0400
 #define WM_APP             0x8000
+
+#define MK_LBUTTON 0x0001
+#define MK_SHIFT   0x0004
 
 #define SC_MINIMIZE 0xF020
 #define SC_CLOSE 0xF060

@@ -132,6 +132,27 @@ static void SetEditText(Window& w, const std::string& text)
     Changed(w.handle, Change::Text);
 }
 
+// The selected characters, from and to.
+static DWORD SelectionFrom(const Window& w)
+{
+    return std::min<DWORD>({w.selectionStart, w.selectionEnd, static_cast<DWORD>(w.text.size())});
+}
+static DWORD SelectionTo(const Window& w)
+{
+    return std::min<DWORD>(std::max(w.selectionStart, w.selectionEnd), static_cast<DWORD>(w.text.size()));
+}
+static std::string SelectedText(const Window& w) { return w.text.substr(SelectionFrom(w), SelectionTo(w) - SelectionFrom(w)); }
+
+// Moves the selection, from the anchor to the caret; selected text is X's
+// primary selection.
+static void Select(Window& w, DWORD anchor, DWORD caret)
+{
+    w.selectionStart = anchor;
+    w.selectionEnd = caret;
+    if (anchor != caret) CurrentBackend().SetSelectionText(Selection::Primary, SelectedText(w));
+    Changed(w.handle, Change::State);
+}
+
 static void ChangeEdit(HWND control, const std::string& text, DWORD caret)
 {
     Window* w = FindWindowObject(control);
@@ -142,19 +163,69 @@ static void ChangeEdit(HWND control, const std::string& text, DWORD caret)
     Notify(control, EN_CHANGE);
 }
 
-static void TypeIntoEdit(HWND control, unsigned char c)
+// Puts text in place of the selection, as typing and pasting do: only as
+// much as the limit leaves room for (EN_MAXTEXT tells that the rest was
+// cut).
+static void ReplaceSelection(HWND control, std::string text)
 {
     Window* w = FindWindowObject(control);
     if (!w || (w->style & ES_READONLY)) return;
-    DWORD from = std::min(w->selectionStart, w->selectionEnd), to = std::max(w->selectionStart, w->selectionEnd);
-    from = std::min<DWORD>(from, static_cast<DWORD>(w->text.size()));
-    to = std::min<DWORD>(to, static_cast<DWORD>(w->text.size()));
+    DWORD from = SelectionFrom(*w), to = SelectionTo(*w);
+    std::size_t kept = w->text.size() - (to - from);
+    std::size_t room = kept < w->textLimit ? w->textLimit - kept : 0;
+    if (text.size() > room) {
+        text.resize(room);
+        Notify(control, EN_MAXTEXT);
+        w = FindWindowObject(control);
+        if (!w) return;
+    }
+    if (text.empty() && from == to) return;
+    std::string changed = w->text;
+    changed.replace(from, to - from, text);
+    ChangeEdit(control, changed, from + static_cast<DWORD>(text.size()));
+}
+
+// The first line of a selection's text goes in, as Windows and Wine paste
+// into a single-line edit; ES_NUMBER does not filter it.
+static void Paste(HWND control, Selection which)
+{
+    std::string text = CurrentBackend().SelectionText(which);
+    if (std::size_t end = text.find('\n'); end != std::string::npos) {
+        text.erase(end);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+    }
+    ReplaceSelection(control, text);
+}
+
+static void Copy(const Window& w)
+{
+    if (SelectionFrom(w) != SelectionTo(w)) CurrentBackend().SetSelectionText(Selection::Clipboard, SelectedText(w));
+}
+
+// The control characters that TranslateMessage makes of Ctrl+A, Ctrl+C,
+// Ctrl+V and Ctrl+X.
+enum { CtrlA = 0x01, CtrlC = 0x03, CtrlV = 0x16, CtrlX = 0x18 };
+
+static void TypeIntoEdit(HWND control, unsigned char c)
+{
+    Window* w = FindWindowObject(control);
+    if (!w) return;
+    switch (c) {
+    case CtrlA: Select(*w, 0, static_cast<DWORD>(w->text.size())); return;
+    case CtrlC: SendMessageA(control, WM_COPY, 0, 0); return;
+    case CtrlV: SendMessageA(control, WM_PASTE, 0, 0); return;
+    case CtrlX: SendMessageA(control, WM_CUT, 0, 0); return;
+    default: break;
+    }
+    if (w->style & ES_READONLY) return;
     if (c == VK_BACK) {
-        if (from == to && from == 0) return;
-        if (from == to) --from;
-        std::string text = w->text;
-        text.erase(from, to - from);
-        ChangeEdit(control, text, from);
+        DWORD from = SelectionFrom(*w);
+        if (from == SelectionTo(*w)) {       // no selection: the character before the caret
+            if (from == 0) return;
+            w->selectionStart = from - 1;
+            w->selectionEnd = from;
+        }
+        ReplaceSelection(control, "");
         return;
     }
     if (c < 0x20) return;
@@ -162,13 +233,28 @@ static void TypeIntoEdit(HWND control, unsigned char c)
         MessageBeep(0xFFFFFFFF);
         return;
     }
-    if (w->text.size() - (to - from) >= w->textLimit) {
-        Notify(control, EN_MAXTEXT);
-        return;
-    }
-    std::string text = w->text;
-    text.replace(from, to - from, 1, static_cast<char>(c));
-    ChangeEdit(control, text, from + 1);
+    ReplaceSelection(control, std::string(1, static_cast<char>(c)));
+}
+
+// The character boundary under the mouse of a mouse message.
+static DWORD CharacterAt(const Window& w, LPARAM lParam)
+{
+    int at = CurrentBackend().EditCharacterAt(w.handle, static_cast<short>(LOWORD(lParam)));
+    return static_cast<DWORD>(std::clamp(at, 0, static_cast<int>(w.text.size())));
+}
+
+// What a double click selects: the run of blanks, or of other characters,
+// that the character after the boundary (at the end, before it) is in.
+static void SelectWord(Window& w, DWORD at)
+{
+    const std::string& text = w.text;
+    if (text.empty()) return;
+    auto blank = [&](DWORD i) { return text[i] == ' ' || text[i] == '\t'; };
+    DWORD probe = at < text.size() ? at : at - 1;
+    DWORD from = probe, to = probe + 1;
+    while (from > 0 && blank(from - 1) == blank(probe)) --from;
+    while (to < text.size() && blank(to) == blank(probe)) ++to;
+    Select(w, from, to);
 }
 
 LRESULT CALLBACK EditProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
@@ -187,24 +273,48 @@ LRESULT CALLBACK EditProc(HWND control, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CHAR:
         TypeIntoEdit(control, static_cast<unsigned char>(wParam));
         return 0;
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
+        // Shift moves the caret away from the anchor; without it both go.
+        DWORD caret = std::min(w->selectionEnd, length);
         switch (wParam) {
-        case VK_LEFT: if (w->selectionEnd > 0) --w->selectionEnd; w->selectionStart = w->selectionEnd; break;
-        case VK_RIGHT: if (w->selectionEnd < length) ++w->selectionEnd; w->selectionStart = w->selectionEnd; break;
-        case VK_HOME: w->selectionStart = w->selectionEnd = 0; break;
-        case VK_END: w->selectionStart = w->selectionEnd = length; break;
-        case VK_DELETE: {
-            DWORD from = std::min(w->selectionStart, w->selectionEnd), to = std::max(w->selectionStart, w->selectionEnd);
-            if (from == to && to < length) ++to;
-            if (from == to || (w->style & ES_READONLY)) break;
-            std::string text = w->text;
-            text.erase(from, to - from);
-            ChangeEdit(control, text, from);
+        case VK_LEFT: if (caret > 0) --caret; break;
+        case VK_RIGHT: if (caret < length) ++caret; break;
+        case VK_HOME: caret = 0; break;
+        case VK_END: caret = length; break;
+        case VK_DELETE:                          // the selection, or the character after the caret
+            if (w->style & ES_READONLY) return 0;
+            if (SelectionFrom(*w) == SelectionTo(*w)) {
+                if (caret == length) return 0;
+                w->selectionStart = caret;
+                w->selectionEnd = caret + 1;
+            }
+            ReplaceSelection(control, "");
             return 0;
-        }
         default: return 0;
         }
-        Changed(control, Change::State);
+        Select(*w, TheState().shiftDown ? w->selectionStart : caret, caret);
+        return 0;
+    }
+    case WM_COPY:
+        Copy(*w);
+        return 0;
+    case WM_CUT:
+        Copy(*w);
+        ReplaceSelection(control, "");
+        return 0;
+    case WM_CLEAR:
+        ReplaceSelection(control, "");
+        return 0;
+    case WM_PASTE:
+        Paste(control, Selection::Clipboard);
+        return 0;
+    case PastePrimaryMessage:
+        SetFocus(control);
+        if ((w = FindWindowObject(control))) {
+            DWORD at = std::min(static_cast<DWORD>(wParam), length);
+            Select(*w, at, at);
+            Paste(control, Selection::Primary);
+        }
         return 0;
     case EM_LIMITTEXT:
         w->textLimit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE;
@@ -214,24 +324,38 @@ LRESULT CALLBACK EditProc(HWND control, UINT message, WPARAM wParam, LPARAM lPar
     case EM_SETSEL: {
         auto clamp = [&](LPARAM v) { return v < 0 || static_cast<DWORD>(v) > length ? length : static_cast<DWORD>(v); };
         long start = static_cast<long>(static_cast<std::intptr_t>(wParam));
-        w->selectionStart = start < 0 ? w->selectionEnd : clamp(start);
-        w->selectionEnd = start < 0 ? w->selectionEnd : clamp(lParam);
-        Changed(control, Change::State);
+        if (start < 0) Select(*w, w->selectionEnd, w->selectionEnd);
+        else Select(*w, clamp(start), clamp(lParam));
         return 0;
     }
     case EM_GETSEL:
-        if (wParam) *reinterpret_cast<DWORD*>(wParam) = std::min(w->selectionStart, w->selectionEnd);
-        if (lParam) *reinterpret_cast<DWORD*>(lParam) = std::max(w->selectionStart, w->selectionEnd);
-        return MAKELONG(std::min(w->selectionStart, w->selectionEnd), std::max(w->selectionStart, w->selectionEnd));
+        if (wParam) *reinterpret_cast<DWORD*>(wParam) = SelectionFrom(*w);
+        if (lParam) *reinterpret_cast<DWORD*>(lParam) = SelectionTo(*w);
+        return MAKELONG(SelectionFrom(*w), SelectionTo(*w));
+    // The mouse selects from where the button went down to where it is;
+    // with Shift from the anchor; a double click selects a word.
     case WM_LBUTTONDOWN:
         SetFocus(control);
-        w = FindWindowObject(control);
-        if (w) w->selectionStart = w->selectionEnd = static_cast<DWORD>(w->text.size());
+        if ((w = FindWindowObject(control))) {
+            DWORD at = CharacterAt(*w, lParam);
+            w->mouseSelecting = true;
+            Select(*w, (wParam & MK_SHIFT) ? w->selectionStart : at, at);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (w->mouseSelecting && (wParam & MK_LBUTTON)) Select(*w, w->selectionStart, CharacterAt(*w, lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        w->mouseSelecting = false;
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        SelectWord(*w, CharacterAt(*w, lParam));
         return 0;
     case WM_SETFOCUS:
         Notify(control, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        w->mouseSelecting = false;
         Notify(control, EN_KILLFOCUS);
         return 0;
     default:
@@ -420,6 +544,13 @@ void PickListItem(HWND control, int index)
     UserSelects(control, index);
     Notify(control, CBN_SELENDOK);
     ComboBoxProc(control, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+int Backend::EditCharacterAt(HWND edit, int x)
+{
+    Window* w = FindWindowObject(edit);
+    int length = w ? static_cast<int>(w->text.size()) : 0;
+    return std::clamp((x + DialogBaseUnitX / 2) / DialogBaseUnitX, 0, length);
 }
 
 void RegisterSystemClasses()

@@ -199,37 +199,38 @@ UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size)
     return static_cast<UINT>(SendMessageA(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text)));
 }
 
-// Leading blanks, an optional minus sign when signed, decimal digits and
-// trailing blanks; anything else, or a value out of range, fails with 0.
+// As Wine reads it (tests/platform/GetDlgItemIntCases.h): the first 29
+// bytes of the text, as the C library's strtol (signed) or strtoul reads
+// them: blanks, a sign of either kind, decimal digits up to the first
+// other character. No digit, or a number out of range, is not translated;
+// unsigned, an overflow gives 4294967295 before the sign is applied and
+// fails only when it stays so.
 UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned)
 {
     if (translated) *translated = FALSE;
-    HWND control = GetDlgItem(dialog, id);
-    if (!control) return 0;
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(control)) + 1, '\0');
-    GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    bool negative = false;
-    if (isSigned && *p == '-') {
-        negative = true;
-        ++p;
-    }
+    char text[30];
+    if (!GetDlgItemTextA(dialog, id, text, sizeof text)) return 0;
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
     if (*p < '0' || *p > '9') return 0;
-    unsigned long long value = 0;
+    const unsigned long long largest = 0xFFFFFFFF;
+    unsigned long long magnitude = 0;
+    bool overflow = false;
     for (; *p >= '0' && *p <= '9'; ++p) {
-        value = value * 10 + static_cast<unsigned>(*p - '0');
-        if (value > 0xFFFFFFFFull) return 0;
+        magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+        if (magnitude > largest) {
+            overflow = true;
+            magnitude = largest;
+        }
     }
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p) return 0;
-    if (isSigned) {
-        if (!negative && value > 0x7FFFFFFFull) return 0;
-        if (negative && value > 0x80000000ull) return 0;
-    }
+    UINT value = negative ? 0u - static_cast<UINT>(magnitude) : static_cast<UINT>(magnitude);
+    bool outOfRange = isSigned ? overflow || magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)
+                               : overflow && value == largest;
+    if (outOfRange) return 0;
     if (translated) *translated = TRUE;
-    long long result = negative ? -static_cast<long long>(value) : static_cast<long long>(value);
-    return static_cast<UINT>(result);
+    return value;
 }
 
 LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)

@@ -151,6 +151,7 @@ void Start(std::function<bool()> driver)
     shellRequests.clear();
     beeps.clear();
     desktopOpens = desktopPrints = false;
+    for (Selection which : {Selection::Clipboard, Selection::Primary}) TheHeadless().SetSelectionText(which, "");
     TheHeadless().driver = std::move(driver);
     SetBackend(&TheHeadless());
 }

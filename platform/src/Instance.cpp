@@ -1,20 +1,26 @@
 // Top-level windows seen across processes, for FindWindowA and the
-// single-instance rule. Every process with top-level windows keeps a
-// listing of them in a private per-user directory ($XDG_RUNTIME_DIR, or a
-// 0700 directory of its own under /tmp) and binds a datagram socket there
-// on which other processes ask it to restore or raise one of them.
+// single-instance rule. Every process with top-level windows lists them in
+// a private per-user directory ($XDG_RUNTIME_DIR, or a 0700 directory of
+// its own under /tmp), in the folder of the display they are shown on, under
+// its tag: the random upper half of its handles. For as long as it lives it
+// holds a lock on TAG.lock, so a listing whose lock nobody holds is a dead
+// process's, whichever process has its id now. It binds a datagram socket,
+// TAG.sock, on which other processes ask it to restore or raise a window.
 #include "Internal.h"
 #include "PlatformBackend.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <pthread.h>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -22,21 +28,74 @@
 
 namespace platform {
 
+static std::uint32_t tag = 0;
+static int lockDescriptor = -1;
 static int requestSocket = -1;
 static bool published = false;
-static std::string publishedListing;   // what the listing file holds
+static std::string publishedDirectory;   // where the listing is
+static std::string publishedListing;     // what it holds
 
-// The registry directory, or empty when no safe one can be had.
+// Closes this process's lock and socket, leaving the files.
+static void LetGo()
+{
+    if (lockDescriptor >= 0) close(lockDescriptor);
+    if (requestSocket >= 0) close(requestSocket);
+    lockDescriptor = requestSocket = -1;
+    published = false;
+    publishedDirectory.clear();
+    publishedListing.clear();
+}
+
+// A forked child is a process of its own: it lets go of its copies of the
+// lock and the socket (the parent keeps both) and takes a tag of its own.
+static void ForgetParentsRegistry()
+{
+    LetGo();
+    tag = 0;
+}
+
+std::uint32_t ProcessTag()
+{
+    static bool forkHandled = pthread_atfork(nullptr, nullptr, ForgetParentsRegistry) == 0;
+    (void)forkHandled;
+    while (tag == 0)
+        if (getrandom(&tag, sizeof tag, 0) != static_cast<ssize_t>(sizeof tag))
+            tag = static_cast<std::uint32_t>(std::time(nullptr) ^ (getpid() << 16));    // no getrandom (before Linux 3.17)
+    return tag;
+}
+
+static bool PrivateDirectory(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() && !(info.st_mode & 077);
+}
+
+// The folder of the display the windows are shown on: "x11-" and the
+// display's name without its screen number ("unix:0" is ":0"), or
+// "headless" for windows on no display.
+static std::string DisplayFolder()
+{
+    std::string name = CurrentBackend().DisplayName();
+    if (name.empty()) return "headless";
+    std::size_t colon = name.rfind(':');
+    if (std::size_t dot = name.find('.', colon == std::string::npos ? 0 : colon); dot != std::string::npos) name.erase(dot);
+    if (name.rfind("unix:", 0) == 0) name.erase(0, 4);
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return "x11-" + name;
+}
+
+// The registry directory of this display, or empty when no safe one can
+// be had.
 static std::string RegistryDirectory()
 {
     std::string base;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/') base = std::string(runtime) + "/toch-win32";
     else base = "/tmp/toch-win32-" + std::to_string(getuid());
-    if (mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    struct stat info;
-    if (lstat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077)) return "";
-    return base;
+    std::string display = base + "/" + DisplayFolder();
+    return PrivateDirectory(base) && PrivateDirectory(display) ? display : "";
 }
 
 static std::string Hex(const std::string& text)
@@ -58,8 +117,12 @@ static std::string Unhex(const std::string& text)
     return out;
 }
 
-static std::string ListingPath(const std::string& dir, long pid) { return dir + "/" + std::to_string(pid) + ".windows"; }
-static std::string SocketPath(const std::string& dir, long pid) { return dir + "/" + std::to_string(pid) + ".sock"; }
+static std::string EntryPath(const std::string& dir, std::uint32_t owner, const char* kind)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%08x", static_cast<unsigned>(owner));
+    return dir + "/" + name + kind;
+}
 
 static bool SocketAddress(const std::string& path, sockaddr_un& address)
 {
@@ -70,21 +133,48 @@ static bool SocketAddress(const std::string& path, sockaddr_un& address)
     return true;
 }
 
+static void RemoveEntries(const std::string& dir, std::uint32_t owner)
+{
+    for (const char* kind : {".windows", ".sock", ".lock"}) unlink(EntryPath(dir, owner, kind).c_str());
+}
+
 static void Cleanup()
 {
-    if (!published) return;
-    std::string dir = RegistryDirectory();
-    if (!dir.empty()) {
-        unlink(ListingPath(dir, getpid()).c_str());
-        unlink(SocketPath(dir, getpid()).c_str());
-    }
-    if (requestSocket >= 0) close(requestSocket);
-    requestSocket = -1;
-    published = false;
-    publishedListing.clear();
+    if (published) RemoveEntries(publishedDirectory, tag);
+    LetGo();
 }
 
 void StopPublishing() { Cleanup(); }
+
+// Takes this process's lock and binds its socket; false when the lock is
+// not to be had.
+static bool StartPublishing(const std::string& dir)
+{
+    static bool cleanupRegistered = false;
+    if (!cleanupRegistered) std::atexit(Cleanup);
+    cleanupRegistered = true;
+    std::uint32_t owner = ProcessTag();
+    lockDescriptor = open(EntryPath(dir, owner, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockDescriptor < 0) return false;
+    if (flock(lockDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(lockDescriptor);
+        lockDescriptor = -1;
+        return false;
+    }
+    published = true;
+    publishedDirectory = dir;
+    sockaddr_un address;
+    std::string path = EntryPath(dir, owner, ".sock");
+    unlink(path.c_str());
+    if (SocketAddress(path, address)) {
+        requestSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (requestSocket >= 0 && bind(requestSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            close(requestSocket);
+            requestSocket = -1;
+        }
+    }
+    return true;
+}
 
 void PublishTopLevelWindows()
 {
@@ -99,25 +189,11 @@ void PublishTopLevelWindows()
     // Most changes of a top-level window (a box's focus, a move) leave the
     // listing as it was.
     if (published && text == publishedListing) return;
-    std::string dir = RegistryDirectory();
-    if (dir.empty()) return;
     if (!published) {
-        static bool cleanupRegistered = false;
-        if (!cleanupRegistered) std::atexit(Cleanup);
-        cleanupRegistered = true;
-        published = true;
-        sockaddr_un address;
-        std::string path = SocketPath(dir, getpid());
-        unlink(path.c_str());
-        if (SocketAddress(path, address)) {
-            requestSocket = socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (requestSocket >= 0 && bind(requestSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-                close(requestSocket);
-                requestSocket = -1;
-            }
-        }
+        std::string dir = RegistryDirectory();
+        if (dir.empty() || !StartPublishing(dir)) return;
     }
-    std::string path = ListingPath(dir, getpid()), temporary = path + ".new";
+    std::string path = EntryPath(publishedDirectory, tag, ".windows"), temporary = path + ".new";
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return;
     bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
@@ -150,10 +226,17 @@ static std::vector<RemoteWindow> ReadListing(const std::string& path)
     return windows;
 }
 
-static bool ProcessAlive(long pid)
+// Whether the process of a listing still holds its lock.
+static bool OwnerAlive(const std::string& dir, std::uint32_t owner)
 {
-    return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+    int fd = open(EntryPath(dir, owner, ".lock").c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
 }
+
+static std::uint32_t OwnerOf(HWND window) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window) >> 32); }
 
 HWND FindRemoteWindow(const std::string& className, const std::string& title)
 {
@@ -164,17 +247,15 @@ HWND FindRemoteWindow(const std::string& className, const std::string& title)
     HWND found = nullptr;
     while (dirent* entry = readdir(listing)) {
         std::string name = entry->d_name;
-        const std::string suffix = ".windows";
-        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-        long pid = std::strtol(name.c_str(), nullptr, 10);
-        if (pid == getpid()) continue;
-        if (!ProcessAlive(pid)) {
-            unlink(ListingPath(dir, pid).c_str());
-            unlink(SocketPath(dir, pid).c_str());
+        if (name.size() != 16 || name.compare(8, 8, ".windows") != 0 || name.find_first_not_of("0123456789abcdef") < 8) continue;
+        auto owner = static_cast<std::uint32_t>(std::stoul(name.substr(0, 8), nullptr, 16));
+        if (owner == ProcessTag()) continue;
+        if (!OwnerAlive(dir, owner)) {
+            RemoveEntries(dir, owner);
             continue;
         }
         for (const RemoteWindow& w : ReadListing(dir + "/" + name)) {
-            if ((w.handle >> 32) != static_cast<std::uintptr_t>(pid)) continue;
+            if (OwnerOf(reinterpret_cast<HWND>(w.handle)) != owner) continue;
             if (!className.empty() && UpperName(w.className.c_str()) != className) continue;
             if (!(title.size() == 1 && title[0] == '\0') && w.title != title) continue;
             found = reinterpret_cast<HWND>(w.handle);
@@ -186,13 +267,11 @@ HWND FindRemoteWindow(const std::string& className, const std::string& title)
     return found;
 }
 
-static long OwnerProcess(HWND window) { return static_cast<long>(reinterpret_cast<std::uintptr_t>(window) >> 32); }
-
 bool RemoteIsIconic(HWND window)
 {
     std::string dir = RegistryDirectory();
     if (dir.empty()) return false;
-    for (const RemoteWindow& w : ReadListing(ListingPath(dir, OwnerProcess(window))))
+    for (const RemoteWindow& w : ReadListing(EntryPath(dir, OwnerOf(window), ".windows")))
         if (w.handle == reinterpret_cast<std::uintptr_t>(window)) return w.iconic;
     return false;
 }
@@ -201,7 +280,7 @@ static void SendRequest(HWND window, const std::string& request)
 {
     std::string dir = RegistryDirectory();
     sockaddr_un address;
-    if (dir.empty() || !SocketAddress(SocketPath(dir, OwnerProcess(window)), address)) return;
+    if (dir.empty() || !SocketAddress(EntryPath(dir, OwnerOf(window), ".sock"), address)) return;
     int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     std::string text = request + " " + std::to_string(reinterpret_cast<std::uintptr_t>(window));

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -64,7 +65,8 @@ struct Window {
     bool dropped = false;
     int droppedHeight = 0;               // a template's combo box: the template height
     UINT textLimit = 32767;
-    DWORD selectionStart = 0, selectionEnd = 0;  // edit caret and selection
+    DWORD selectionStart = 0, selectionEnd = 0;  // edit: the anchor and the caret
+    bool mouseSelecting = false;         // edit: the left button went down in it
     int boxResult = 0;                   // message box answer, 0 while open
     UINT boxType = 0;
     HWND boxOwner = nullptr;            // the owner the program named
@@ -124,7 +126,9 @@ enum { DialogBaseUnitX = 6, DialogBaseUnitY = 13 };
 int DialogUnitsToPixelsX(int units);
 int DialogUnitsToPixelsY(int units);
 
-// Top-level windows of other processes (the single-instance rule)
+// Top-level windows of other processes (the single-instance rule). The
+// process's tag, random, is the upper half of its handles.
+std::uint32_t ProcessTag();
 void PublishTopLevelWindows();
 void ServeRemoteRequests();
 HWND FindRemoteWindow(const std::string& className, const std::string& title);

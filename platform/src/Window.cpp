@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unistd.h>
 
 namespace platform {
 
@@ -27,17 +26,14 @@ void ResetState()
     TheState();
 }
 
-// Handles carry the process id in their upper half, so a handle found in
-// another process's registry names that process's window.
-static std::uintptr_t ProcessTag()
-{
-    return static_cast<std::uintptr_t>(getpid()) << 32;
-}
+// Handles carry the process's tag in their upper half, so a handle found
+// in another process's registry names that process's window.
+static std::uintptr_t HandleTag() { return static_cast<std::uintptr_t>(ProcessTag()) << 32; }
 
 bool IsRemoteHandle(HWND window)
 {
     auto value = reinterpret_cast<std::uintptr_t>(window);
-    return window && (value & ~std::uintptr_t{0xFFFFFFFF}) != ProcessTag();
+    return window && (value & ~std::uintptr_t{0xFFFFFFFF}) != HandleTag();
 }
 
 Window* FindWindowObject(HWND handle)
@@ -59,7 +55,7 @@ Menu* FindMenuObject(HMENU handle)
 HMENU NewMenu()
 {
     State& s = TheState();
-    std::uintptr_t value = ProcessTag() | 0x80000000u | s.nextMenu++;
+    std::uintptr_t value = HandleTag() | 0x80000000u | s.nextMenu++;
     s.menus[value] = std::make_unique<Menu>();
     return reinterpret_cast<HMENU>(value);
 }
@@ -168,7 +164,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
 
     auto window = std::make_unique<Window>();
     Window& w = *window;
-    w.handle = reinterpret_cast<HWND>((static_cast<std::uintptr_t>(getpid()) << 32) | s.nextHandle++);
+    w.handle = reinterpret_cast<HWND>(HandleTag() | s.nextHandle++);
     w.windowClass = &found->second;
     w.procedure = found->second.procedure;
     w.style = style;

@@ -5,6 +5,7 @@
 #   wine-e2e.sh run      STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR SCENARIO [SHOTS_DIR]
 #   wine-e2e.sh teardown STATE_DIR
 #   wine-e2e.sh imports  STATE_DIR WINDOWS_BUILD_DIR   toch.exe needs no DLL beyond Windows' own
+#   wine-e2e.sh probe    STATE_DIR EXE                 runs a test program of the Windows build, exits as it does
 # Without MinGW-w64, Wine or Xvfb the scenarios are skipped (run exits 77),
 # unless TOCH_REQUIRE_WINE=1, which ./test.sh sets: then setup fails.
 set -uo pipefail
@@ -164,10 +165,28 @@ imports() {
     [ -z "$foreign" ] || { log "not a Windows DLL:$foreign"; exit 1; }
 }
 
+probe() {
+    local exe=$1
+    [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
+    [ -f "$exe" ] || { log "no $exe in the cross build"; exit 1; }
+    # shellcheck source=/dev/null
+    . "$state/env"
+    wine_environment
+    # Into a file: Wine's own processes would hold a pipe open.
+    local out
+    out=$(mktemp "$state/probe.XXXXXX")
+    timeout 50 "${ru_wine[@]}" "$exe" </dev/null >"$out" 2>&1
+    local status=$?
+    tr -d '\r' <"$out" | iconv -f CP1251 -t UTF-8
+    rm -f "$out"
+    exit $status
+}
+
 case "$command" in
     setup)    setup "$3" ;;
     run)      shift 2; run "$@" ;;
     teardown) teardown ;;
     imports)  imports "$3" ;;
-    *)        echo "usage: $0 setup|run|teardown STATE_DIR ..." >&2; exit 2 ;;
+    probe)    probe "$3" ;;
+    *)        echo "usage: $0 setup|run|teardown|imports|probe STATE_DIR ..." >&2; exit 2 ;;
 esac

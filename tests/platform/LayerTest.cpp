@@ -1,5 +1,6 @@
 // The Win32 layer's own behaviour that the calculator relies on, checked
 // with a probe window and dialog of its own (probe.rc).
+#include "GetDlgItemIntCases.h"
 #include "Headless.h"
 #include "PlatformBackend.h"
 #include "probe.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <shellapi.h>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -267,28 +270,21 @@ TEST(DialogItemText, IsCutToTheBufferAndCounted)
     }});
 }
 
-TEST(DialogItemInt, ConvertsSignedAndGivesZeroWhenItCannot)
+// The same table runs against Wine (GetDlgItemIntProbe.cpp).
+TEST(DialogItemInt, ReadsAsWineReads)
 {
-    struct Case {
-        const char* text;
-        int value;
-        BOOL translated;
-    };
-    const Case cases[] = {
-        {"", 0, FALSE},          {"12", 12, TRUE},          {"-5", -5, TRUE},        {"  7", 7, TRUE},
-        {"7  ", 7, TRUE},        {"12abc", 0, FALSE},       {"1 2", 0, FALSE},       {"abc", 0, FALSE},
-        {"-", 0, FALSE},         {"2147483647", 2147483647, TRUE}, {"2147483648", 0, FALSE},
-        {"-2147483648", -2147483647 - 1, TRUE}, {"-2147483649", 0, FALSE}, {"12,5", 0, FALSE}, {"0", 0, TRUE},
-    };
-    RunProbe({[&] {
-        for (const Case& c : cases) {
+    RunProbe({[] {
+        for (const GetDlgItemIntCase& c : getDlgItemIntCases) {
             SetDlgItemTextA(probeDialog, IDC_NAME, c.text);
             BOOL translated = 2;
-            EXPECT_EQ(static_cast<int>(GetDlgItemInt(probeDialog, IDC_NAME, &translated, TRUE)), c.value) << c.text;
-            EXPECT_EQ(translated, c.translated) << c.text;
+            EXPECT_EQ(GetDlgItemInt(probeDialog, IDC_NAME, &translated, c.isSigned), c.value) << c.text << " signed " << c.isSigned;
+            EXPECT_EQ(translated, c.translated) << c.text << " signed " << c.isSigned;
         }
-        SetDlgItemTextA(probeDialog, IDC_NAME, "-5");
-        EXPECT_EQ(GetDlgItemInt(probeDialog, IDC_NAME, nullptr, FALSE), 0u);
+        SetDlgItemTextA(probeDialog, IDC_NAME, "12");
+        EXPECT_EQ(GetDlgItemInt(probeDialog, IDC_NAME, nullptr, TRUE), 12u);
+        BOOL translated = 2;
+        EXPECT_EQ(GetDlgItemInt(probeDialog, 9999, &translated, TRUE), 0u);
+        EXPECT_EQ(translated, FALSE);
         Quit();
     }});
 }
@@ -312,6 +308,193 @@ TEST(Edit, NumberStyleRefusesNonDigitsAndLimitStopsTyping)
               },
               [] {
                   EXPECT_EQ(headless::Text(Item(IDC_COUNT)), "");
+                  Quit();
+              }});
+}
+
+// The selection as EM_GETSEL tells it.
+std::pair<DWORD, DWORD> Selected(HWND edit)
+{
+    DWORD from = 0, to = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    return {from, to};
+}
+
+std::string Clipboard(platform::Selection which = platform::Selection::Clipboard)
+{
+    return headless::FromProgram(platform::CurrentBackend().SelectionText(which));
+}
+
+void PutOnClipboard(const std::string& text) { platform::CurrentBackend().SetSelectionText(platform::Selection::Clipboard, headless::ToProgram(text)); }
+
+// The mouse at character n (the headless layer counts 6 pixels a character).
+LPARAM AtCharacter(int n) { return MAKELPARAM(n * 6, 7); }
+
+// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V as TranslateMessage makes them.
+enum : WPARAM { CtrlA = 0x01, CtrlC = 0x03, CtrlV = 0x16, CtrlX = 0x18 };
+
+TEST(Edit, ShiftWithArrowsHomeAndEndSelectsFromTheAnchor)
+{
+    HWND name = nullptr;
+    RunProbe({[&] {
+                  name = Item(IDC_NAME);
+                  EXPECT_TRUE(headless::Type(name, "12345"));
+              },
+              [&] {
+                  headless::PressKey(VK_HOME);
+                  headless::PressKey(VK_RIGHT, true);
+                  headless::PressKey(VK_RIGHT, true);
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 2ul));
+                  EXPECT_EQ(Clipboard(platform::Selection::Primary), "12");
+                  headless::PressKey(VK_END, true);
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  headless::PressKey(VK_LEFT, true);
+                  headless::PressKey(VK_HOME, true);
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 0ul));   // back at the anchor
+                  headless::PressKey(VK_END);
+                  headless::PressKey(VK_LEFT, true);
+                  headless::PressKey(VK_LEFT, true);
+                  headless::PressKey(VK_LEFT);                           // without Shift both move
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(2ul, 2ul));
+                  PostMessageA(name, WM_CHAR, CtrlA, 0);
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  Quit();
+              }});
+}
+
+TEST(Edit, TheMouseSelectsByDragShiftClickAndDoubleClick)
+{
+    HWND name = nullptr;
+    RunProbe({[&] {
+                  name = Item(IDC_NAME);
+                  SetDlgItemTextA(probeDialog, IDC_NAME, Program(u8"10 мм  abc").c_str());
+                  PostMessageA(name, WM_LBUTTONDOWN, MK_LBUTTON, AtCharacter(1));
+                  PostMessageA(name, WM_MOUSEMOVE, MK_LBUTTON, AtCharacter(3));
+                  PostMessageA(name, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(-20, 7));   // out to the left
+                  PostMessageA(name, WM_LBUTTONUP, 0, MAKELPARAM(-20, 7));
+                  PostMessageA(name, WM_MOUSEMOVE, MK_LBUTTON, AtCharacter(4));      // not held any more
+              },
+              [&] {
+                  EXPECT_EQ(GetFocus(), name);
+                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 1ul));
+                  EXPECT_EQ(Clipboard(platform::Selection::Primary), "1");
+                  PostMessageA(name, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, AtCharacter(4));
+                  PostMessageA(name, WM_LBUTTONUP, 0, AtCharacter(4));
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(1ul, 4ul));
+                  EXPECT_EQ(Clipboard(platform::Selection::Primary), U8(u8"0 м"));
+                  PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(4));
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 5ul));   // the word "мм"
+                  PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(6));
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 7ul));   // the blanks after it
+                  PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(10));
+              },
+              [&] {
+                  EXPECT_EQ(Selected(name), std::make_pair(7ul, 10ul));  // at the end, the last word
+                  Quit();
+              }});
+}
+
+TEST(Edit, CopyCutPasteAndClearThroughTheClipboard)
+{
+    HWND name = nullptr;
+    RunProbe({[&] {
+                  name = Item(IDC_NAME);
+                  SetDlgItemTextA(probeDialog, IDC_NAME, "12345");
+                  SendMessageA(name, EM_SETSEL, 1, 4);
+                  PostMessageA(name, WM_CHAR, CtrlC, 0);
+              },
+              [&] {
+                  EXPECT_EQ(Clipboard(), "234");
+                  EXPECT_EQ(headless::Text(name), "12345");
+                  SendMessageA(name, EM_SETSEL, 2, 2);
+                  SendMessageA(name, WM_COPY, 0, 0);          // nothing selected: the clipboard keeps its text
+                  EXPECT_EQ(Clipboard(), "234");
+                  SendMessageA(name, EM_SETSEL, 0, 2);
+                  PostMessageA(name, WM_CHAR, CtrlX, 0);
+              },
+              [&] {
+                  EXPECT_EQ(headless::Text(name), "345");
+                  EXPECT_EQ(Clipboard(), "12");
+                  SendMessageA(name, EM_SETSEL, 3, 3);
+                  PostMessageA(name, WM_CHAR, CtrlV, 0);
+              },
+              [&] {
+                  EXPECT_EQ(headless::Text(name), "34512");
+                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 5ul));
+                  PutOnClipboard(U8(u8"Дом 7\r\nвторая строка"));
+                  SendMessageA(name, EM_SETSEL, 0, -1);
+                  SendMessageA(name, WM_PASTE, 0, 0);         // a single-line edit takes the first line
+                  EXPECT_EQ(headless::Text(name), U8(u8"Дом 7"));
+                  SendMessageA(name, EM_SETSEL, 0, 4);
+                  SendMessageA(name, WM_CLEAR, 0, 0);
+                  EXPECT_EQ(headless::Text(name), "7");
+                  EXPECT_EQ(Clipboard(), U8(u8"Дом 7\r\nвторая строка"));
+                  Quit();
+              }});
+}
+
+// As under Windows and Wine: the limit holds for pasted text, the number
+// style only for typed characters (the program's own check catches the
+// rest).
+TEST(Edit, PasteObeysTheLimitButNotTheNumberStyle)
+{
+    HWND count = nullptr;
+    RunProbe({[&] {
+                  count = Item(IDC_COUNT);
+                  SendMessageA(count, EM_LIMITTEXT, 4, 0);
+                  SetDlgItemTextA(probeDialog, IDC_COUNT, "1");
+                  PutOnClipboard("2a-345");
+                  SetFocus(count);
+                  PostMessageA(count, WM_CHAR, CtrlV, 0);
+              },
+              [&] {
+                  EXPECT_EQ(headless::Text(count), "12a-");
+                  EXPECT_NE(std::find(events.begin(), events.end(), "command 202 1281"), events.end());  // EN_MAXTEXT
+                  EXPECT_TRUE(headless::Beeps().empty());
+                  SendMessageA(count, EM_SETSEL, 1, 3);
+                  PutOnClipboard("x");
+                  PostMessageA(count, WM_CHAR, CtrlV, 0);       // in place of the selection, room enough
+                  PostMessageA(count, WM_CHAR, 'b', 0);
+              },
+              [&] {
+                  EXPECT_EQ(headless::Text(count), "1x-");
+                  EXPECT_EQ(headless::Beeps().size(), 1u);      // the typed 'b'
+                  Quit();
+              }});
+}
+
+TEST(Edit, TheMiddleButtonPastesThePrimarySelectionWhereItPoints)
+{
+    HWND name = nullptr;
+    RunProbe({[&] {
+                  name = Item(IDC_NAME);
+                  SetDlgItemTextA(probeDialog, IDC_COUNT, "12345");
+                  SendMessageA(Item(IDC_COUNT), EM_SETSEL, 1, 3);      // selecting makes the primary selection
+                  SetDlgItemTextA(probeDialog, IDC_NAME, "ab");
+                  PutOnClipboard("clipboard");
+                  PostMessageA(name, platform::PastePrimaryMessage, 1, 0);
+              },
+              [&] {
+                  EXPECT_EQ(headless::Text(name), "a23b");
+                  EXPECT_EQ(GetFocus(), name);
+                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 3ul));
+                  EXPECT_EQ(Clipboard(), "clipboard");
                   Quit();
               }});
 }
@@ -913,6 +1096,77 @@ TEST(FindWindow, FindsAndRaisesAWindowOfAnotherProcess)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(FindWindowA("Probe", nullptr), nullptr);   // its listing went with it
+}
+
+
+// A backend whose windows are on the X display of the given name; nobody
+// drives it.
+struct OnDisplay : platform::Backend {
+    explicit OnDisplay(std::string name) : name(std::move(name)) {}
+    std::string name;
+    bool WaitForInput() override { return false; }
+    std::string DisplayName() override { return name; }
+};
+
+// Another process with a window titled title on the display, until it is
+// killed.
+pid_t StartWindowOwner(const std::string& display, const std::string& title)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        headless::Start([] { return false; });
+        static OnDisplay backend(display);
+        platform::SetBackend(&backend);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = ProbeWindowProc;
+        windowClass.lpszClassName = "Probe";
+        RegisterClassA(&windowClass);
+        ShowWindow(CreateWindowExA(0, "Probe", title.c_str(), WS_SYSMENU, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr), SW_SHOWNORMAL);
+        ssize_t ignored = write(ready[1], "r", 1);
+        (void)ignored;
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char signal;
+    bool started = child > 0 && read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+std::size_t RegistryEntries(const std::string& displayFolder)
+{
+    std::error_code missing;
+    auto entries = std::filesystem::directory_iterator(std::string(std::getenv("XDG_RUNTIME_DIR")) + "/toch-win32/" + displayFolder, missing);
+    return missing ? 0 : static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+// Windows are found on their own display only, whatever its screen, and
+// a process killed without a chance to clean up leaves nothing found.
+TEST(FindWindow, FindsTheWindowsOfItsDisplayAndNoneOfAKilledProcess)
+{
+    std::string title = Program(u8"Окно на дисплее");
+    pid_t owner = StartWindowOwner(":7.0", title);
+    ASSERT_GT(owner, 0);
+    headless::Start([] { return false; });
+    EXPECT_EQ(FindWindowA("Probe", title.c_str()), nullptr);     // headless
+    OnDisplay same(":7"), sameServer("unix:7.1"), other(":8");
+    for (OnDisplay* display : {&same, &sameServer}) {
+        platform::SetBackend(display);
+        EXPECT_NE(FindWindowA("Probe", title.c_str()), nullptr) << display->name;
+    }
+    platform::SetBackend(&other);
+    EXPECT_EQ(FindWindowA("Probe", title.c_str()), nullptr);
+    EXPECT_EQ(RegistryEntries("x11-:7"), 3u);                     // listing, lock, socket
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    platform::SetBackend(&same);
+    EXPECT_EQ(FindWindowA("Probe", title.c_str()), nullptr);
+    EXPECT_EQ(RegistryEntries("x11-:7"), 0u);                     // the dead process's listing went
+    headless::Start([] { return false; });
 }
 
 }

@@ -29,13 +29,16 @@ void WriteAll(int descriptor, const std::string& text)
 enum { LeakExit = 23 };
 
 // The single-instance rule looks for windows in a private folder, so the
-// user's own running calculator cannot meet the tests.
+// user's own running calculator cannot meet the tests. The program started
+// again as a second instance runs headless too, on no display: it looks
+// for the windows of the tests' headless program.
 struct PrivateRegistry {
     std::string folder = "/tmp/toch-ui-test-XXXXXX";
     PrivateRegistry()
     {
         if (mkdtemp(folder.data())) setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
         else folder.clear();
+        unsetenv("DISPLAY");
     }
     // Only the test process itself ends this way; its children _exit.
     ~PrivateRegistry()
