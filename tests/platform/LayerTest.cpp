@@ -82,9 +82,9 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
-// Runs the probe program with steps as the user: one step each time the
-// program waits for input. Returns the program's exit code.
-int RunProbe(std::vector<std::function<void()>> steps)
+// A fresh headless run whose user does one step each time the program
+// waits for input.
+void StartWithSteps(const std::vector<std::function<void()>>& steps)
 {
     events.clear();
     boxAnswers.clear();
@@ -96,6 +96,13 @@ int RunProbe(std::vector<std::function<void()>> steps)
         step();
         return true;
     });
+}
+
+// Runs the probe program with steps as the user: one step each time the
+// program waits for input. Returns the program's exit code.
+int RunProbe(std::vector<std::function<void()>> steps)
+{
+    StartWithSteps(steps);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = ProbeWindowProc;
@@ -122,16 +129,7 @@ HWND Item(int id) { return GetDlgItem(probeDialog, id); }
 // children of the probe window, whose own dialog keyboard serves them.
 int RunPages(std::vector<std::function<void()>> steps)
 {
-    events.clear();
-    boxAnswers.clear();
-    auto queue = std::make_shared<std::deque<std::function<void()>>>(steps.begin(), steps.end());
-    headless::Start([queue] {
-        if (queue->empty()) return false;
-        auto step = queue->front();
-        queue->pop_front();
-        step();
-        return true;
-    });
+    StartWithSteps(steps);
     HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = ProbeWindowProc;
