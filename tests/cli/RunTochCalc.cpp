@@ -74,6 +74,15 @@ static std::string UnprivilegedProgram()
 // The account of the unprivileged runs when the tests run as root
 const uid_t NobodyId = 65534;
 
+// execv's argument vector over words, which must outlive it
+static std::vector<char*> ArgumentVector(std::vector<std::string>& words)
+{
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input, const RunSetting& setting)
 {
     static int runNumber = 0;
@@ -81,12 +90,8 @@ ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& inp
     std::string inPath = prefix + ".in", outPath = prefix + ".out", errPath = prefix + ".err";
     WriteFile(inPath, input);
 
-    std::vector<char*> argv;
-    std::string program = setting.unprivileged ? UnprivilegedProgram() : TOCH_CALC_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> words = Plus({ setting.unprivileged ? UnprivilegedProgram() : TOCH_CALC_PATH }, args);
+    std::vector<char*> argv = ArgumentVector(words);
 
     pid_t child = fork();
     if (child == 0) {
@@ -112,12 +117,8 @@ TochCalcSession StartTochCalc(const std::vector<std::string>& args)
 {
     int input[2], output[2];
     if (pipe(input) != 0 || pipe(output) != 0) std::abort();
-    std::vector<char*> argv;
-    std::string program = TOCH_CALC_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies(args);
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> words = Plus({ TOCH_CALC_PATH }, args);
+    std::vector<char*> argv = ArgumentVector(words);
 
     pid_t child = fork();
     if (child == 0) {
