@@ -71,6 +71,11 @@ for size in 48 64 128 256; do
     [ "$width x $height" = "$size x $size" ] || fail "the $size px icon is $width x $height"
 done
 
+# The package's version is the program's.
+project_version=$(sed -n 's/^project(toch VERSION \([^ ]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$package_version" = "$project_version" ] || fail "package version $package_version, program version $project_version (debian/changelog)"
+
 fields=$(dpkg-deb -f "$deb" Depends Recommends Suggests)
 echo "$fields"
 grep -q '^Depends:.*libfltk1\.3' <<< "$fields" || fail "Depends does not name FLTK: no computed dependencies, or no window"
