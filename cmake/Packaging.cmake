@@ -1,11 +1,12 @@
 # Installing and packaging. Linux: the program, its help document and the
-# example passport file lathes.txt, a desktop entry with its launcher and
-# the icon (the 32 x 32 image of ui/images/lathe.ico as PNG), packed as a
-# .deb. Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
+# example passport file lathes.txt, a desktop entry with its launcher, the
+# icons, the AppStream metadata and the manual pages, in the places
+# GNUInstallDirs names; debian/ packs what this installs as a .deb.
+# Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
 # installs them), packed as a .zip.
 set(CPACK_PACKAGE_NAME toch)
 set(CPACK_PACKAGE_VENDOR "toch")
-set(CPACK_PACKAGE_CONTACT "toch developers <toch@localhost>")
+set(CPACK_PACKAGE_CONTACT "Seed 938e326b maintainers <maintainers@users.noreply.c-seed-938e326b.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
@@ -17,11 +18,12 @@ else()
     install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/toch-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${TOCH_HELP_MHT} ${TOCH_HELP_HTML} ${PROJECT_SOURCE_DIR}/ui/help/lathes.txt DESTINATION ${TOCH_HELP_INSTALL_DIR})
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_SOURCE_DIR}/packaging/toch.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-    set(CPACK_GENERATOR DEB)
-    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_SECTION science)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libfltk1.3, libx11-6, fonts-dejavu-extra, xdg-utils")
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/example.c_seed_938e326b.toch.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/toch-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME toch.png)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/toch.1 ${PROJECT_SOURCE_DIR}/docs/man/toch-desktop.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 include(CPack)

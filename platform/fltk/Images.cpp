@@ -1,5 +1,6 @@
 // Decoding of uncompressed device-independent bitmaps: the pixel rows come
-// bottom-up, each padded to four bytes; an icon adds a one-bit mask.
+// bottom-up, each padded to four bytes; an icon adds a one-bit mask. An
+// icon's PNG images (Windows keeps its 256 px ones so) are not read.
 #include "Images.h"
 
 #include <FL/Fl_RGB_Image.H>
@@ -88,8 +89,18 @@ static Fl_RGB_Image* DecodeFile(const unsigned char* bytes, std::size_t size)
         return Decode(Dib{bytes + 14, size - 14, bytes + offset}, false);
     }
     // An icon directory: reserved 0, type 1, count, then 16-byte entries.
+    // The window takes the 32 by 32 image, as LoadIcon does at the standard
+    // icon size, else the first one.
     if (size >= 22 && Read16(bytes) == 0 && Read16(bytes + 2) == 1 && Read16(bytes + 4) >= 1) {
-        std::size_t length = Read32(bytes + 6 + 8), offset = Read32(bytes + 6 + 12);
+        std::size_t count = Read16(bytes + 4);
+        if (count > (size - 6) / 16) count = (size - 6) / 16;
+        const unsigned char* entry = bytes + 6;
+        for (std::size_t i = 0; i < count; ++i)
+            if (bytes[6 + 16 * i] == 32 && bytes[6 + 16 * i + 1] == 32) {
+                entry = bytes + 6 + 16 * i;
+                break;
+            }
+        std::size_t length = Read32(entry + 8), offset = Read32(entry + 12);
         if (offset >= size || length > size - offset) return nullptr;
         return Decode(Dib{bytes + offset, length, nullptr}, true);
     }

@@ -9,7 +9,8 @@ class Fl_RGB_Image;
 
 namespace desktop {
 
-// RGBA picture of a .bmp file or of the first image of an .ico file;
+// RGBA picture of a .bmp file or of the 32 by 32 image of an .ico file
+// (the first image when it has none);
 // null when the bytes are not an uncompressed device-independent bitmap.
 // The picture is made once per byte block and lives as long as the program.
 Fl_RGB_Image* PictureOf(const unsigned char* bytes, std::size_t size);

@@ -5,6 +5,8 @@
 #include <FL/Fl_RGB_Image.H>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -80,6 +82,43 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgramImage, ::testing::ValuesIn(imageCases),
                              return name;
                          });
 
+// lathe.ico holds 16, 32, 48 and 256 px images in this order, the last one
+// as PNG; the window shows the 32 px one.
+const std::size_t lathe32Entry = 6 + 16;
+const std::size_t lathe32Image = 6 + 4 * 16 + (40 + 64 + 16 * 8 + 16 * 4);
+
+std::uint32_t Read32(const std::vector<unsigned char>& bytes, std::size_t at)
+{
+    return bytes.at(at) | bytes.at(at + 1) << 8 | bytes.at(at + 2) << 16 | static_cast<std::uint32_t>(bytes.at(at + 3)) << 24;
+}
+
+TEST(IconFile, HoldsItsImagesWhereItsDirectorySays)
+{
+    const std::vector<unsigned char>& bytes = FileBytes("lathe.ico");
+    ASSERT_GE(bytes.size(), 6u + 4 * 16);
+    EXPECT_EQ(bytes[4], 4);
+    EXPECT_EQ(Read32(bytes, lathe32Entry + 12), lathe32Image);
+    const unsigned sizes[] = {16, 32, 48, 0};   // 0 stands for 256
+    for (int i = 0; i < 4; ++i) {
+        std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(bytes[entry], sizes[i]) << "image " << i;
+        EXPECT_LE(Read32(bytes, entry + 12) + Read32(bytes, entry + 8), bytes.size()) << "image " << i;
+    }
+    std::size_t png = Read32(bytes, 6 + 3 * 16 + 12);
+    EXPECT_EQ(std::string(bytes.begin() + png + 1, bytes.begin() + png + 4), "PNG");
+}
+
+// An icon with only a PNG image (a 256 px one) gives no picture: the
+// window then goes without its icon.
+TEST(IconFile, OfOnlyAPngImageGivesNoPicture)
+{
+    std::vector<unsigned char> bytes = FileBytes("lathe.ico");
+    bytes[4] = 1;
+    std::copy(bytes.begin() + 6 + 3 * 16, bytes.begin() + 6 + 4 * 16, bytes.begin() + 6);
+    const std::vector<unsigned char>& kept = Kept(bytes);
+    EXPECT_EQ(desktop::PictureOf(kept.data(), kept.size()), nullptr);
+}
+
 // Damage done to a good file: what is changed, and where.
 struct DamageCase {
     const char* name;
@@ -98,11 +137,13 @@ const DamageCase damageCases[] = {
     {"BitmapOfNineBitsAPixel", "new.bmp", 0, 14 + 14, 9},
     {"BitmapWiderThanAnyIcon", "new.bmp", 0, 14 + 5, 0x40},
     {"IconCutInItsDirectory", "lathe.ico", 10, 0, 0},
-    {"IconImageBeyondTheEnd", "lathe.ico", 0, 6 + 12 + 3, 0x7F},
-    {"IconCutInItsImage", "lathe.ico", 700, 0, 0},
+    {"IconCutInItsEntries", "lathe.ico", 40, 0, 0},
+    {"IconOfMoreEntriesThanItsBytes", "lathe.ico", 100, 4, 0xFF},
+    {"IconImageBeyondTheEnd", "lathe.ico", 0, lathe32Entry + 12 + 3, 0x7F},
+    {"IconCutInItsImage", "lathe.ico", lathe32Image + 300, 0, 0},
     {"BitmapWithAHugePalette", "new.bmp", 0, 14 + 32 + 3, 0xFF},
     {"BitmapPixelsBeforeItsHeader", "new.bmp", 0, 10, 0x02},
-    {"IconWithAHugePalette", "lathe.ico", 0, 22 + 32 + 3, 0xFF},
+    {"IconWithAHugePalette", "lathe.ico", 0, lathe32Image + 32 + 3, 0xFF},
     {"NeitherBitmapNorIcon", "new.bmp", 0, 1, 'X'},
 };
 

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the .deb the Debian way from a copy of the source (the checkout
+# itself gets no files), then checks it: lintian with no errors or warnings
+# (debian/toch.lintian-overrides gives the reason of each override), the
+# AppStream metadata and the desktop entry as installed, a manual page for
+# every program, the bash completion of toch-calc, the icons' sizes and the
+# computed dependencies. It works in a temporary folder, removed when all
+# checks pass and kept for a look when one fails.
+# Usage: debian-package.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$(readlink -f "$1")
+
+for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate; do
+    command -v "$tool" > /dev/null || { echo "SKIP: $tool missing (scripts/install-deps.sh installs it)"; exit 77; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/toch-package.XXXXXX")
+mkdir -p "$work/toch"
+# The files a clean clone has, or the folder without its builds.
+if git -C "$source_dir" rev-parse --show-toplevel > /dev/null 2>&1; then
+    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        xargs -0 cp --parents -t "$work/toch")
+else
+    (cd "$source_dir" && tar --exclude=./build -cf - .) | tar -xf - -C "$work/toch"
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+echo "Building the package"
+if ! (cd "$work/toch" && DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck" dpkg-buildpackage -b -us -uc) > "$work/build.log" 2>&1; then
+    tail -n 40 "$work/build.log"
+    echo "FAIL: dpkg-buildpackage (whole log: $work/build.log)"
+    exit 1
+fi
+deb=$(ls "$work"/toch_*_*.deb)
+echo "Built $(basename "$deb")"
+
+echo "lintian"
+lintian --fail-on error,warning --pedantic --display-info "$deb" 2> "$work/lintian.err" || fail "lintian"
+grep -v 'running with root privileges' "$work/lintian.err" || true
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+echo "appstreamcli validate"
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+[ -f "${metainfo[0]}" ] || fail "no AppStream metadata in usr/share/metainfo"
+for file in "${metainfo[@]}"; do
+    appstreamcli validate --no-net "$file" || fail "appstreamcli validate $(basename "$file")"
+done
+
+echo "desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/toch.desktop" || fail "desktop-file-validate"
+
+for program in "$root"/usr/bin/*; do
+    name=$(basename "$program")
+    [ -e "$root/usr/share/man/man1/$name.1.gz" ] || fail "no manual page for $name"
+done
+[ -x "$root/usr/bin/toch" ] || fail "toch not installed"
+if [ -x "$root/usr/bin/toch-calc" ]; then
+    [ -f "$root/usr/share/bash-completion/completions/toch-calc" ] || fail "no bash completion for toch-calc"
+fi
+
+for size in 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/toch.png"
+    [ -f "$icon" ] || { fail "no $size px icon"; continue; }
+    # Width and height of the PNG's header.
+    read -r width height < <(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] || fail "the $size px icon is $width x $height"
+done
+
+# The package's version is the program's.
+project_version=$(sed -n 's/^project(toch VERSION \([^ ]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$package_version" = "$project_version" ] || fail "package version $package_version, program version $project_version (debian/changelog)"
+
+fields=$(dpkg-deb -f "$deb" Depends Recommends Suggests)
+echo "$fields"
+grep -q '^Depends:.*libfltk1\.3' <<< "$fields" || fail "Depends does not name FLTK: no computed dependencies, or no window"
+grep -q '^Recommends:.*x-www-browser' <<< "$fields" || fail "no browser recommended"
+grep -q '^Suggests:.*cups-client' <<< "$fields" || fail "cups-client not suggested"
+
+[ "$failures" -eq 0 ] || { echo "$failures check(s) failed; the package and its build are in $work"; exit 1; }
+rm -rf "$work"
+echo "The package passes its checks"
