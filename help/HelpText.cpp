@@ -24,11 +24,14 @@ std::string ProgramText(std::string_view cp1251)
 {
     std::string utf8 = Cp1251ToUtf8(cp1251);
     std::string joined;
+    bool lineBreak = false;
     for (char c : utf8) {
-        if (c != '\n') {
+        if (c == '\n') {
+            lineBreak = true;
+        } else if (!(lineBreak && c == ' ')) {
+            if (lineBreak && !joined.empty() && joined.back() != ' ') joined += ' ';
             joined += c;
-        } else if (!joined.empty() && joined.back() != ' ') {
-            joined += ' ';
+            lineBreak = false;
         }
     }
     return Html(joined);

@@ -285,13 +285,13 @@ static std::string TochCalcJob(const Job& job)
         std::string value = JobValue(job, static_cast<JobColumn>(column));
         if (value.empty()) continue;
         std::string word = std::string(" --") + JobColumns[column].optionName + " " + ShellWord(value);
-        if (line.size() + word.size() > 90) {
+        if (Utf8Length(line) + Utf8Length(word) > 80) {
             command += line + " \\\n";
             line = "         ";
         }
         line += word;
     }
-    return "<pre class=\"msg\">" + Html(command + line) + "</pre>\n";
+    return "<pre class=\"command\">" + Html(command + line) + "</pre>\n";
 }
 
 static std::string TochCalcBatch(const Job& job)
@@ -305,7 +305,7 @@ static std::string TochCalcBatch(const Job& job)
         header += JobColumns[column].csvName;
         AppendCsvField(row, JobValue(job, static_cast<JobColumn>(column)));
     }
-    return "<pre class=\"msg\">" + Html(header + "\n" + row) + "</pre>\n";
+    return "<pre class=\"command\">" + Html(header + "\n" + row) + "</pre>\n";
 }
 
 bool AddWorkedExample(std::vector<Fragment>& fragments, std::string& error)
