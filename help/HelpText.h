@@ -25,8 +25,8 @@ std::string TableNumber(double value);
 std::string WorkingNumber(double value);
 
 // The band of a table row between the bound of the row before (lowerBound,
-// or nothing when lowerIsOpen) and its own (upperBound, or nothing for an
-// infinite one); the result is HTML: "D ≤ 20", "20 < D ≤ 40", "D > 2500", for symbol D.
+// or none when !hasLower) and its own (upperBound, or none for an infinite
+// one), in HTML: "D ≤ 20", "20 < D ≤ 40", "D > 2500", for symbol D.
 std::string BandText(const char* symbol, double lowerBound, bool hasLower, double upperBound);
 
 #endif
