@@ -1,17 +1,49 @@
-# The help document: one page, ui/help/toch.html, which the Linux window
-# opens in the user's browser, wrapped at build time into toch.mht, the one
-# file that the Windows window opens.
+# The help document: one page, made at build time from its template
+# ui/help/toch.html by toch-help (help/), which fills in the handbook
+# tables, the limits, the message texts and the worked example from the
+# program itself. The Linux window opens the page, toch.html, in the user's
+# browser; the Windows window opens toch.mht, the page wrapped into one
+# MHTML file.
 find_program(TOCH_PYTHON3 python3 REQUIRED)
 
-set(TOCH_HELP_HTML ${PROJECT_SOURCE_DIR}/ui/help/toch.html)
+set(TOCH_HELP_TEMPLATE ${PROJECT_SOURCE_DIR}/ui/help/toch.html)
+set(TOCH_HELP_HTML ${PROJECT_BINARY_DIR}/toch.html)
 set(TOCH_HELP_MHT ${PROJECT_BINARY_DIR}/toch.mht)
+
+# The generator runs on the build machine: a cross build configures this
+# project once more for the host, building only toch-help.
+if(CMAKE_CROSSCOMPILING)
+    include(ExternalProject)
+    set(host_folder ${PROJECT_BINARY_DIR}/help-host)
+    set(help_generator ${host_folder}/help/toch-help)
+    ExternalProject_Add(toch_help_host
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${host_folder}
+        CMAKE_ARGS -DTOCH_HELP_TOOL_ONLY=ON -DCMAKE_BUILD_TYPE=Release
+        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_folder} --target toch-help
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        BUILD_BYPRODUCTS ${help_generator})
+    set(help_generator_depends toch_help_host ${help_generator})
+else()
+    add_subdirectory(help)
+    set(help_generator $<TARGET_FILE:toch-help>)
+    set(help_generator_depends toch-help)
+endif()
+
+add_custom_command(
+    OUTPUT ${TOCH_HELP_HTML}
+    COMMAND ${help_generator} ${TOCH_HELP_TEMPLATE} ${TOCH_HELP_HTML}
+    DEPENDS ${help_generator_depends} ${TOCH_HELP_TEMPLATE}
+    COMMENT "Making the help page toch.html"
+    VERBATIM)
 add_custom_command(
     OUTPUT ${TOCH_HELP_MHT}
     COMMAND ${TOCH_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/make-help-mht.py ${TOCH_HELP_HTML} ${TOCH_HELP_MHT}
     DEPENDS ${TOCH_HELP_HTML} ${PROJECT_SOURCE_DIR}/scripts/make-help-mht.py
     COMMENT "Wrapping the help page into toch.mht"
     VERBATIM)
-add_custom_target(toch_help DEPENDS ${TOCH_HELP_MHT})
+add_custom_target(toch_help DEPENDS ${TOCH_HELP_HTML} ${TOCH_HELP_MHT})
 
 # Where both help files are installed, and that folder as the program sees
 # it from its own: on Linux the data folder (share/toch beside bin), on

@@ -42,7 +42,7 @@ static const struct ShownResult {
     { &StageValues::mainTime,      nullptr,                     IDC_RESULTS_MAIN_TIME },
 };
 
-static const char CalculationErrorText[] =
+const char CalculationErrorBoxText[] =
     "Ошибка расчёта !!!\nНекоторые исходные данные\nне введены или введены неверно";
 static const char CalculationErrorCaption[] = "Ошибка";
 
@@ -130,6 +130,6 @@ bool CalculationPass(CalcRecord& r, Pages& pages)
     ReadInputButtons(r, pages);
     bool valid = RunStages(r);
     ShowResults(r, pages);
-    if (!valid) pages.ShowErrorBox(CalculationErrorText, CalculationErrorCaption);
+    if (!valid) pages.ShowErrorBox(CalculationErrorBoxText, CalculationErrorCaption);
     return valid;
 }

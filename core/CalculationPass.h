@@ -28,6 +28,9 @@ void FindListEntries(CalcRecord& r);
 // finite number above zero?
 bool ResultsValid(const CalcRecord& r);
 
+// What the error box says when the final check fails
+extern const char CalculationErrorBoxText[];
+
 // The material and mode radio buttons of the input page, in the order the
 // pass queries them, and the codes they stand for.
 struct MaterialButton {

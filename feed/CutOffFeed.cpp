@@ -3,29 +3,18 @@
 // for the larger part) and gives one feed for each pair. The depth of cut of
 // these cutters is the cutter width b.
 #include "FeedStages.h"
+#include "FeedTables.h"
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
-
-// A band of cutter widths b, mm: above widthAboveMm, up to and including
-// widthUpToMm; the first band of the table has no lower bound.
-struct WidthBand {
-    double widthAboveMm;
-    double widthUpToMm;
-    double feedMmPerRev;
-};
 
 // Parting off and grooving: feed S, mm/rev, by part diameter D, mm (a row
 // takes D above the bound of the row before, up to and including its own;
 // the last row has no upper bound), for the row's width band of steels and
 // of cast irons. A width outside the row's band has no feed. Steels have no feed for 6 < b <= 8 mm at
 // 100 < D <= 150 mm, where cast irons have one; none is made up for them.
-static const struct CutOffFeedRow {
-    double    partDiameterUpToMm;
-    WidthBand steel;
-    WidthBand castIron;
-} CutOffFeeds[] = {
+static const CutOffFeedRow CutOffFeeds[] = {
     {        20, { -Unbounded, 3, 0.06 }, { -Unbounded, 3, 0.11 } },
     {        40, {  3,  4, 0.1  },        {  3,  4, 0.16 } },
     {        60, {  4,  5, 0.13 },        {  4,  5, 0.2  } },
@@ -33,6 +22,8 @@ static const struct CutOffFeedRow {
     {       150, {  8, 10, 0.18 },        {  6, 10, 0.3  } },
     { Unbounded, { 10, 15, 0.28 },        { 10, 15, 0.4  } },
 };
+
+std::span<const CutOffFeedRow> CutOffFeedTable() { return CutOffFeeds; }
 
 void ChooseCutOffFeed(CalcRecord& r)
 {

@@ -2,27 +2,19 @@
 // from the handbook tables of feeds for rough external turning, by part
 // diameter and depth of cut. Steels share one table, cast irons the other.
 #include "FeedStages.h"
+#include "FeedTables.h"
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 
-// A cell without a feed: the handbook gives none for that pairing. Three
-// cells of the cast-iron table, where the steel table has a feed, are left
-// without one too: the handbook has no figure to take.
-const double NoFeed = 0.0;
-
-enum { DepthBandCount = 5 };
+// Three cells of the cast-iron table, where the steel table has a feed, are
+// left without a feed (NoFeed) too: the handbook has no figure to take.
 
 // Columns of both tables: depth of cut t, mm, up to 3, 3 to 5, 5 to 8, 8 to
 // 12 and above 12 (each band takes its upper bound, not its lower one).
-static const struct DepthBand { double depthUpToMm; } RoughingDepthBands[DepthBandCount] = {
+static const DepthBand RoughingDepthBands[DepthBandCount] = {
     { 3 }, { 5 }, { 8 }, { 12 }, { Unbounded },
-};
-
-struct RoughingFeedRow {
-    double partDiameterUpToMm;                  // D, mm, upper bound of the row
-    double feedMmPerRev[DepthBandCount];        // by depth band
 };
 
 // Rough turning of carbon and chromium steels: feed S, mm/rev, by part
@@ -53,6 +45,10 @@ static const RoughingFeedRow CastIronRoughingFeeds[] = {
     { 1000, { 1.5,    1.3,    1.0,    1.0,    0.9    } },
     { 2500, { 1.6,    1.6,    1.4,    1.3,    1.2    } },
 };
+
+std::span<const DepthBand>       RoughingDepthBandTable()    { return RoughingDepthBands; }
+std::span<const RoughingFeedRow> SteelRoughingFeedTable()    { return SteelRoughingFeeds; }
+std::span<const RoughingFeedRow> CastIronRoughingFeedTable() { return CastIronRoughingFeeds; }
 
 void ChooseRoughingFeed(CalcRecord& r)
 {

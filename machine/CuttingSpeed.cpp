@@ -4,6 +4,7 @@
 // of speed coefficients and Kv the product of six correction factors from
 // the handbook tables of correction factors for the cutting speed.
 #include "MachineStages.h"
+#include "SpeedTables.h"
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
@@ -12,24 +13,12 @@
 
 #include <cmath>
 
-const double ToolLifeMin = 60;
-
-// Cast irons have no group factor Kg
-const double NoGroupFactor = 0;
-
 // Work-material factor Kmv = Kg * (reference / strength)^nv, for steels by
 // tensile strength in MPa, for cast irons by hardness in HB. Rows by work
 // material and tool class; the first row that matches and whose bound lies
 // above the strength applies (carbon steel with high-speed steel: below
 // 450 MPa the exponent -1, from 450 MPa on 1.75).
-static const struct SpeedMaterialRow {
-    WorkMaterial material;
-    ToolClass    toolClass;
-    double       strengthBelow;      // the row takes strengths below this, MPa
-    double       groupFactor;        // Kg
-    double       exponent;           // nv
-    double       referenceStrength;  // MPa for steels, HB for cast irons
-} SpeedMaterialFactors[] = {
+static const SpeedMaterialRow SpeedMaterialFactors[] = {
     { CarbonSteel,       HighSpeedSteelTool, 450,       1.0,           -1.0,  750 },
     { CarbonSteel,       HighSpeedSteelTool, Unbounded, 1.0,           1.75,  750 },
     { CarbonSteel,       HardAlloyTool,      Unbounded, 1.0,           1.0,   750 },
@@ -42,15 +31,14 @@ static const struct SpeedMaterialRow {
 };
 
 // Blank-surface factor Kpv for roughing, dimensionless, by the kind of blank
-static const struct SurfaceRow { BlankTypeIndex blankType; double factor; } SpeedSurfaceFactors[] = {
+static const SurfaceRow SpeedSurfaceFactors[] = {
     { RolledStock,   0.9 },
     { Forging,       0.8 },
     { NormalCasting, 0.8 },
 };
-const double FinishingSurfaceFactor = 1.0;
 
 // Tool-grade factor Kiv, dimensionless, by tool grade
-static const struct GradeRow { ToolGradeIndex toolGrade; double factor; } SpeedToolGradeFactors[] = {
+static const GradeRow SpeedToolGradeFactors[] = {
     { T5K10, 0.65 }, { T15K6, 1.0 }, { T30K4, 1.4 },
     { R18,   0.3 },  { R6M5,  1.0 },
     { VK3,   1.15 }, { VK4,   1.1 }, { VK6,   1.0 },
@@ -59,7 +47,7 @@ static const struct GradeRow { ToolGradeIndex toolGrade; double factor; } SpeedT
 
 // Main-approach-angle factor K phi v, dimensionless, by phi in degrees
 // (each band takes its upper bound, not its lower one); nothing above 90.
-static const struct ApproachRow { int angleUpToDeg; double factor; } SpeedApproachFactors[] = {
+static const ApproachRow SpeedApproachFactors[] = {
     { 20, 1.4 }, { 30, 1.2 }, { 45, 1.0 }, { 60, 0.9 }, { 75, 0.8 }, { 90, 0.7 },
 };
 
@@ -71,18 +59,14 @@ static const ApproachRow SpeedMinorApproachFactors[] = {
 
 // Nose-radius factor Krv, dimensionless, by nose radius r in mm, bands as
 // above; nothing above 5 mm.
-static const struct NoseRadiusRow { double noseRadiusUpToMm; double factor; } SpeedNoseRadiusFactors[] = {
+static const NoseRadiusRow SpeedNoseRadiusFactors[] = {
     { 1, 0.94 }, { 2, 1.0 }, { 3, 1.03 }, { 5, 1.13 },
 };
 
 // Coefficients Cv (V in m/min), x, y, m of the law for the turning cutters,
 // by work material and band of the fitted feed S, mm/rev (each band takes
 // its upper bound, not its lower one).
-static const struct TurningSpeedRow {
-    WorkMaterial firstMaterial, lastMaterial;
-    double       feedUpToMmPerRev;
-    double       coefficient, depthExponent, feedExponent, toolLifeExponent;  // Cv, x, y, m
-} TurningSpeedCoefficients[] = {
+static const TurningSpeedRow TurningSpeedCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     0.3,       420, 0.15, 0.20, 0.20 },
     { CarbonSteel,       ChromiumSteel,     0.7,       350, 0.15, 0.35, 0.20 },
     { CarbonSteel,       ChromiumSteel,     Unbounded, 340, 0.15, 0.45, 0.20 },
@@ -94,16 +78,21 @@ static const struct TurningSpeedRow {
 
 // Coefficients Cv (V in m/min), y, m of the law for the cut-off cutters, by
 // work material and tool class.
-static const struct CutOffSpeedRow {
-    WorkMaterial firstMaterial, lastMaterial;
-    ToolClass    toolClass;
-    double       coefficient, feedExponent, toolLifeExponent;  // Cv, y, m
-} CutOffSpeedCoefficients[] = {
+static const CutOffSpeedRow CutOffSpeedCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 23.7, 0.66, 0.25 },
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      47,   0.80, 0.20 },
     { GreyCastIron,      GreyCastIron,      AnyToolClass,       68.5, 0.40, 0.20 },
     { MalleableCastIron, MalleableCastIron, AnyToolClass,       86,   0.40, 0.20 },
 };
+
+std::span<const SpeedMaterialRow> SpeedMaterialFactorTable()      { return SpeedMaterialFactors; }
+std::span<const SurfaceRow>       SpeedSurfaceFactorTable()       { return SpeedSurfaceFactors; }
+std::span<const GradeRow>         SpeedToolGradeFactorTable()     { return SpeedToolGradeFactors; }
+std::span<const ApproachRow>      SpeedApproachFactorTable()      { return SpeedApproachFactors; }
+std::span<const ApproachRow>      SpeedMinorApproachFactorTable() { return SpeedMinorApproachFactors; }
+std::span<const NoseRadiusRow>    SpeedNoseRadiusFactorTable()    { return SpeedNoseRadiusFactors; }
+std::span<const TurningSpeedRow>  TurningSpeedCoefficientTable()  { return TurningSpeedCoefficients; }
+std::span<const CutOffSpeedRow>   CutOffSpeedCoefficientTable()   { return CutOffSpeedCoefficients; }
 
 static void ChooseMaterialFactor(CalcRecord& r)
 {

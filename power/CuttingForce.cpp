@@ -4,6 +4,7 @@
 // the product of four correction factors (work material, approach angle,
 // rake angle, nose radius) from the handbook tables of force corrections.
 #include "PowerStages.h"
+#include "PowerTables.h"
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
@@ -12,21 +13,12 @@
 
 #include <cmath>
 
-// A band of a factor table where the handbook gives no factor
-const double NoFactor = 0;
-
 // Material factor Kmp = (strength * scale)^n sigma, dimensionless, for
 // steels by tensile strength in MPa, for cast irons by hardness in HB. Rows
 // by work material and tool class; the first that matches and whose bound
 // is not below the strength applies (high-speed steel on steels: up to
 // 600 MPa n sigma 0.35, above it 0.75).
-static const struct ForceMaterialRow {
-    WorkMaterial firstMaterial, lastMaterial;
-    ToolClass    toolClass;
-    double       strengthUpTo;       // MPa for steels, HB for cast irons
-    double       exponent;           // n sigma
-    double       strengthScale;      // 1/750 MPa, 1/190 HB or 1/150 HB
-} ForceMaterialFactors[] = {
+static const ForceMaterialRow ForceMaterialFactors[] = {
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 600,       0.35, 1.0 / 750 },
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, Unbounded, 0.75, 1.0 / 750 },
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      Unbounded, 0.75, 1.0 / 750 },
@@ -38,11 +30,7 @@ static const struct ForceMaterialRow {
 
 // Approach-angle factor K phi p, dimensionless, by phi in degrees (each band
 // takes its upper bound, not its lower one) and tool class; nothing above 90.
-static const struct ForceApproachRow {
-    int    angleUpToDeg;
-    double hardAlloyFactor;
-    double highSpeedSteelFactor;
-} ForceApproachFactors[] = {
+static const ForceApproachRow ForceApproachFactors[] = {
     { 30, 1.08, 1.08 }, { 45, 1.0, 1.0 }, { 60, 0.94, 0.98 }, { 90, 0.89, 1.08 },
 };
 
@@ -50,7 +38,6 @@ static const struct ForceApproachRow {
 // per tool class; bands take their upper bound, and where the handbook
 // gives no factor (high-speed steel, 15 to 19 and above 25 degrees) the
 // factor stays zero.
-struct RakeRow { int angleUpToDeg; double factor; };
 static const RakeRow HardAlloyRakeFactors[] = {
     { -15, 1.25 }, { 0, 1.1 }, { UnboundedAngle, 1.0 },
 };
@@ -61,20 +48,13 @@ static const RakeRow HighSpeedSteelRakeFactors[] = {
 // Nose-radius factor Krp, dimensionless, by nose radius r in mm (each band
 // takes its upper bound, not its lower one), both tool classes; nothing
 // above 4 mm.
-static const struct ForceNoseRadiusRow { double noseRadiusUpToMm; double factor; } ForceNoseRadiusFactors[] = {
+static const ForceNoseRadiusRow ForceNoseRadiusFactors[] = {
     { 0.5, 0.87 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 },
 };
 
-enum CutterGroup { TurningCutters, CutOffCutters };
-
 // Force coefficients Cp (Pz in N with the factor 10 of the law), x, y, n,
 // by work material, tool class and cutter group.
-static const struct ForceCoefficientRow {
-    WorkMaterial firstMaterial, lastMaterial;
-    ToolClass    toolClass;
-    CutterGroup  cutterGroup;
-    double       coefficient, depthExponent, feedExponent, speedExponent;
-} ForceCoefficients[] = {
+static const ForceCoefficientRow ForceCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      TurningCutters, 300, 1.0,  0.75, -0.15 },
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      CutOffCutters,  408, 0.72, 0.8,  0 },
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, TurningCutters, 200, 1.0,  0.75, 0 },
@@ -84,6 +64,13 @@ static const struct ForceCoefficientRow {
     { MalleableCastIron, MalleableCastIron, AnyToolClass,       TurningCutters, 100, 1.0,  0.75, 0 },
     { MalleableCastIron, MalleableCastIron, AnyToolClass,       CutOffCutters,  139, 1.0,  1.0,  0 },
 };
+
+std::span<const ForceMaterialRow>    ForceMaterialFactorTable()      { return ForceMaterialFactors; }
+std::span<const ForceApproachRow>    ForceApproachFactorTable()      { return ForceApproachFactors; }
+std::span<const RakeRow>             HardAlloyRakeFactorTable()      { return HardAlloyRakeFactors; }
+std::span<const RakeRow>             HighSpeedSteelRakeFactorTable() { return HighSpeedSteelRakeFactors; }
+std::span<const ForceNoseRadiusRow>  ForceNoseRadiusFactorTable()    { return ForceNoseRadiusFactors; }
+std::span<const ForceCoefficientRow> ForceCoefficientTable()         { return ForceCoefficients; }
 
 static void ChooseMaterialFactor(CalcRecord& r)
 {

@@ -2,11 +2,11 @@
 // against the lathe's drive: the cut may take up to 20 % more than the
 // motor's effective power (motor power times drive efficiency).
 #include "PowerStages.h"
+#include "PowerTables.h"
 
 #include "core/CalcRecord.h"
 
 const double KilowattsPerNewtonMetrePerMin = 1.0 / 61200;
-const double DriveOverloadAllowance = 1.2;
 
 static const char MachiningPossibleText[]   = "Обработка возможна";
 static const char MachiningImpossibleText[] = "Обработка невозможна";

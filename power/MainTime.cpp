@@ -2,6 +2,7 @@
 // y (run-in plus overrun) from the handbook table of allowances by cutter
 // group, main approach angle and depth of cut.
 #include "PowerStages.h"
+#include "PowerTables.h"
 
 #include "core/Bands.h"
 #include "core/CalcRecord.h"
@@ -10,10 +11,7 @@
 // Approach allowance y, mm, of the turning cutters at phi = 45, 60 and 75
 // degrees, by depth of cut t, mm (a row takes t above the bound of the row
 // before, up to and including its own); nothing for depths above 20 mm.
-static const struct AllowanceRow {
-    double depthUpToMm;
-    double allowanceMm[3];   // phi = 45, 60, 75
-} TurningApproachAllowances[] = {
+static const AllowanceRow TurningApproachAllowances[] = {   // phi = 45, 60, 75
     {  1, {  2,   2,   2   } },
     {  2, {  3.5, 2.5, 2.5 } },
     {  4, {  6,   4,   3   } },
@@ -24,12 +22,9 @@ static const struct AllowanceRow {
     { 16, { 18,  11,   7   } },
     { 20, { 24,  16,  10   } },
 };
-static const int TurningAllowanceAnglesDeg[3] = { 45, 60, 75 };
+const int TurningAllowanceAnglesDeg[TurningAllowanceAngleCount] = { 45, 60, 75 };
 
-// At phi = 90 degrees the allowance does not depend on the depth of cut
-const int    SquareApproachAngleDeg = 90;
-const double TurningSquareAllowanceMm = 4;
-const double CutOffSquareAllowanceMm = 3.5;
+std::span<const AllowanceRow> TurningApproachAllowanceTable() { return TurningApproachAllowances; }
 
 static void ChooseApproachAllowance(CalcRecord& r)
 {
@@ -39,7 +34,7 @@ static void ChooseApproachAllowance(CalcRecord& r)
             r.approachAllowance = TurningSquareAllowanceMm;
             return;
         }
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < TurningAllowanceAngleCount; ++column) {
             if (angle != TurningAllowanceAnglesDeg[column]) continue;
             if (const AllowanceRow* row = FindBand(TurningApproachAllowances, &AllowanceRow::depthUpToMm, r.depthOfCut))
                 r.approachAllowance = row->allowanceMm[column];

@@ -24,7 +24,7 @@ trap close_window_display EXIT
 open_window_display "No Wine (or no Windows build): the native window only."
 
 cd "$work"
-cp "$root/ui/help/toch.html" .
+cp "$root/build/native/toch.html" .
 echo "== native toch (FLTK), $runs runs"
 "$probe" "$runs" "$native" | tee native.txt
 read -r _ nativeMs _ nativeKb < <(tail -n1 native.txt)

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "InputPage.h"
+#include "MessageTexts.h"
 #include "ReportCommands.h"
 #include "ResultsPage.h"
 #include "ShellCommands.h"
@@ -16,11 +17,8 @@ static const char AboutText[] =
     "Программа «toch»\n"
     "Версия 1.0.0\n"
     "2026 г.";
-static const char ExitQuestionText[]       = "Вы действительно\n хотите выйти?";
 static const char ExitQuestionCaption[]    = "Выход";
-static const char PrintQuestionText[]      = "Распечатать данные?";
 static const char PrintQuestionCaption[]   = "Печать";
-static const char NewQuestionText[]        = "Вы действительно хотите\nначать новый расчёт?";
 static const char MenuSaveConfirmCaption[] = "Сообщение";
 
 // Menu items and the bitmaps beside them

@@ -2,22 +2,13 @@
 
 #include <string>
 
+#include "MessageTexts.h"
 #include "UiState.h"
 #include "core/CalcRecord.h"
 #include "report/ReportWriter.h"
 
-static const char SaveQuestionText[]      = "Сохранить данные расчёта?";
 static const char SaveQuestionCaption[]   = "Сохранение";
-static const char SavedText[]             = "Данные сохранены";
-static const char ReportFailedTextBefore[] = "Не удалось записать файл \"";
-static const char ReportFailedTextAfter[]  =
-    "\".\n"
-    "Проверьте, что папка доступна для записи\n"
-    "и на диске есть место.";
 static const char ReportFailedCaption[]   = "Ошибка";
-static const char NoResultsText[]         =
-    "Расчёт не выполнен: исходные данные не введены или введены неверно.\n"
-    "Исправьте их и повторите расчёт, затем сохраните или распечатайте его.";
 static const char NoResultsCaption[]      = "Ошибка";
 
 bool ResultsMayBeReported(HWND owner)

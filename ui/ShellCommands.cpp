@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "MessageTexts.h"
 #include "report/ReportWriter.h"
 
 static const char HelpDocumentName[] = "toch.mht";
@@ -11,13 +12,6 @@ static const char HelpDocumentName[] = "toch.mht";
 // the help is installed beside the program.
 static const char HelpFolderFromProgram[] = TOCH_HELP_FOLDER_FROM_PROGRAM;
 
-static const char HelpFailedText[]  =
-    "Не удалось открыть справку:\n"
-    "файл справки не найден или нет программы для его просмотра.";
-static const char PrintFailedText[] =
-    "Не удалось напечатать отчёт:\n"
-    "нет принтера или программы печати.\n"
-    "Отчёт сохранён, его можно напечатать позже.";
 static const char ShellFailedCaption[] = "Ошибка";
 
 // The shell's answer: above 32 when it took the file.

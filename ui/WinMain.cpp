@@ -6,20 +6,14 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "MessageTexts.h"
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 
-static const char SecondInstanceText[] = "Нельзя открывать более\nодного приложения одновременно!!!";
-
 // The passport file of the planner's own lathes, in the working folder
 static const char LathesFileName[] = "lathes.txt";
-static const char RefusedLathesTextBefore[] = "Из файла станков ";
-static const char RefusedLathesTextBetween[] = " приняты не все строки:\n\n";
-static const char RefusedLathesTextAfter[]   =
-    "\nВстроенные станки и принятые станки файла есть в списке «Модель станка:».\n"
-    "Как описывать станки, сказано в справке.";
 static const char RefusedLathesCaption[]     = "Станки из файла";
 // A box taller than the screen would hide its button.
 const std::size_t MostRefusalsShown = 20;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "MessageTexts.h"
 #include "ReportCommands.h"
 #include "ShellCommands.h"
 #include "UiState.h"
@@ -15,10 +16,7 @@
 
 static const char InputStepCaption[]   = "Ввод данных";
 static const char ResultsStepCaption[] = "Результаты расчёта";
-static const char CommaWarningText[]   = "Вместо запятых нужно ввести точки";
 static const char CommaWarningCaption[] = "Ошибка";
-static const char WholeNumberWarning[]  = "В поле «%s» должно быть целое число, например 45.";
-static const char DecimalWarning[]      = "В поле «%s» должно быть число, например 12.5.";
 static const char FieldWarningCaption[] = "Ошибка";
 
 // The whole-number fields, read from their edits, and their names in
