@@ -2,7 +2,7 @@
 # example passport file lathes.txt, a desktop entry with its launcher and
 # the icon (the 32 x 32 image of ui/images/lathe.ico as PNG), packed as a
 # .deb. Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
-# installs them), toch-calc.exe where the build makes it, the licence and
+# installs them) and toch-calc.exe (cli/CMakeLists.txt), the licence and
 # the Russian readme, packed as a .zip; the same files in the installer.
 set(CPACK_PACKAGE_NAME toch)
 set(CPACK_PACKAGE_VENDOR "toch")
@@ -11,9 +11,6 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
 if(WIN32)
-    if(TARGET toch-calc)
-        install(TARGETS toch-calc RUNTIME DESTINATION .)
-    endif()
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/windows/readme-ru.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME toch-${PROJECT_VERSION}-windows)

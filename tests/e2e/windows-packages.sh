@@ -6,8 +6,9 @@
 # zip: cpack makes the portable zip; it holds the program's files and no
 # others. installer: a silent install, the files, the uninstall entry and
 # the Start menu shortcuts; the window started from the shortcut's target in
-# its working folder saves a report there; a silent uninstall removes what
-# was installed and leaves the report.
+# its working folder saves a report there, and the console of the toch-calc
+# shortcut finds toch-calc; a silent uninstall removes what was installed
+# and leaves the report.
 # Without a prepared Wine both exit 77 (wine-e2e.sh setup fails instead
 # when TOCH_REQUIRE_WINE=1); without makensis the installer check does too,
 # unless TOCH_REQUIRE_WINE=1.
@@ -22,7 +23,7 @@ log() { echo "windows-packages: $*"; }
 fail() { log "$*"; exit 1; }
 
 # The files of the program's folder, in the zip and in the installation.
-program_files=(LICENSE lathes.txt readme-ru.txt toch.exe toch.mht)
+program_files=(LICENSE lathes.txt readme-ru.txt toch-calc.exe toch.exe toch.mht)
 
 [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
 [ -f "$windows_build/ui/toch.exe" ] || fail "no cross build in $windows_build"
@@ -103,7 +104,7 @@ check_installer() {
     local out="$state/installer.out"
 
     wine_run "$out" "$setup" /S || { cat "$out"; fail "the silent install failed"; }
-    same_names "the installed files" "$(printf '%s\n' "${program_files[@]}" uninstall.exe | sort)" "$(ls "$programs" | sort)"
+    same_names "the installed files" "$(printf '%s\n' "${program_files[@]}" toch-calc.cmd uninstall.exe | sort)" "$(ls "$programs" | sort)"
     cmp "$windows_build/ui/toch.exe" "$programs/toch.exe" || fail "the installed toch.exe is not the build's"
     [ -d "$documents" ] || fail "no working folder Documents\\toch"
 
@@ -129,6 +130,25 @@ check_installer() {
     [ $status -eq 0 ] || { tail -n 20 "$out"; fail "the window started from toch.lnk failed its scenario"; }
     [ -f "$documents/Result.txt" ] || fail "no Result.txt in Documents\\toch"
 
+    # The console as the toch-calc shortcut opens it, the shortcut's command
+    # line typed whole into cmd.exe (wine would quote its quotes anew): its
+    # PATH finds toch-calc, which answers in the working folder.
+    [ -f "$menu/toch-calc.lnk" ] || fail "no Start menu shortcut toch-calc.lnk"
+    link=$(python3 "$source/tests/e2e/shell_link.py" "$menu/toch-calc.lnk") || fail "cannot read toch-calc.lnk"
+    echo "toch-calc.lnk:"; echo "$link"
+    target=$(sed -n 's/^target=//p' <<<"$link")
+    folder=$(sed -n 's/^working_folder=//p' <<<"$link")
+    [ "$(winepath_unix "$target")" = "$(realpath "$WINEPREFIX/drive_c/windows/system32/cmd.exe")" ] ||
+        fail "toch-calc.lnk does not open cmd.exe"
+    [ "$(winepath_unix "$folder")" = "$(realpath "$documents")" ] || fail "toch-calc.lnk does not start in Documents\\toch"
+    local typed="$state/console-input.txt"
+    printf '"%s" %s\r\ntoch-calc --version > toch-calc-version.txt\r\nexit\r\n' "$target" \
+        "$(sed -n 's/^arguments=//p' <<<"$link")" >"$typed"
+    (cd "$documents" && timeout 60 "${ru_wine[@]}" cmd.exe <"$typed" >"$out" 2>&1) || { cat "$out"; fail "the console did not end"; }
+    [ "$(tr -d '\r\n' <"$documents/toch-calc-version.txt" 2>/dev/null)" = "toch-calc $version" ] ||
+        { iconv -f CP866 -t UTF-8 "$out"; fail "the console of toch-calc.lnk did not run toch-calc"; }
+    rm -f "$documents/toch-calc-version.txt" "$typed"
+
     # The uninstaller runs from a copy of itself and returns at once; its
     # work is done when the program's folder is gone.
     wine_run "$out" "$programs/uninstall.exe" /S || { cat "$out"; fail "the silent uninstall did not start"; }
@@ -138,10 +158,11 @@ check_installer() {
     done
     [ -e "$programs" ] && { ls -la "$programs"; fail "the uninstaller left the program's folder"; }
     [ -e "$menu/toch.lnk" ] && fail "the uninstaller left toch.lnk"
+    [ -e "$menu/toch-calc.lnk" ] && fail "the uninstaller left toch-calc.lnk"
     wine_run "$out" reg query "$key" && { cat "$out"; fail "the uninstaller left the uninstall entry"; }
     [ -f "$documents/Result.txt" ] || fail "the uninstaller removed the user's Result.txt"
     rm -rf "$documents" "$out" "$report"
-    log "installed, started from the shortcut, report saved, uninstalled"
+    log "installed, started from the shortcuts, report saved, uninstalled"
 }
 
 # A Windows path of the prefix as a Linux path, symbolic links resolved.
