@@ -2,6 +2,7 @@
 ; makensis (cmake/WindowsInstaller.cmake passes the defines):
 ;   VERSION, OUTFILE                      version and the installer to write
 ;   PROGRAM, HELP, LATHES, LICENSE, README the files of the program's folder
+;   ICON                                  the program's icon, for both wizards
 ;   CALC, CALC_CONSOLE                    toch-calc.exe and its console, when built
 ; No administrator rights: the program goes to the user's own programs
 ; folder, the shortcuts to the user's Start menu, the uninstall entry to
@@ -28,6 +29,9 @@ ShowUninstDetails show
 ; A file that cannot be written stops the installation: skipping it would
 ; leave a program that does not work and report success.
 AllowSkipFiles off
+
+Icon "${ICON}"
+UninstallIcon "${ICON}"
 
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\Russian.nlf"
 LicenseData "${LICENSE}"
