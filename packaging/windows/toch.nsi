@@ -7,7 +7,7 @@
 ; No administrator rights: the program goes to the user's own programs
 ; folder, the shortcuts to the user's Start menu, the uninstall entry to
 ; HKCU. The window's working folder is Documents\toch, where Result.txt is
-; written; the uninstaller leaves that folder and the reports in it.
+; written; the uninstaller leaves the reports in it.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -122,8 +122,9 @@ Section
     !insertmacro StopOnError "Не удалось записать сведения об установке в реестр."
 SectionEnd
 
-; Only what the installer put in place; the program's folder goes only when
-; nothing else is left in it, and the working folder stays.
+; Only what the installer put in place; the program's folder and the working
+; folder go only when nothing else is left in them, so the user's reports
+; and lathes stay.
 Section "Uninstall"
     !insertmacro ProgramFiles RemoveFile
     Delete "$SMPROGRAMS\toch.lnk"
@@ -132,5 +133,6 @@ Section "Uninstall"
 !endif
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     Delete "$INSTDIR\uninstall.exe"
+    RMDir "${WORK_FOLDER}"
     RMDir "$INSTDIR"
 SectionEnd

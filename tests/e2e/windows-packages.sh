@@ -8,7 +8,7 @@
 # the Start menu shortcuts; the window started from the shortcut's target in
 # its working folder saves a report there, and the console of the toch-calc
 # shortcut finds toch-calc; a silent uninstall removes what was installed
-# and leaves the report.
+# and leaves the report; with no report it takes the working folder too.
 # Without a prepared Wine both exit 77 (wine-e2e.sh setup fails instead
 # when TOCH_REQUIRE_WINE=1); without makensis the installer check does too,
 # unless TOCH_REQUIRE_WINE=1.
@@ -97,11 +97,12 @@ check_installer() {
     # Wine links Documents to the Linux home folder; here it is a folder of
     # the prefix, as on Windows, so nothing lands outside the prefix.
     [ -L "$profile/Documents" ] && { rm "$profile/Documents" && mkdir "$profile/Documents" || fail "cannot make Documents"; }
-    local programs="$profile/AppData/Local/Programs/toch"
-    local menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-    local documents="$profile/Documents/toch"
-    local key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\toch'
-    local out="$state/installer.out"
+    # Shared with uninstall_silently.
+    programs="$profile/AppData/Local/Programs/toch"
+    menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    documents="$profile/Documents/toch"
+    key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\toch'
+    out="$state/installer.out"
 
     wine_run "$out" "$setup" /S || { cat "$out"; fail "the silent install failed"; }
     same_names "the installed files" "$(printf '%s\n' "${program_files[@]}" toch-calc.cmd uninstall.exe | sort)" "$(ls "$programs" | sort)"
@@ -149,8 +150,21 @@ check_installer() {
         { iconv -f CP866 -t UTF-8 "$out"; fail "the console of toch-calc.lnk did not run toch-calc"; }
     rm -f "$documents/toch-calc-version.txt" "$typed"
 
-    # The uninstaller runs from a copy of itself and returns at once; its
-    # work is done when the program's folder is gone.
+    uninstall_silently
+    [ -f "$documents/Result.txt" ] || fail "the uninstaller removed the user's Result.txt"
+
+    # Without a report the working folder goes too.
+    rm -rf "$documents"
+    wine_run "$out" "$setup" /S || { cat "$out"; fail "the second silent install failed"; }
+    uninstall_silently
+    [ -e "$documents" ] && fail "the uninstaller left the empty working folder"
+    rm -f "$out" "$report"
+    log "installed, started from the shortcuts, report saved, uninstalled"
+}
+
+# The uninstaller runs from a copy of itself and returns at once; its work
+# ends with the program's folder gone. Nothing it installed may be left.
+uninstall_silently() {
     wine_run "$out" "$programs/uninstall.exe" /S || { cat "$out"; fail "the silent uninstall did not start"; }
     for _ in $(seq 300); do
         [ -e "$programs" ] || break
@@ -160,9 +174,7 @@ check_installer() {
     [ -e "$menu/toch.lnk" ] && fail "the uninstaller left toch.lnk"
     [ -e "$menu/toch-calc.lnk" ] && fail "the uninstaller left toch-calc.lnk"
     wine_run "$out" reg query "$key" && { cat "$out"; fail "the uninstaller left the uninstall entry"; }
-    [ -f "$documents/Result.txt" ] || fail "the uninstaller removed the user's Result.txt"
-    rm -rf "$documents" "$out" "$report"
-    log "installed, started from the shortcuts, report saved, uninstalled"
+    return 0
 }
 
 # A Windows path of the prefix as a Linux path, symbolic links resolved.
