@@ -92,11 +92,14 @@ check_installer() {
         fail "no installer $setup"
     fi
     wine_environment
-    local profile="$WINEPREFIX/drive_c/users/$(id -un)"
+    local profile
+    profile="$WINEPREFIX/drive_c/users/$(id -un)"
     [ -d "$profile" ] || fail "no Wine profile folder $profile"
     # Wine links Documents to the Linux home folder; here it is a folder of
     # the prefix, as on Windows, so nothing lands outside the prefix.
-    [ -L "$profile/Documents" ] && { rm "$profile/Documents" && mkdir "$profile/Documents" || fail "cannot make Documents"; }
+    if [ -L "$profile/Documents" ]; then
+        rm "$profile/Documents" && mkdir "$profile/Documents" || fail "cannot make Documents"
+    fi
     # Shared with uninstall_silently.
     programs="$profile/AppData/Local/Programs/toch"
     menu="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
