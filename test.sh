@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev locales-all \
     clang-14 libclang-rt-14-dev \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
-    wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth \
+    wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth nsis \
     libfltk1.3-dev xdotool xclip procps \
     build-essential debhelper lintian appstream desktop-file-utils icoutils
 

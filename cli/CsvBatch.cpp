@@ -87,27 +87,29 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     return good;
 }
 
-static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withWorkingValues)
+static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withWorkingValues, const CsvFormat& format)
 {
+    const char separator = format.separator;
     for (int column = 0; column < JobColumnCount; ++column) {
-        if (column > 0) out += ',';
+        if (column > 0) out += separator;
         out += JobColumns[column].csvName;
     }
     for (const ResultField& result : ResultFields) {
-        out += ',';
+        out += separator;
         out += result.csvName;
     }
-    out += ",valid";
+    out += separator;
+    out += "valid";
     if (withWorkingValues) {
         for (const WorkingValue& value : WorkingValues) {
             if (value.isResult) continue;
-            out += ',';
+            out += separator;
             out += value.name;
         }
     }
     for (std::size_t f : layout.otherFields) {
-        out += ',';
-        AppendCsvField(out, layout.names[f]);
+        out += separator;
+        AppendCsvField(out, layout.names[f], separator);
     }
     out += '\n';
 }
@@ -149,7 +151,8 @@ static void ReportField(const CsvRecord& row, JobColumn column, const std::strin
 
 // Checks a row and stores its job in r; false when the row is rejected,
 // after one message per fault.
-static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, CalcRecord& r)
+static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, bool decimalComma,
+                    CalcRecord& r)
 {
     if (row.fault || row.fields.size() != layout.names.size()) {
         ReportBrokenRow(row, layout, inputName);
@@ -160,7 +163,8 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     bool good = true;
     std::string message;
     for (int column = 0; column < JobColumnCount; ++column) {
-        if (!StoreJobField(r, static_cast<JobColumn>(column), row.fields[layout.jobColumnField[column]], message)) {
+        if (!StoreJobField(r, static_cast<JobColumn>(column), row.fields[layout.jobColumnField[column]], message,
+                           decimalComma)) {
             ReportField(row, static_cast<JobColumn>(column), message, inputName);
             good = false;
         }
@@ -181,39 +185,56 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     return good;
 }
 
-static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord& r,
-                     bool valid, bool withWorkingValues)
+// The decimal point of a number the calculation wrote made the format's
+// decimal sign.
+static void SetDecimalSign(char* number, std::size_t length, const CsvFormat& format)
 {
+    if (!format.decimalComma) return;
+    for (std::size_t i = 0; i < length; ++i)
+        if (number[i] == '.') number[i] = ',';
+}
+
+static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord& r,
+                     bool valid, bool withWorkingValues, const CsvFormat& format)
+{
+    const char separator = format.separator;
     for (int column = 0; column < JobColumnCount; ++column) {
-        if (column > 0) out += ',';
-        AppendCsvField(out, row.fields[layout.jobColumnField[column]]);
+        if (column > 0) out += separator;
+        AppendCsvField(out, row.fields[layout.jobColumnField[column]], separator);
     }
     for (const ResultField& field : ResultFields) {
         char number[NumberTextSize];
-        out += ',';
-        AppendCp1251CsvField(out, ResultText(r, field, number));
+        out += separator;
+        std::string_view text = ResultText(r, field, number);
+        if (field.number) SetDecimalSign(number, text.size(), format);
+        AppendCp1251CsvField(out, text, separator);
     }
-    out += valid ? ",1" : ",0";
+    out += separator;
+    out += valid ? '1' : '0';
     if (withWorkingValues) {
         for (const WorkingValue& value : WorkingValues) {
             if (value.isResult) continue;
             char text[WorkingValueTextSize];
-            out += ',';
-            out.append(text, FormatWorkingValue(r.*value.field, text));
+            out += separator;
+            std::size_t length = FormatWorkingValue(r.*value.field, text);
+            SetDecimalSign(text, length, format);
+            AppendCsvField(out, std::string_view(text, length), separator);
         }
     }
     for (std::size_t f : layout.otherFields) {
-        out += ',';
-        AppendCsvField(out, row.fields[f]);
+        out += separator;
+        AppendCsvField(out, row.fields[f], separator);
     }
     out += '\n';
 }
 
-ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
+ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, const CsvFormat& format)
 {
     std::string shownName = ShownText(inputName);
     OutputBuffer out(stdout);
     CsvReader reader(input);
+    reader.separator = format.separator;
+    reader.fromCp1251 = format.fromCp1251;
     // A job piped in is answered before toch-calc waits for the next.
     reader.beforeWaiting = [&out] { FlushOutput(out); };
 
@@ -230,7 +251,8 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
     ColumnLayout layout;
     if (!ReadLayout(header, shownName, layout)) return ExitUsage;
 
-    WriteHeader(out.text, layout, withWorkingValues);
+    if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";
+    WriteHeader(out.text, layout, withWorkingValues, format);
 
     long rows = 0, rejected = 0, failed = 0;
     CsvRecord row;
@@ -238,13 +260,13 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues)
         if (row.blank) continue;
         ++rows;
         CalcRecord job;
-        if (!TakeRow(row, layout, shownName, job)) {
+        if (!TakeRow(row, layout, shownName, format.decimalComma, job)) {
             ++rejected;
             continue;
         }
         bool valid = RunStages(job);
         if (!valid) ++failed;
-        WriteRow(out.text, row, layout, job, valid, withWorkingValues);
+        WriteRow(out.text, row, layout, job, valid, withWorkingValues, format);
         if (out.text.size() >= OutputPieceSize) WriteOut(out);
     }
 

@@ -1,10 +1,11 @@
 #include "CsvReader.h"
 
+#include "HostSystem.h"
+#include "core/Cp1251.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 static const char* const Unclosed = "a quoted field is not closed";
 static const char* const AfterQuote = "characters follow the closing quote of a field";
@@ -12,14 +13,6 @@ static const char* const QuoteInside = "a quote stands inside a field that does 
 static const char* const Overlong = "the record is longer than the reader takes (1 MiB)";
 static const char* const OverlongQuote =
     "the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it";
-
-// Would a read return at once: bytes waiting, the end of the input, or an
-// error to report?
-static bool InputReady(int descriptor)
-{
-    pollfd input = { descriptor, POLLIN, 0 };
-    return poll(&input, 1, 0) > 0;
-}
 
 // Moves the unread bytes to the front and reads more behind them, as many
 // as have come, waiting for the first if need be. False when nothing could
@@ -34,17 +27,14 @@ static bool Refill(CsvReader& r)
     if (r.atEnd || r.end == r.buffer.size()) return false;
     // Whoever waits for the answers to what came so far gets them now.
     if (r.beforeWaiting && !InputReady(r.descriptor)) r.beforeWaiting();
-    for (;;) {
-        ssize_t got = read(r.descriptor, r.buffer.data() + r.end, r.buffer.size() - r.end);
-        if (got > 0) {
-            r.end += static_cast<std::size_t>(got);
-            return true;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) r.readError = errno;
-        r.atEnd = true;
-        return false;
+    long got = ReadInput(r.descriptor, r.buffer.data() + r.end, r.buffer.size() - r.end);
+    if (got > 0) {
+        r.end += static_cast<std::size_t>(got);
+        return true;
     }
+    if (got < 0) r.readError = errno;
+    r.atEnd = true;
+    return false;
 }
 
 // Sets the line end from the first line break in [p, e) when the bytes
@@ -92,6 +82,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
         if (!r.lineEnd) return NeedMoreInput;
     }
     const char lineEnd = r.lineEnd;
+    const char separator = r.separator;
 
     rec.fields.clear();
     rec.fault = nullptr;
@@ -152,7 +143,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
             p = close + 1;
             if (p == e) {
                 next = e;
-            } else if (*p == ',') {
+            } else if (*p == separator) {
                 ++p;
             } else if (*p == lineEnd) {
                 next = p + 1;
@@ -168,15 +159,15 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
         } else {
             const char* start = p;
             if (lineEnd == '\n')
-                while (p < e && *p != ',' && *p != '\n' && *p != '"') ++p;
+                while (p < e && *p != separator && *p != '\n' && *p != '"') ++p;
             else
-                while (p < e && *p != ',' && *p != '\r' && *p != '"') ++p;
+                while (p < e && *p != separator && *p != '\r' && *p != '"') ++p;
             if (p == e && !final) return NeedMoreInput;
             if (p < e && *p == '"') {
                 rec.fault = QuoteInside;
                 rec.faultField = rec.fields.size();
                 rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
-            } else if (p < e && *p == ',') {
+            } else if (p < e && *p == separator) {
                 rec.fields.emplace_back(start, static_cast<std::size_t>(p - start));
                 ++p;
             } else {
@@ -236,11 +227,28 @@ static void SkipOverlongRecord(CsvReader& r, CsvRecord& rec)
     }
 }
 
+// The fields of a Windows-1251 record made UTF-8, in the reader's own text.
+static void ConvertFromCp1251(CsvReader& r, CsvRecord& rec)
+{
+    std::size_t bytes = 0;
+    for (std::string_view field : rec.fields) bytes += field.size();
+    r.converted.clear();
+    r.converted.reserve(3 * bytes);  // views into it must not move
+    for (std::string_view& field : rec.fields) {
+        std::size_t offset = r.converted.size();
+        r.converted += Cp1251ToUtf8(field);
+        field = std::string_view(r.converted.data() + offset, r.converted.size() - offset);
+    }
+}
+
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record)
 {
     for (;;) {
         if (reader.begin == reader.end && !Refill(reader)) return false;
-        if (TryParseRecord(reader, record) == RecordParsed) return true;
+        if (TryParseRecord(reader, record) == RecordParsed) {
+            if (reader.fromCp1251) ConvertFromCp1251(reader, record);
+            return true;
+        }
         if (reader.begin == 0 && reader.end == reader.buffer.size()) {
             SkipOverlongRecord(reader, record);
             return true;

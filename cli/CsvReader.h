@@ -3,6 +3,8 @@
 // Fields are views into the buffer (or into the reader's scratch text for
 // quoted fields with doubled quotes), valid until the next record is read.
 //
+// Fields are separated by the reader's separator (a comma unless set), and
+// the input may be Windows-1251, whose fields the reader gives as UTF-8.
 // A byte order mark at the start of the input is skipped. Lines end with
 // LF (a CR before it belongs to the line end), unless the first line break
 // of the input is a CR without an LF after it: then every line ends with a
@@ -41,7 +43,10 @@ struct CsvReader {
     int                   readError = 0;         // errno of a failed read, 0 when none failed
     char                  lineEnd = 0;           // '\n' or '\r'; 0 until the first line break is read
     long                  nextLine = 1;
+    char                  separator = ',';       // between fields; not a quote, CR or LF
+    bool                  fromCp1251 = false;    // the input is Windows-1251: fields are converted to UTF-8
     std::string           unescaped;             // quoted fields with their doubled quotes made single
+    std::string           converted;             // fields of a Windows-1251 record in UTF-8
     std::size_t           openQuote = NoOffset;  // buffer offset of a quote still open at the end of the bytes
 
     explicit CsvReader(int d, std::size_t capacity = 1 << 20) : descriptor(d), buffer(capacity) {}

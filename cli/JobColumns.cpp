@@ -214,10 +214,19 @@ static bool HasZeroByte(std::string_view text)
 // A decimal goes in as its text, which the calculation parses. The text
 // must be one whose number the calculation reads entirely, as the window
 // asks of its fields, and must fit the record's field.
+// With a decimal comma, commas are read as the point.
 template <std::size_t Size>
-static bool StoreDecimalText(std::string_view text, char (&field)[Size], std::string& message)
+static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool decimalComma, std::string& message)
 {
     const std::size_t limit = Size - 1;
+    std::string withPoint;
+    std::string_view text = typed;
+    if (decimalComma && typed.find(',') != std::string_view::npos) {
+        withPoint = typed;
+        for (char& c : withPoint)
+            if (c == ',') c = '.';
+        text = withPoint;
+    }
     // The record's field holds a text that fits while it is checked.
     std::string longText;
     const char* checked = field;
@@ -229,14 +238,16 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], std::st
         checked = longText.c_str();
     }
     if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
-        if (text.find(',') != std::string_view::npos)
+        if (decimalComma)
+            message = QuotedValue(typed) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
+        else if (text.find(',') != std::string_view::npos)
             message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
         else
             message = QuotedValue(text) + " is not a decimal number (digits with an optional point, as in 12.5)";
         return false;
     }
     if (text.size() > limit) {
-        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
+        message = QuotedValue(typed) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
                 + std::to_string(limit);
         return false;
     }
@@ -259,7 +270,7 @@ static bool StoreWholeNumber(std::string_view text, Number& number, std::string&
     return true;
 }
 
-bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message)
+bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message, bool decimalComma)
 {
     switch (column) {
     case CutterTypeColumn:         return StoreListText(column, text, CutterTypeList, r.cutterType, r.cutterTypeIndex, message);
@@ -270,15 +281,15 @@ bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::
     case MachiningModeColumn:      return StoreChoiceCode(column, text, r.machiningMode, message);
     case BlankTypeColumn:          return StoreListText(column, text, BlankTypeList, r.blankType, r.blankTypeIndex, message);
     case RoughnessColumn:          return StoreListText(column, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
-    case PartDiameterColumn:       return StoreDecimalText(text, r.partDiameterText, message);
-    case BlankDiameterColumn:      return StoreDecimalText(text, r.blankDiameterText, message);
-    case ExtentColumn:             return StoreDecimalText(text, r.extentText, message);
+    case PartDiameterColumn:       return StoreDecimalText(text, r.partDiameterText, decimalComma, message);
+    case BlankDiameterColumn:      return StoreDecimalText(text, r.blankDiameterText, decimalComma, message);
+    case ExtentColumn:             return StoreDecimalText(text, r.extentText, decimalComma, message);
     case RakeAngleColumn:          return StoreWholeNumber(text, r.rakeAngle, message);
     case ClearanceAngleColumn:     return StoreWholeNumber(text, r.clearanceAngle, message);
     case InclinationAngleColumn:   return StoreWholeNumber(text, r.inclinationAngle, message);
     case ApproachAngleColumn:      return StoreWholeNumber(text, r.approachAngle, message);
     case MinorApproachAngleColumn: return StoreWholeNumber(text, r.minorApproachAngle, message);
-    case NoseRadiusColumn:         return StoreDecimalText(text, r.noseRadiusText, message);
+    case NoseRadiusColumn:         return StoreDecimalText(text, r.noseRadiusText, decimalComma, message);
     case JobColumnCount:           break;
     }
     return false;

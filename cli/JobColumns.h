@@ -36,8 +36,10 @@ void BeginJob(CalcRecord& r);
 
 // Takes the UTF-8 text of one input into r, and for a list text also the
 // list entry it names. False, with the reason in message, when the text is
-// not one the input page would take.
-bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message);
+// not one the input page would take. With decimalComma a decimal number
+// may have a comma for its point (12,5), as spreadsheets write it.
+bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message,
+                   bool decimalComma = false);
 
 // Checks what depends on several inputs, after every field is stored: a
 // tool grade must be one the grade list offers for the work material.

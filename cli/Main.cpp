@@ -3,6 +3,7 @@
 // calculation.
 #include "CsvBatch.h"
 #include "ExitCodes.h"
+#include "HostSystem.h"
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "SingleJob.h"
@@ -10,13 +11,12 @@
 #include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #ifndef TOCH_VERSION
@@ -25,7 +25,7 @@
 
 static const char UsageText[] =
     "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] JOB OPTIONS... [--]\n"
-    "       toch-calc [--lathes FILE] --csv FILE [--explain] [--]\n"
+    "       toch-calc [--lathes FILE] --csv FILE [--explain] [CSV FORMAT...] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
     "whether the lathe can take it, and the main time, exactly as the calculator\n"
@@ -39,6 +39,18 @@ static void PrintHelp()
         "  --csv FILE         compute one job per CSV row of FILE (- for standard input);\n"
         "                     CSV with the results on standard output\n"
         "  JOB OPTIONS        compute one job and print the results page\n"
+        "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
+        "  --separator CHAR   fields separated by CHAR, one character other than a quote,\n"
+        "                     CR or LF (--separator ';'), in the input and the output\n"
+        "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
+        "                     (Windows-1251); the output is UTF-8 always\n"
+        "  --decimal-comma    numbers in the output with a decimal comma (12,5), fields\n"
+        "                     that hold the separator quoted; decimal commas in the\n"
+        "                     input read too\n"
+        "  --bom              the output starts with a UTF-8 byte order mark\n"
+        "  --excel            CSV as a spreadsheet with Russian settings writes and reads\n"
+        "                     it: --separator ';' --decimal-comma --bom, UTF-8 (a\n"
+        "                     --separator given as well is the one used)\n"
         "\nOptions:\n"
         "  --explain          also show every working value behind the results (with --csv:\n"
         "                     one more column per value, after the fixed columns)\n"
@@ -70,7 +82,8 @@ static void PrintHelp()
         "would cut, misread or refuse is rejected with a message.\n"
         "\nCSV: a header row names the columns, in any order, all seventeen required;\n"
         "UTF-8 (a byte order mark is skipped), comma separated, RFC 4180 quoting, lines\n"
-        "ending in LF, CR LF or CR, empty lines skipped. Output: the seventeen input\n"
+        "ending in LF, CR LF or CR, empty lines skipped, unless the CSV format options\n"
+        "say otherwise. Output: the seventeen input\n"
         "columns as read, then operationKind, depthOfCut, feed, cuttingSpeed,\n"
         "spindleSpeed, actualSpeed, cuttingForce, cuttingPower, verdict, mainTime and\n"
         "valid (1 when the final check passes), as the results page shows them; then\n"
@@ -94,7 +107,8 @@ static void PrintHelp()
                            u8"            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
                            u8"            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
                            u8"            --minor-approach 15 --nose-radius 1\n"
-                           u8"  toch-calc --csv jobs.csv > results.csv\n"));
+                           u8"  toch-calc --csv jobs.csv > results.csv\n"
+                           u8"  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n"));
 }
 
 static int UsageError(const std::string& message)
@@ -120,25 +134,92 @@ static bool LoadLathes(const char* path, bool& anyRefused)
 {
     std::string shownPath = ShownText(path), fileName;
     if (!Utf8ToCp1251(shownPath, fileName)) fileName = "--lathes";
+    std::FILE* file = OpenFile(path, "rb");
+    if (!file && errno == ENOENT) return false;
     std::vector<std::string> refusals;
-    if (!LoadLathesFile(path, fileName.c_str(), refusals)) return false;
+    LoadLathesFrom(file, fileName.c_str(), refusals);
+    if (file) std::fclose(file);
     for (const std::string& refusal : refusals)
         std::fprintf(stderr, "toch-calc: %s\n", Cp1251ToUtf8(refusal).c_str());
     anyRefused = !refusals.empty();
     return true;
 }
 
+// Options of the CSV format, as given
+struct CsvFormatOptions {
+    const char* separator = nullptr;
+    const char* encoding = nullptr;
+    bool        decimalComma = false;
+    bool        byteOrderMark = false;
+    bool        excel = false;
+
+    bool AnyGiven() const { return separator || encoding || decimalComma || byteOrderMark || excel; }
+};
+
+static bool SameName(std::string_view a, const char* b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    return i == a.size() && !b[i];
+}
+
+// The format the options ask for; false, with the reason, for a value it
+// cannot take.
+static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, std::string& message)
+{
+    if (options.excel) {
+        format.separator = ';';
+        format.decimalComma = true;
+        format.byteOrderMark = true;
+    }
+    if (options.separator) {
+        std::string_view separator = options.separator;
+        unsigned char c = separator.size() == 1 ? static_cast<unsigned char>(separator[0]) : 0;
+        if (c == 0 || c >= 0x80 || c == '"' || c == '\r' || c == '\n') {
+            message = "--separator takes one character other than a quote, CR or LF (as --separator ';'), not '"
+                    + ShownText(separator) + "'";
+            return false;
+        }
+        format.separator = static_cast<char>(c);
+    }
+    if (options.decimalComma) format.decimalComma = true;
+    if (options.byteOrderMark) format.byteOrderMark = true;
+    if (options.encoding) {
+        std::string_view encoding = options.encoding;
+        if (SameName(encoding, "cp1251") || SameName(encoding, "windows-1251")) {
+            format.fromCp1251 = true;
+        } else if (!SameName(encoding, "utf-8") && !SameName(encoding, "utf8")) {
+            message = "unknown encoding '" + ShownText(encoding) + "' for --encoding; one of: utf-8, cp1251";
+            return false;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
+    PrepareStandardStreams();
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    const int count = static_cast<int>(arguments.size());
+
     SingleJob job;
+    CsvFormatOptions csvOptions;
     const char* csvPath = nullptr;
     const char* lathesPath = nullptr;
     bool wantHelp = false;
     bool anyJobOption = false;
     bool optionsEnded = false;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
+    // The switches of the CSV format
+    const struct { const char* arg; bool* flag; } CsvSwitches[] = {
+        { "--decimal-comma", &csvOptions.decimalComma },
+        { "--bom",           &csvOptions.byteOrderMark },
+        { "--excel",         &csvOptions.excel },
+    };
+
+    for (int i = 1; i < count; ++i) {
+        std::string_view arg = arguments[i];
         // toch-calc takes no arguments but options.
         if (optionsEnded) return UsageError("unexpected argument '" + ShownText(arg) + "' after '--'");
         if (arg == "-h" || arg == "--help") {
@@ -157,6 +238,14 @@ int main(int argc, char** argv)
             job.explain = true;
             continue;
         }
+        bool* flag = nullptr;
+        for (const auto& csvSwitch : CsvSwitches)
+            if (arg == csvSwitch.arg) flag = csvSwitch.flag;
+        if (flag) {
+            if (*flag) return UsageError("option '" + std::string(arg) + "' given twice");
+            *flag = true;
+            continue;
+        }
         if (arg.substr(0, 2) != "--") return UsageError("unexpected argument '" + ShownText(arg) + "'");
 
         // --name VALUE or --name=VALUE
@@ -164,29 +253,34 @@ int main(int argc, char** argv)
         const char* value = nullptr;
         std::size_t equals = name.find('=');
         if (equals != std::string_view::npos) {
-            value = argv[i] + 2 + equals + 1;
+            value = arguments[i].c_str() + 2 + equals + 1;
             name = name.substr(0, equals);
         }
         int column = FindJobOption(name);
-        if (column < 0 && name != "csv" && name != "report" && name != "lathes")
-            return UsageError("unknown option '--" + ShownText(name) + "'");
+        const char** slot = column >= 0        ? &job.values[column]
+                          : name == "csv"       ? &csvPath
+                          : name == "lathes"    ? &lathesPath
+                          : name == "report"    ? &job.reportPath
+                          : name == "separator" ? &csvOptions.separator
+                          : name == "encoding"  ? &csvOptions.encoding
+                                                : nullptr;
+        if (!slot) return UsageError("unknown option '--" + ShownText(name) + "'");
         if (!value) {
-            if (i + 1 >= argc) return UsageError("option '--" + std::string(name) + "' needs a value");
-            if (LooksLikeOption(argv[i + 1]))
-                return UsageError("option '--" + std::string(name) + "' needs a value; '" + ShownText(argv[i + 1])
+            if (i + 1 >= count) return UsageError("option '--" + std::string(name) + "' needs a value");
+            if (LooksLikeOption(arguments[i + 1]))
+                return UsageError("option '--" + std::string(name) + "' needs a value; '" + ShownText(arguments[i + 1])
                                   + "' after it is an option (a value that starts with -- goes as --"
                                   + std::string(name) + "=VALUE)");
-            value = argv[++i];
+            value = arguments[++i].c_str();
         }
-
-        const char** slot = column >= 0     ? &job.values[column]
-                          : name == "csv"    ? &csvPath
-                          : name == "lathes" ? &lathesPath
-                                             : &job.reportPath;
         if (*slot) return UsageError("option '--" + std::string(name) + "' given twice");
         *slot = value;
         anyJobOption = anyJobOption || column >= 0;
     }
+
+    CsvFormat csvFormat;
+    std::string formatMessage;
+    if (!ChooseCsvFormat(csvOptions, csvFormat, formatMessage)) return UsageError(formatMessage);
 
     bool lathesRefused = false;
     if (lathesPath && !LoadLathes(lathesPath, lathesRefused)) {
@@ -205,15 +299,18 @@ int main(int argc, char** argv)
         if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
         if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
         bool standardInput = std::strcmp(csvPath, "-") == 0;
-        int input = standardInput ? STDIN_FILENO : open(csvPath, O_RDONLY | O_CLOEXEC);
+        int input = standardInput ? StandardInputDescriptor : OpenInputFile(csvPath);
         if (input < 0) {
             std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(csvPath).c_str(), std::strerror(errno));
             return ExitUsage;
         }
-        ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain);
-        if (!standardInput) close(input);
+        ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain, csvFormat);
+        if (!standardInput) CloseInputFile(input);
         return withLathes(code);
     }
+    if (csvOptions.AnyGiven())
+        return UsageError("the CSV format options (--separator, --encoding, --decimal-comma, --bom, --excel) "
+                          "go with --csv");
     if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");
     return withLathes(RunSingleJob(job));
 }

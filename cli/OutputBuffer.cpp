@@ -26,20 +26,21 @@ bool FlushOutput(OutputBuffer& out)
     return !out.failed;
 }
 
-// A comma, a quote or a line break asks for quotes.
-static bool NeedsQuotes(std::string_view field)
+// The separator, a quote or a line break asks for quotes.
+static bool NeedsQuotes(std::string_view field, char separator)
 {
     for (char c : field) {
         switch (c) {
-        case ',': case '"': case '\n': case '\r': return true;
+        case '"': case '\n': case '\r': return true;
         }
+        if (c == separator) return true;
     }
     return false;
 }
 
-void AppendCsvField(std::string& text, std::string_view field)
+void AppendCsvField(std::string& text, std::string_view field, char separator)
 {
-    if (!NeedsQuotes(field)) {
+    if (!NeedsQuotes(field, separator)) {
         text += field;
         return;
     }
@@ -68,9 +69,9 @@ static const std::array<Utf8OfByte, 256> Utf8OfCp1251 = [] {
     return table;
 }();
 
-void AppendCp1251CsvField(std::string& text, std::string_view field)
+void AppendCp1251CsvField(std::string& text, std::string_view field, char separator)
 {
-    bool quoted = NeedsQuotes(field);
+    bool quoted = NeedsQuotes(field, separator);
     if (quoted) text += '"';
     for (char c : field) {
         if (c == '"') text += '"';

@@ -26,11 +26,11 @@ bool WriteOut(OutputBuffer& out);
 bool FlushOutput(OutputBuffer& out);
 
 // A field as RFC 4180 wants it: quoted, with doubled quotes, when it holds
-// a comma, a quote or a line break; as it is otherwise.
-void AppendCsvField(std::string& text, std::string_view field);
+// the separator, a quote or a line break; as it is otherwise.
+void AppendCsvField(std::string& text, std::string_view field, char separator = ',');
 
 // A Windows-1251 text (as the calculation writes it) as a UTF-8 CSV field.
-void AppendCp1251CsvField(std::string& text, std::string_view field);
+void AppendCp1251CsvField(std::string& text, std::string_view field, char separator = ',');
 
 // Characters, not bytes, of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);

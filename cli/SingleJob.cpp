@@ -1,5 +1,6 @@
 #include "SingleJob.h"
 
+#include "HostSystem.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
@@ -40,6 +41,19 @@ static void AppendResults(std::string& out, const CalcRecord& r)
     }
 }
 
+// The report "Result.txt" anew at path; true when the file was created,
+// written and closed without error.
+static bool WriteReport(const CalcRecord& r, const char* path)
+{
+    std::string report = ComposeReport(r);
+    // Binary mode: the line ends are already CR LF.
+    std::FILE* file = OpenFile(path, "wb");
+    if (!file) return false;
+    bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
+    written = std::fflush(file) == 0 && written;
+    return std::fclose(file) == 0 && written;
+}
+
 static bool StoreJob(const SingleJob& job, CalcRecord& r)
 {
     BeginJob(r);
@@ -78,7 +92,7 @@ ExitCode RunSingleJob(const SingleJob& job)
     if (!valid) std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
     if (job.reportPath) {
         errno = 0;
-        if (!WriteReportFile(r, job.reportPath)) {
+        if (!WriteReport(r, job.reportPath)) {
             std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),
                          errno ? ": " : "", errno ? std::strerror(errno) : "");
             return ExitOutputFailure;

@@ -3,7 +3,8 @@
 # icons, the AppStream metadata and the manual pages, in the places
 # GNUInstallDirs names; debian/ packs what this installs as a .deb.
 # Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
-# installs them), packed as a .zip.
+# installs them) and toch-calc.exe (cli/CMakeLists.txt), the licence and
+# the Russian readme, packed as a .zip; the same files in the installer.
 set(CPACK_PACKAGE_NAME toch)
 set(CPACK_PACKAGE_VENDOR "toch")
 set(CPACK_PACKAGE_CONTACT "Seed 938e326b maintainers <maintainers@users.noreply.c-seed-938e326b.example>")
@@ -11,8 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
 if(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/windows/readme-ru.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME toch-${PROJECT_VERSION}-windows)
+    include(cmake/WindowsInstaller.cmake)
 else()
     install(TARGETS toch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/toch-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})

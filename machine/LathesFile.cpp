@@ -316,10 +316,8 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
     EndBlock(reader);
 }
 
-bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals)
+void LoadLathesFrom(std::FILE* file, const char* fileName, std::vector<std::string>& refusals)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file && errno == ENOENT) return false;
     std::string bytes;
     bool read = file != nullptr;
     if (file) {
@@ -328,7 +326,6 @@ bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::str
         while (bytes.size() <= LargestLathesFileBytes && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
             bytes.append(buffer, count);
         read = !std::ferror(file);
-        std::fclose(file);
     }
     if (!read)
         refusals.push_back(std::string(fileName) + ": файл не удалось прочитать");
@@ -336,5 +333,13 @@ bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::str
         refusals.push_back(std::string(fileName) + ": файл больше " + LargestLathesFileText + " и не прочитан");
     else
         ReadLathes(bytes, fileName, fileLathes, refusals);
+}
+
+bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file && errno == ENOENT) return false;
+    LoadLathesFrom(file, fileName, refusals);
+    if (file) std::fclose(file);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "MachinePassport.h"
 #include "core/CalcRecord.h"
 
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -63,5 +64,9 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
 // Returns false when there is no file at path: then nothing is added and
 // nothing refused.
 bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals);
+
+// As LoadLathesFile, from a file the caller has opened for reading in
+// binary mode and closes; nullptr for one that could not be opened.
+void LoadLathesFrom(std::FILE* file, const char* fileName, std::vector<std::string>& refusals);
 
 #endif
