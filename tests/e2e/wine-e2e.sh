@@ -25,8 +25,11 @@ wine_environment() {
 
 # Wine is started with LC_ALL=ru_RU.UTF-8, which gives it the ANSI code page
 # 1251 even where that locale is not installed (set for Wine alone, so the
-# shell does not complain of the missing locale).
+# shell does not complain of the missing locale). A scenario may run under
+# another locale, TOCH_WINE_LOCALE (en_US.UTF-8: code page 1252), as on an
+# English Windows.
 ru_wine=(env LC_ALL=ru_RU.UTF-8 wine)
+scenario_wine=(env LC_ALL="${TOCH_WINE_LOCALE:-ru_RU.UTF-8}" wine)
 
 # Wine servers started here must not hold ctest's output pipe open.
 quiet_server() { timeout 30 wineserver "$@" </dev/null >/dev/null 2>&1; }
@@ -131,7 +134,7 @@ run() {
     local report="$work.log"
     local driver_args=("Z:$exe" "Z:$source/ui/resource.h" "Z:$scenario" "Z:$work" "Z:$report")
     [ -n "$shots" ] && driver_args+=("Z:$shots")
-    timeout 120 "${ru_wine[@]}" "$driver" "${driver_args[@]}" </dev/null >"$work.out" 2>&1
+    timeout 120 "${scenario_wine[@]}" "$driver" "${driver_args[@]}" </dev/null >"$work.out" 2>&1
     local status=$?
     [ -f "$report" ] && cat "$report"
     if [ $status -ne 0 ]; then
