@@ -34,8 +34,10 @@ int WINAPI MultiByteToWideChar(UINT codePage, DWORD, LPCSTR text, int length, LP
     return static_cast<int>(count);
 }
 
-// A character Windows-1251 lacks becomes the default character ('?'); a
-// surrogate pair is one character.
+// A character Windows-1251 lacks becomes the default character ('?'), each
+// half of a surrogate pair too, as Wine converts. Wine maps some accented
+// Latin letters to their bare ones first ("best fit"); the layer does not,
+// as the program's inputs hold no such letter.
 int WINAPI WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR wideText, int wideLength, LPSTR text, int size,
                                LPCSTR defaultChar, BOOL* usedDefaultChar)
 {
@@ -50,8 +52,6 @@ int WINAPI WideCharToMultiByte(UINT codePage, DWORD, LPCWSTR wideText, int wideL
         if (byte < 0) {
             converted += defaultChar && *defaultChar ? *defaultChar : '?';
             defaulted = true;
-            if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count && wideText[i + 1] >= 0xDC00 && wideText[i + 1] <= 0xDFFF)
-                ++i;
         } else {
             converted += static_cast<char>(byte);
         }

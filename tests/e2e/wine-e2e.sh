@@ -6,6 +6,7 @@
 #   wine-e2e.sh teardown STATE_DIR
 #   wine-e2e.sh imports  STATE_DIR WINDOWS_BUILD_DIR   toch.exe needs no DLL beyond Windows' own
 #   wine-e2e.sh probe    STATE_DIR EXE                 runs a test program of the Windows build, exits as it does
+# run and probe start Wine with the locale TOCH_WINE_LOCALE (see below).
 # Without MinGW-w64, Wine or Xvfb the scenarios are skipped (run exits 77),
 # unless TOCH_REQUIRE_WINE=1, which ./test.sh sets: then setup fails.
 set -uo pipefail
@@ -178,7 +179,7 @@ probe() {
     # Into a file: Wine's own processes would hold a pipe open.
     local out
     out=$(mktemp "$state/probe.XXXXXX")
-    timeout 50 "${ru_wine[@]}" "$exe" </dev/null >"$out" 2>&1
+    timeout 50 "${scenario_wine[@]}" "$exe" </dev/null >"$out" 2>&1
     local status=$?
     tr -d '\r' <"$out" | iconv -f CP1251 -t UTF-8
     rm -f "$out"
