@@ -388,8 +388,6 @@ BOOL WINAPI SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
 UINT WINAPI GetDlgItemTextW(HWND dialog, int id, LPWSTR text, int size);
 LRESULT WINAPI SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
-HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
-HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name);
 DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
 DWORD WINAPI GetFileAttributesW(LPCWSTR fileName);
@@ -450,7 +448,6 @@ int WINAPI GetDlgCtrlID(HWND control);
 BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size);
 UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
-LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
@@ -484,8 +481,8 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
 
 // Resources and GDI objects
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
-HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
+HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
 

@@ -242,18 +242,6 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type)
     return MessageBoxA(owner, text ? narrowText.c_str() : nullptr, caption ? narrowCaption.c_str() : nullptr, type);
 }
 
-HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name)
-{
-    NarrowName narrow(name);
-    return LoadIconA(instance, narrow.get());
-}
-
-HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name)
-{
-    NarrowName narrow(name);
-    return LoadBitmapA(instance, narrow.get());
-}
-
 HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name)
 {
     NarrowName narrow(name);

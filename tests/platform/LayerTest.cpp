@@ -817,7 +817,7 @@ TEST(Menus, StatesBitmapsAndCommands)
                                  EXPECT_EQ(EnableMenuItem(menu, IDM_PROBE_OPEN, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
                                  EXPECT_EQ(EnableMenuItem(menu, 9999, MF_BYCOMMAND | MF_GRAYED), -1);
                                  EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION | MF_SEPARATOR) == static_cast<UINT>(-1), false);
-                                 HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_PROBE));
+                                 HBITMAP bitmap = LoadBitmapW(GetModuleHandleA(nullptr), MAKEINTRESOURCEW(IDB_PROBE));
                                  ASSERT_NE(bitmap, nullptr);
                                  EXPECT_TRUE(SetMenuItemBitmaps(menu, IDM_PROBE_OPEN, MF_BYCOMMAND, bitmap, bitmap));
                                  EXPECT_EQ(platform::GetMenuItemBitmap(GetSubMenu(menu, 0), 2), bitmap);
