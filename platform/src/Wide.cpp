@@ -160,6 +160,10 @@ LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text));
         });
     }
+    if ((message == WM_CHAR || message == WM_SYSCHAR) && wParam > 0x7F && wParam <= 0xFFFF) {
+        int byte = Utf16ToCp1251(static_cast<char16_t>(wParam));
+        return SendMessageA(window, message, byte < 0 ? '?' : static_cast<WPARAM>(byte), lParam);
+    }
     if (message == CB_GETLBTEXT) {
         LRESULT length = SendMessageA(window, CB_GETLBTEXTLEN, wParam, 0);
         if (length == CB_ERR || !lParam) return CB_ERR;

@@ -75,6 +75,12 @@ inline std::vector<std::string> WideTextMismatches(HWND dialog, int editId, int 
     }
     HWND edit = GetDlgItem(dialog, editId);
     if (GetWindowTextLengthW(edit) != 7) wrong.push_back("edit length " + std::to_string(GetWindowTextLengthW(edit)));
+    // Characters typed in UTF-16.
+    SetDlgItemTextW(dialog, editId, AsWide(u""));
+    for (const char16_t* typed = u"Дом №5"; *typed; ++typed) SendMessageW(edit, WM_CHAR, *typed, 1);
+    WCHAR typedText[16] = {};
+    GetDlgItemTextW(dialog, editId, typedText, 16);
+    if (Wide(typedText) != AsWide(u"Дом №5")) wrong.push_back("characters typed in UTF-16 read otherwise");
 
     // The list sorts Cyrillic texts given in UTF-16 and gives them back so.
     for (const char16_t* item : {u"Р18", u"ВК3", u"Т15К6"})
