@@ -108,6 +108,22 @@ bool Utf8ToCp1251(std::string_view text, std::string& out)
     return true;
 }
 
+char16_t Cp1251ToUtf16(unsigned char byte)
+{
+    if (byte < 0x80) return byte;
+    std::uint16_t unit = Cp1251HighHalf[byte - 0x80];
+    return unit ? unit : byte;
+}
+
+int Utf16ToCp1251(char16_t unit)
+{
+    if (unit < 0x80 || unit == 0x98) return unit;
+    if (unit >= 0x0410 && unit <= 0x044F) return 0xC0 + (unit - 0x0410);
+    for (int i = 0; i < 128; ++i)
+        if (Cp1251HighHalf[i] == unit) return 0x80 + i;
+    return -1;
+}
+
 bool IsUtf8(std::string_view text)
 {
     std::size_t position = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "UiState.h"
+#include "WideText.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -58,7 +59,7 @@ static const char CastIronHardnessLabel[] = "HB";
 static void RefreshJobInputs(HWND page)
 {
     for (const auto& text : MirroredTexts)
-        GetDlgItemTextA(page, text.controlId, text.recordText, text.textSize);
+        GetDlgItemText1251(page, text.controlId, text.recordText, text.textSize);
     calcRecord.noseRadius = ParseDecimal(calcRecord.noseRadiusText);
 
     calcRecord.materialStrength =
@@ -70,36 +71,34 @@ static void RefreshJobInputs(HWND page)
 static void AddListTexts(HWND page, int controlId, const char* firstText, int textSize, int count)
 {
     for (int i = 0; i < count; ++i)
-        SendDlgItemMessageA(page, controlId, CB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(firstText + i * textSize));
+        AddListText1251(page, controlId, firstText + i * textSize);
 }
 
 // The built-in lathes, then those of the passport file; the list sorts them.
 static void AddLatheModels(HWND page)
 {
     for (int lathe = 0; lathe < KnownLatheCount(); ++lathe)
-        SendDlgItemMessageA(page, IDC_INPUT_MACHINE_MODEL, CB_ADDSTRING, 0,
-                            reinterpret_cast<LPARAM>(PassportOf(lathe)->model));
+        AddListText1251(page, IDC_INPUT_MACHINE_MODEL, PassportOf(lathe)->model);
 }
 
 static void OnInitDialog(HWND page)
 {
-    SendDlgItemMessageA(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
-    SendDlgItemMessageA(page, IDC_INPUT_ROUGHING, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
+    SendDlgItemMessageW(page, IDC_INPUT_ROUGHING, BM_SETCHECK, BST_CHECKED, 0);
     for (const auto& list : InitialLists)
         AddListTexts(page, list.controlId, list.firstText, list.textSize, list.count);
     AddLatheModels(page);
-    SetDlgItemTextA(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
+    SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
     EnableWindow(GetDlgItem(page, IDC_INPUT_ROUGHNESS), FALSE);
     for (const auto& limit : EditLimits)
-        SendDlgItemMessageA(page, limit.controlId, EM_LIMITTEXT, limit.maxChars, 0);
+        SendDlgItemMessageW(page, limit.controlId, EM_LIMITTEXT, limit.maxChars, 0);
 }
 
 // The grades offered follow the work material; the choice made is dropped.
 static void OfferToolGrades(HWND page, const char* strengthLabel, int firstGrade, int lastGrade)
 {
-    SetDlgItemTextA(page, IDC_INPUT_STRENGTH_LABEL, strengthLabel);
-    SendDlgItemMessageA(page, IDC_INPUT_TOOL_GRADE, CB_RESETCONTENT, 0, 0);
+    SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, strengthLabel);
+    SendDlgItemMessageW(page, IDC_INPUT_TOOL_GRADE, CB_RESETCONTENT, 0, 0);
     AddListTexts(page, IDC_INPUT_TOOL_GRADE, ToolGradeList[firstGrade], sizeof ToolGradeList[0],
                  lastGrade - firstGrade + 1);
 }
@@ -125,7 +124,7 @@ static void OnMachiningModeChosen(HWND page, bool roughing)
 static void OnCutterTypeChosen(HWND page)
 {
     int cutter = FindListEntry(CutterTypeList, calcRecord.cutterType);
-    if (cutter != NoListEntry) SetDlgItemTextA(page, IDC_INPUT_EXTENT_LABEL, ExtentMeanings[cutter].inputLabel);
+    if (cutter != NoListEntry) SetDlgItemText1251(page, IDC_INPUT_EXTENT_LABEL, ExtentMeanings[cutter].inputLabel);
 }
 
 static void OnCommand(HWND page, int controlId, int notification)

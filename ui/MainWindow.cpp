@@ -6,6 +6,7 @@
 #include "ResultsPage.h"
 #include "ShellCommands.h"
 #include "UiState.h"
+#include "WideText.h"
 #include "WizardBar.h"
 #include "resource.h"
 
@@ -34,28 +35,28 @@ static void OnCreate(HWND window)
     mainMenu = GetMenu(window);
     EnableReportCommands(false);
     for (const auto& item : MenuBitmaps) {
-        HBITMAP bitmap = LoadBitmapA(appInstance, MAKEINTRESOURCEA(item.bitmapId));
+        HBITMAP bitmap = LoadBitmapW(appInstance, MAKEINTRESOURCEW(item.bitmapId));
         SetMenuItemBitmaps(mainMenu, item.commandId, MF_BYCOMMAND, bitmap, bitmap);
     }
 }
 
 static void AskToExit(HWND window)
 {
-    if (MessageBoxA(window, ExitQuestionText, ExitQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES)
+    if (MessageBox1251(window, ExitQuestionText, ExitQuestionCaption, MB_ICONQUESTION | MB_YESNO) == IDYES)
         PostQuitMessage(0);
 }
 
 // Results page hidden, then the bar in its input state, then the input page.
 static void CreatePages(HWND window)
 {
-    resultsPage = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_RESULTS_PAGE), window, ResultsPageProc, 0);
+    resultsPage = CreateDialogParamW(appInstance, MAKEINTRESOURCEW(IDD_RESULTS_PAGE), window, ResultsPageProc, 0);
     ShowWindow(resultsPage, SW_HIDE);
 
-    wizardBar = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_WIZARD_BAR), window, WizardBarProc, 0);
+    wizardBar = CreateDialogParamW(appInstance, MAKEINTRESOURCEW(IDD_WIZARD_BAR), window, WizardBarProc, 0);
     EnableWindow(GetDlgItem(wizardBar, IDC_WIZARD_BACK), FALSE);
     ShowWindow(GetDlgItem(wizardBar, IDC_WIZARD_DONE), SW_HIDE);
 
-    inputPage = CreateDialogParamA(appInstance, MAKEINTRESOURCEA(IDD_INPUT_PAGE), window, InputPageProc, 0);
+    inputPage = CreateDialogParamW(appInstance, MAKEINTRESOURCEW(IDD_INPUT_PAGE), window, InputPageProc, 0);
 
     onInputPage   = true;
     onResultsPage = false;
@@ -64,13 +65,13 @@ static void CreatePages(HWND window)
 
 static void OnAbout(HWND window)
 {
-    MessageBoxA(window, AboutText, WindowTitle, MB_ICONINFORMATION | MB_OK);
+    MessageBox1251(window, AboutText, WindowTitle, MB_ICONINFORMATION | MB_OK);
 }
 
 static void OnPrint(HWND window)
 {
     if (!ResultsMayBeReported(window)) return;
-    if (MessageBoxA(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
+    if (MessageBox1251(window, PrintQuestionText, PrintQuestionCaption, MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     if (WriteReportOrComplain(window)) PrintReport(window);
 }
@@ -83,7 +84,7 @@ static void OnNewCalculation(HWND window)
         CreatePages(window);
         return;
     }
-    if (MessageBoxA(window, NewQuestionText, "", MB_ICONQUESTION | MB_YESNO) != IDYES)
+    if (MessageBox1251(window, NewQuestionText, "", MB_ICONQUESTION | MB_YESNO) != IDYES)
         return;
     DestroyWindow(wizardBar);
     DestroyWindow(inputPage);
@@ -99,7 +100,7 @@ static void OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     HWND control = reinterpret_cast<HWND>(lParam);
     if (control && GetParent(control) != window) {
-        SendMessageA(GetParent(control), WM_COMMAND, wParam, lParam);
+        SendMessageW(GetParent(control), WM_COMMAND, wParam, lParam);
         return;
     }
     switch (LOWORD(wParam)) {
@@ -120,5 +121,5 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_COMMAND: OnCommand(window, wParam, lParam); return 0;
     }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 
 #include "MessageTexts.h"
 #include "UiState.h"
+#include "WideText.h"
 #include "core/CalcRecord.h"
 #include "report/ReportWriter.h"
 
@@ -14,7 +15,7 @@ static const char NoResultsCaption[]      = "Ошибка";
 bool ResultsMayBeReported(HWND owner)
 {
     if (resultsValid) return true;
-    MessageBoxA(owner, NoResultsText, NoResultsCaption, MB_ICONERROR | MB_OK);
+    MessageBox1251(owner, NoResultsText, NoResultsCaption, MB_ICONERROR | MB_OK);
     return false;
 }
 
@@ -22,15 +23,15 @@ bool WriteReportOrComplain(HWND owner)
 {
     if (ReportWriter(calcRecord)) return true;
     std::string text = std::string(ReportFailedTextBefore) + ReportFileName + ReportFailedTextAfter;
-    MessageBoxA(owner, text.c_str(), ReportFailedCaption, MB_ICONERROR | MB_OK);
+    MessageBox1251(owner, text.c_str(), ReportFailedCaption, MB_ICONERROR | MB_OK);
     return false;
 }
 
 void AskAndSaveReport(const char* confirmationCaption)
 {
     if (!ResultsMayBeReported(wizardBar)) return;
-    if (MessageBoxA(wizardBar, SaveQuestionText, SaveQuestionCaption, MB_ICONQUESTION | MB_YESNOCANCEL) != IDYES)
+    if (MessageBox1251(wizardBar, SaveQuestionText, SaveQuestionCaption, MB_ICONQUESTION | MB_YESNOCANCEL) != IDYES)
         return;
     if (WriteReportOrComplain(wizardBar))
-        MessageBoxA(wizardBar, SavedText, confirmationCaption, MB_ICONINFORMATION | MB_OK);
+        MessageBox1251(wizardBar, SavedText, confirmationCaption, MB_ICONINFORMATION | MB_OK);
 }

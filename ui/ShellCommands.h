@@ -6,11 +6,18 @@
 
 #include <windows.h>
 
+#include "WideText.h"
+
 // The help document from the first place that holds it: the working
 // folder, the program's folder, the installed data folder.
 void OpenHelp(HWND owner);
 
 // Prints "Result.txt", already written.
 void PrintReport(HWND owner);
+
+// The file to print: "Result.txt" itself where the system's code page is
+// Windows-1251; elsewhere Notepad would read it in that code page, so a
+// UTF-16 copy in the temporary folder. Empty when the copy cannot be made.
+WideText ReportToPrint();
 
 #endif

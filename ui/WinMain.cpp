@@ -9,6 +9,7 @@
 #include "MessageTexts.h"
 #include "ShellCommands.h"
 #include "UiState.h"
+#include "WideText.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 
@@ -21,9 +22,9 @@ const std::size_t MostRefusalsShown = 20;
 // A second start only points the user to the window already open.
 static bool HandOverToFirstInstance()
 {
-    HWND first = FindWindowA(MainWindowClass, WindowTitle);
+    HWND first = FindWindowW(ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str());
     if (!first) return false;
-    MessageBoxA(first, SecondInstanceText, WindowTitle, MB_ICONERROR | MB_OK);
+    MessageBox1251(first, SecondInstanceText, WindowTitle, MB_ICONERROR | MB_OK);
     if (IsIconic(first)) ShowWindow(first, SW_RESTORE);
     SetForegroundWindow(first);
     return true;
@@ -31,16 +32,17 @@ static bool HandOverToFirstInstance()
 
 static void RegisterMainWindowClass()
 {
-    WNDCLASSA windowClass      = {};
+    WideText className         = ToWide(MainWindowClass);
+    WNDCLASSW windowClass      = {};
     windowClass.style          = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc    = MainWindowProc;
     windowClass.hInstance      = appInstance;
-    windowClass.hIcon          = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_LATHE));
-    windowClass.hCursor        = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hIcon          = LoadIconW(appInstance, MAKEINTRESOURCEW(IDI_LATHE));
+    windowClass.hCursor        = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground  = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszMenuName   = MAKEINTRESOURCEA(IDM_MAIN_MENU);
-    windowClass.lpszClassName  = MainWindowClass;
-    RegisterClassA(&windowClass);
+    windowClass.lpszMenuName   = MAKEINTRESOURCEW(IDM_MAIN_MENU);
+    windowClass.lpszClassName  = className.c_str();
+    RegisterClassW(&windowClass);
 }
 
 // One box lists what the passport file had wrong; the program goes on.
@@ -52,7 +54,7 @@ static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refus
     if (refusals.size() > MostRefusalsShown)
         text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
     text += RefusedLathesTextAfter;
-    MessageBoxA(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
+    MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }
 
 static bool IsHelpKey(const MSG& message)
@@ -66,14 +68,14 @@ static bool IsHelpKey(const MSG& message)
 static int RunMessageLoop(HWND window)
 {
     MSG message = {};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (IsHelpKey(message)) {
             OpenHelp(window);
             continue;
         }
-        if (IsDialogMessageA(window, &message)) continue;
+        if (IsDialogMessageW(window, &message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }
@@ -87,7 +89,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
 
     // Not resizable, no maximize box; shown normally whatever the start state.
-    HWND window = CreateWindowExA(0, MainWindowClass, WindowTitle, WS_SYSMENU | WS_MINIMIZEBOX,
+    HWND window = CreateWindowExW(0, ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str(),
+                                  WS_SYSMENU | WS_MINIMIZEBOX,
                                   0, 0, 680, 450, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);

@@ -2,6 +2,7 @@
 #include "WindowPages.h"
 
 #include "UiState.h"
+#include "WideText.h"
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
 
@@ -11,17 +12,17 @@ class WindowPages : public Pages {
 public:
     bool InputButtonChecked(int buttonId) override
     {
-        return SendDlgItemMessageA(inputPage, buttonId, BM_GETCHECK, 0, 0) != 0;
+        return SendDlgItemMessageW(inputPage, buttonId, BM_GETCHECK, 0, 0) != 0;
     }
 
     void SetResultText(int controlId, const char* text) override
     {
-        SetDlgItemTextA(resultsPage, controlId, text);
+        SetDlgItemText1251(resultsPage, controlId, text);
     }
 
     void ShowErrorBox(const char* text, const char* caption) override
     {
-        MessageBoxA(resultsPage, text, caption, MB_ICONERROR | MB_OK);
+        MessageBox1251(resultsPage, text, caption, MB_ICONERROR | MB_OK);
     }
 };
 

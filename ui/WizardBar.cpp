@@ -9,6 +9,7 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WindowPages.h"
+#include "WideText.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -50,8 +51,8 @@ static bool DecimalTextHasComma()
 
 static std::string InputText(int controlId)
 {
-    std::string text(static_cast<std::size_t>(GetWindowTextLengthA(GetDlgItem(inputPage, controlId))) + 1, '\0');
-    text.resize(static_cast<std::size_t>(GetDlgItemTextA(inputPage, controlId, text.data(), static_cast<int>(text.size()))));
+    std::string text(static_cast<std::size_t>(GetWindowTextLengthW(GetDlgItem(inputPage, controlId))) + 1, '\0');
+    text.resize(GetDlgItemText1251(inputPage, controlId, text.data(), static_cast<int>(text.size())));
     return text;
 }
 
@@ -85,7 +86,7 @@ static void WarnOfField(HWND bar, const std::string& name, bool wholeNumber)
 {
     char text[256];
     std::snprintf(text, sizeof text, wholeNumber ? WholeNumberWarning : DecimalWarning, name.c_str());
-    MessageBoxA(bar, text, FieldWarningCaption, MB_ICONWARNING | MB_OK);
+    MessageBox1251(bar, text, FieldWarningCaption, MB_ICONWARNING | MB_OK);
 }
 
 static void SetButton(HWND bar, int buttonId, bool enabled, int showCommand)
@@ -114,7 +115,7 @@ static void OnNext(HWND bar)
 {
     if (onResultsPage || !pagesCreated) return;
     if (DecimalTextHasComma()) {
-        MessageBoxA(bar, CommaWarningText, CommaWarningCaption, MB_ICONWARNING | MB_OK);
+        MessageBox1251(bar, CommaWarningText, CommaWarningCaption, MB_ICONWARNING | MB_OK);
         return;
     }
     bool wholeNumber;
@@ -124,7 +125,7 @@ static void OnNext(HWND bar)
         return;
     }
     EnableReportCommands(true);
-    SetDlgItemTextA(bar, IDC_WIZARD_STEP, ResultsStepCaption);
+    SetDlgItemText1251(bar, IDC_WIZARD_STEP, ResultsStepCaption);
     MessageBeep(MB_ICONINFORMATION);
     ShowWindow(inputPage, SW_HIDE);
     ShowWindow(resultsPage, SW_SHOW);
@@ -135,7 +136,7 @@ static void OnNext(HWND bar)
     SetButton(bar, IDC_WIZARD_NEXT, false, SW_HIDE);
     SetButton(bar, IDC_WIZARD_DONE, true, SW_SHOW);
     MoveToStepButtonPlace(bar, IDC_WIZARD_DONE);
-    SendMessageA(bar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(bar, IDC_WIZARD_DONE)), TRUE);
+    SendMessageW(bar, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(bar, IDC_WIZARD_DONE)), TRUE);
     onInputPage   = false;
     onResultsPage = true;
 }
@@ -145,7 +146,7 @@ static void OnBack(HWND bar)
 {
     if (onInputPage || !pagesCreated) return;
     EnableReportCommands(false);
-    SetDlgItemTextA(bar, IDC_WIZARD_STEP, InputStepCaption);
+    SetDlgItemText1251(bar, IDC_WIZARD_STEP, InputStepCaption);
     ShowWindow(resultsPage, SW_HIDE);
     ShowWindow(inputPage, SW_SHOW);
 
@@ -153,7 +154,7 @@ static void OnBack(HWND bar)
     SetButton(bar, IDC_WIZARD_NEXT, true, SW_SHOW);
     SetButton(bar, IDC_WIZARD_DONE, false, SW_HIDE);
     MoveToStepButtonPlace(bar, IDC_WIZARD_NEXT);
-    SendMessageA(inputPage, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(inputPage, IDC_INPUT_CUTTER_TYPE)), TRUE);
+    SendMessageW(inputPage, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(inputPage, IDC_INPUT_CUTTER_TYPE)), TRUE);
     onResultsPage = false;
     onInputPage   = true;
 }
@@ -171,7 +172,7 @@ static void OnCommand(HWND bar, int commandId)
 INT_PTR CALLBACK WizardBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
-    case WM_INITDIALOG: SetDlgItemTextA(bar, IDC_WIZARD_STEP, InputStepCaption); return TRUE;
+    case WM_INITDIALOG: SetDlgItemText1251(bar, IDC_WIZARD_STEP, InputStepCaption); return TRUE;
     case WM_COMMAND:    OnCommand(bar, LOWORD(wParam)); return 0;
     }
     return 0;

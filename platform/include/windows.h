@@ -26,6 +26,10 @@ typedef LONG_PTR LRESULT;
 typedef void* LPVOID;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+// A UTF-16 unit, as on Windows; Linux's wchar_t is 32 bits wide.
+typedef char16_t WCHAR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 typedef WORD ATOM;
 
 #define TRUE 1
@@ -73,6 +77,19 @@ typedef struct tagWNDCLASSA {
     LPCSTR lpszClassName;
 } WNDCLASSA;
 
+typedef struct tagWNDCLASSW {
+    UINT style;
+    WNDPROC lpfnWndProc;
+    int cbClsExtra;
+    int cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCWSTR lpszMenuName;
+    LPCWSTR lpszClassName;
+} WNDCLASSW;
+
 typedef struct tagCREATESTRUCTA {
     LPVOID lpCreateParams;
     HINSTANCE hInstance;
@@ -96,6 +113,7 @@ typedef struct tagCREATESTRUCTA {
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
+#define MAKEINTRESOURCEW(i) ((LPWSTR)((ULONG_PTR)((WORD)(i))))
 
 // Window messages
 #define WM_NULL            0x0000
@@ -340,6 +358,41 @@ typedef struct tagCREATESTRUCTA {
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 #define IDC_IBEAM MAKEINTRESOURCEA(32513)
 
+// Code pages. The layer's own is Windows-1251, the program's character set.
+#define CP_ACP 0
+
+UINT WINAPI GetACP(void);
+int WINAPI MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR text, int length, LPWSTR wideText, int wideSize);
+int WINAPI WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR wideText, int wideLength, LPSTR text, int size,
+                               LPCSTR defaultChar, BOOL* usedDefaultChar);
+
+// The W entry points take and give UTF-16. Within the layer every message
+// carries Windows-1251 texts, whichever entry point registered the
+// procedure: the texts are converted at these calls only.
+ATOM WINAPI RegisterClassW(const WNDCLASSW* windowClass);
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style,
+                            int x, int y, int width, int height, HWND parent, HMENU menu,
+                            HINSTANCE instance, LPVOID param);
+LRESULT WINAPI DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI SetWindowTextW(HWND window, LPCWSTR text);
+int WINAPI GetWindowTextW(HWND window, LPWSTR text, int size);
+int WINAPI GetWindowTextLengthW(HWND window);
+HWND WINAPI FindWindowW(LPCWSTR className, LPCWSTR windowName);
+LRESULT WINAPI SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT first, UINT last);
+LRESULT WINAPI DispatchMessageW(const MSG* message);
+HWND WINAPI CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent,
+                               DLGPROC dialogProc, LPARAM initParam);
+BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG message);
+BOOL WINAPI SetDlgItemTextW(HWND dialog, int id, LPCWSTR text);
+UINT WINAPI GetDlgItemTextW(HWND dialog, int id, LPWSTR text, int size);
+LRESULT WINAPI SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+HCURSOR WINAPI LoadCursorW(HINSTANCE instance, LPCWSTR name);
+DWORD WINAPI GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
+DWORD WINAPI GetFileAttributesW(LPCWSTR fileName);
+DWORD WINAPI GetTempPathW(DWORD size, LPWSTR path);
+
 // Window classes and windows
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
@@ -395,7 +448,6 @@ int WINAPI GetDlgCtrlID(HWND control);
 BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size);
 UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
-LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
@@ -429,8 +481,8 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
 
 // Resources and GDI objects
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name);
-HBITMAP WINAPI LoadBitmapA(HINSTANCE instance, LPCSTR name);
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
+HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
 

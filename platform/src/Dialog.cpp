@@ -233,12 +233,6 @@ UINT WINAPI GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned)
     return value;
 }
 
-LRESULT WINAPI SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    HWND control = GetDlgItem(dialog, id);
-    return control ? SendMessageA(control, message, wParam, lParam) : 0;
-}
-
 BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
 {
     HWND control = GetDlgItem(dialog, id);
@@ -249,7 +243,8 @@ BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check)
 
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id)
 {
-    return static_cast<UINT>(SendDlgItemMessageA(dialog, id, BM_GETCHECK, 0, 0));
+    HWND control = GetDlgItem(dialog, id);
+    return control ? static_cast<UINT>(SendMessageA(control, BM_GETCHECK, 0, 0)) : 0;
 }
 
 // The controls of dialog in tab order: its children in template order,

@@ -84,7 +84,8 @@ static void* ImageHandle(const ImageResource* resource)
     return &image;
 }
 
-static int ResourceId(LPCSTR name)
+// The layer's resources are named by number only.
+static int ResourceId(const void* name)
 {
     return name && IS_INTRESOURCE(name) ? static_cast<int>(reinterpret_cast<std::uintptr_t>(name)) : -1;
 }
@@ -95,13 +96,13 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName)
     return moduleName ? nullptr : reinterpret_cast<HMODULE>(&programModule);
 }
 
-HBITMAP WINAPI LoadBitmapA(HINSTANCE, LPCSTR name)
+HBITMAP WINAPI LoadBitmapW(HINSTANCE, LPCWSTR name)
 {
     return static_cast<HBITMAP>(ImageHandle(FindBitmapResource(ResourceId(name))));
 }
 
 // The program's own icons; Windows' (instance 0) are none of the layer's.
-HICON WINAPI LoadIconA(HINSTANCE instance, LPCSTR name)
+HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name)
 {
     if (!instance) return nullptr;
     return static_cast<HICON>(ImageHandle(FindIconResource(ResourceId(name))));

@@ -67,6 +67,15 @@ std::string FromWide(const wchar_t* text)
     return converted;
 }
 
+// Characters are typed in UTF-16 too, so the program reads them whatever
+// Wine's code page.
+wchar_t ToWide(char c)
+{
+    wchar_t wide = 0;
+    MultiByteToWideChar(1251, 0, &c, 1, &wide, 1);
+    return wide;
+}
+
 std::string TextOf(HWND window)
 {
     wchar_t text[1024] = {};
@@ -408,7 +417,7 @@ public:
         std::string typed = text.empty() ? "\b" : text;
         RunAction([control, typed] {
             Send(control, EM_SETSEL, 0, -1);
-            for (char c : typed) Send(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+            for (char c : typed) SendW(control, WM_CHAR, ToWide(c), 1);
         });
         return true;
     }
@@ -445,7 +454,7 @@ public:
         HWND target = KeyTarget();
         if (!target) return false;
         WaitForPostedInput([target, letter] {
-            PostMessageA(target, WM_SYSCHAR, static_cast<unsigned char>(letter), 1 << 29);
+            PostMessageW(target, WM_SYSCHAR, ToWide(letter), 1 << 29);
         });
         return true;
     }

@@ -6,6 +6,7 @@
 #   wine-e2e.sh teardown STATE_DIR
 #   wine-e2e.sh imports  STATE_DIR WINDOWS_BUILD_DIR   toch.exe needs no DLL beyond Windows' own
 #   wine-e2e.sh probe    STATE_DIR EXE                 runs a test program of the Windows build, exits as it does
+# run and probe start Wine with the locale TOCH_WINE_LOCALE (see below).
 # Without MinGW-w64, Wine or Xvfb the scenarios are skipped (run exits 77),
 # unless TOCH_REQUIRE_WINE=1, which ./test.sh sets: then setup fails.
 set -uo pipefail
@@ -25,8 +26,11 @@ wine_environment() {
 
 # Wine is started with LC_ALL=ru_RU.UTF-8, which gives it the ANSI code page
 # 1251 even where that locale is not installed (set for Wine alone, so the
-# shell does not complain of the missing locale).
+# shell does not complain of the missing locale). A scenario may run under
+# another locale, TOCH_WINE_LOCALE (en_US.UTF-8: code page 1252), as on an
+# English Windows.
 ru_wine=(env LC_ALL=ru_RU.UTF-8 wine)
+scenario_wine=(env LC_ALL="${TOCH_WINE_LOCALE:-ru_RU.UTF-8}" wine)
 
 # Wine servers started here must not hold ctest's output pipe open.
 quiet_server() { timeout 30 wineserver "$@" </dev/null >/dev/null 2>&1; }
@@ -131,7 +135,7 @@ run() {
     local report="$work.log"
     local driver_args=("Z:$exe" "Z:$source/ui/resource.h" "Z:$scenario" "Z:$work" "Z:$report")
     [ -n "$shots" ] && driver_args+=("Z:$shots")
-    timeout 120 "${ru_wine[@]}" "$driver" "${driver_args[@]}" </dev/null >"$work.out" 2>&1
+    timeout 120 "${scenario_wine[@]}" "$driver" "${driver_args[@]}" </dev/null >"$work.out" 2>&1
     local status=$?
     [ -f "$report" ] && cat "$report"
     if [ $status -ne 0 ]; then
@@ -175,7 +179,7 @@ probe() {
     # Into a file: Wine's own processes would hold a pipe open.
     local out
     out=$(mktemp "$state/probe.XXXXXX")
-    timeout 50 "${ru_wine[@]}" "$exe" </dev/null >"$out" 2>&1
+    timeout 50 "${scenario_wine[@]}" "$exe" </dev/null >"$out" 2>&1
     local status=$?
     tr -d '\r' <"$out" | iconv -f CP1251 -t UTF-8
     rm -f "$out"

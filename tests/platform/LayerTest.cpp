@@ -3,6 +3,7 @@
 #include "GetDlgItemIntCases.h"
 #include "Headless.h"
 #include "PlatformBackend.h"
+#include "WideTextChecks.h"
 #include "probe.h"
 
 #include <windows.h>
@@ -60,6 +61,9 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_APP:
         boxAnswers.push_back(MessageBoxA(dialog, Program(u8"Внутренний").c_str(), "", MB_ICONWARNING | MB_OKCANCEL));
+        return 0;
+    case WM_APP + 1:
+        boxAnswers.push_back(MessageBoxW(dialog, AsWide(u"Данные сохранены"), AsWide(u"Ошибка"), MB_ICONERROR | MB_OK));
         return 0;
     default:
         return 0;
@@ -285,6 +289,53 @@ TEST(DialogItemInt, ReadsAsWineReads)
         EXPECT_EQ(translated, FALSE);
         Quit();
     }});
+}
+
+// The same checks run under Wine with an English locale (WideTextProbe.cpp).
+TEST(WideText, ConvertsAndKeepsTextsAsWineDoes)
+{
+    RunProbe({[] {
+        for (const std::string& mismatch : WideTextMismatches(probeDialog, IDC_NAME, IDC_LIST, probeWindow))
+            ADD_FAILURE() << mismatch;
+        Quit();
+    }});
+}
+
+// Behind the W calls the layer keeps its Windows-1251 texts: what a W call
+// set reads back through the A calls and the backend, and the other way.
+TEST(WideText, MeetsTheLayersWindows1251Texts)
+{
+    RunProbe({[] {
+        SetDlgItemTextW(probeDialog, IDC_NAME, AsWide(u"Ввод данных"));
+        EXPECT_EQ(headless::Text(Item(IDC_NAME)), U8(u8"Ввод данных"));
+        char narrow[32] = {};
+        GetDlgItemTextA(probeDialog, IDC_NAME, narrow, sizeof narrow);
+        EXPECT_EQ(std::string(narrow), Program(u8"Ввод данных"));
+        SetDlgItemTextA(probeDialog, IDC_NAME, Program(u8"Результаты").c_str());
+        WCHAR wide[32] = {};
+        GetDlgItemTextW(probeDialog, IDC_NAME, wide, 32);
+        EXPECT_TRUE(std::basic_string<WCHAR>(wide) == AsWide(u"Результаты"));
+        SendDlgItemMessageW(probeDialog, IDC_LIST, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(AsWide(u"прокат")));
+        EXPECT_EQ(headless::Items(Item(IDC_LIST)), (std::vector<std::string>{U8(u8"прокат")}));
+        EXPECT_EQ(GetACP(), 1251u);
+        Quit();
+    }});
+}
+
+TEST(WideText, MessageBoxesShowTheirUtf16Texts)
+{
+    RunProbe({[] {
+                  PostMessageA(probeDialog, WM_APP + 1, 0, 0);
+              },
+              [] {
+                  EXPECT_EQ(headless::BoxOf(headless::OpenBox()).caption, U8(u8"Ошибка"));
+                  EXPECT_EQ(headless::BoxOf(headless::OpenBox()).text, U8(u8"Данные сохранены"));
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(boxAnswers, (std::vector<int>{IDOK}));
+                  Quit();
+              }});
 }
 
 TEST(Edit, NumberStyleRefusesNonDigitsAndLimitStopsTyping)
@@ -766,7 +817,7 @@ TEST(Menus, StatesBitmapsAndCommands)
                                  EXPECT_EQ(EnableMenuItem(menu, IDM_PROBE_OPEN, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
                                  EXPECT_EQ(EnableMenuItem(menu, 9999, MF_BYCOMMAND | MF_GRAYED), -1);
                                  EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION | MF_SEPARATOR) == static_cast<UINT>(-1), false);
-                                 HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_PROBE));
+                                 HBITMAP bitmap = LoadBitmapW(GetModuleHandleA(nullptr), MAKEINTRESOURCEW(IDB_PROBE));
                                  ASSERT_NE(bitmap, nullptr);
                                  EXPECT_TRUE(SetMenuItemBitmaps(menu, IDM_PROBE_OPEN, MF_BYCOMMAND, bitmap, bitmap));
                                  EXPECT_EQ(platform::GetMenuItemBitmap(GetSubMenu(menu, 0), 2), bitmap);
