@@ -29,8 +29,11 @@ static void ExpectShown(const ShownResults& e)
         { IDC_RESULTS_CUTTING_FORCE, e.cuttingForce },   { IDC_RESULTS_CUTTING_POWER, e.cuttingPower },
         { IDC_RESULTS_VERDICT, e.verdict },              { IDC_RESULTS_MAIN_TIME, e.mainTime },
     };
-    for (const auto& field : fields)
-        if (field.text) EXPECT_EQ(ResultText(field.controlId), field.text) << field.controlId;
+    for (const auto& field : fields) {
+        if (field.text) {
+            EXPECT_EQ(ResultText(field.controlId), field.text) << field.controlId;
+        }
+    }
 }
 
 TEST(CalculationPass, WholeJobsCheckedByHand)
