@@ -5,6 +5,7 @@
 #include "ResultsPage.h"
 #include "ShellCommands.h"
 #include "UiState.h"
+#include "Version.h"
 #include "WizardBar.h"
 #include "resource.h"
 
@@ -14,7 +15,7 @@ static const char AboutText[] =
     "Расчет режимов резания при точении\n"
     "\n"
     "Программа «toch»\n"
-    "Версия 1.0.0\n"
+    "Версия " TOCH_VERSION_TEXT "\n"
     "2026 г.";
 static const char ExitQuestionText[]       = "Вы действительно\n хотите выйти?";
 static const char ExitQuestionCaption[]    = "Выход";
