@@ -240,7 +240,9 @@ std::string Named(HWND window)
     wchar_t className[32] = {}, text[256] = {};
     GetClassNameW(window, className, 32);
     GetWindowTextW(window, text, 256);
-    return FromWide(className) + " " + std::to_string(GetDlgCtrlID(window)) + (text[0] ? " " + ShownText(FromWide(text)) : "");
+    std::string name = FromWide(className) + " " + std::to_string(GetDlgCtrlID(window));
+    if (text[0]) name += " " + ShownText(FromWide(text));
+    return name;
 }
 
 std::string Placed(const RECT& r)
@@ -279,7 +281,7 @@ std::string LayoutFaultsOf(const std::vector<std::pair<HWND, RECT>>& shown, cons
     std::string faults;
     for (const auto& [window, rect] : shown)
         for (const auto& [areaName, area] : areas)
-            if (!Inside(rect, area)) faults += " " + Named(window) + Placed(rect) + " sticks out of " + areaName + Placed(area) + ";";
+            if (!Inside(rect, area)) faults += ' ' + Named(window) + Placed(rect) + " sticks out of " + areaName + Placed(area) + ';';
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const auto& [a, aRect] = shown[i];
@@ -288,7 +290,7 @@ std::string LayoutFaultsOf(const std::vector<std::pair<HWND, RECT>>& shown, cons
             if (!IntersectRect(&common, &aRect, &bRect) || common.right - common.left <= 1 || common.bottom - common.top <= 1)
                 continue;
             if ((IsGroupBox(a) && Inside(bRect, aRect)) || (IsGroupBox(b) && Inside(aRect, bRect))) continue;
-            faults += " " + Named(a) + Placed(aRect) + " overlaps " + Named(b) + Placed(bRect) + ";";
+            faults += ' ' + Named(a) + Placed(aRect) + " overlaps " + Named(b) + Placed(bRect) + ';';
         }
     return faults;
 }
