@@ -44,8 +44,8 @@ TEST(ResourceScript, RefusesWhatItDoesNotKnowNamingTheLine)
         {windows + "1 DIALOG 0, 0, 10, 10\nSTYLE " + std::string(100, '(') + "1" + std::string(100, ')') + "\n", "3: nested too deeply"},
         {"1 DIALOG 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", "2: the script's headers do not define WS_POPUP"},
         {windows + "1 24 manifest\n", "2: expected a file name"},
-        {windows + "1 VERSIONINFO\nFILEVERSION 1, 0, 0, 0\n", "3: missing BEGIN of a version block"},
-        {windows + "1 VERSIONINFO\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\nEND\n", "6: missing END of a version block"},
+        {windows + "1 VERSIONINFO\nFILEVERSION 1, 0, 0, 0\n", "4: missing BEGIN of a version block"},
+        {windows + "1 VERSIONINFO\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\nEND\n", "7: missing END of a version block"},
         {windows + "LANGUAGE NO_SUCH_LANGUAGE, 1\n", "2: expected a number or a defined name, found 'NO_SUCH_LANGUAGE'"},
     };
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.refusal) << c.text;
@@ -106,7 +106,6 @@ TEST(ResourceScript, KeepsDialogsMenusAndTheirTexts)
 TEST(ResourceScript, PassesOverTheManifestAndTheVersionBlock)
 {
     const std::string text = "#include <windows.h>\n"
-                             "#define VERSION_TEXT \"1.0.0\"\n"
                              "LANGUAGE LANG_RUSSIAN, SUBLANG_DEFAULT\n"
                              "1 24 \"not-read.manifest\"\n"
                              "VS_VERSION_INFO VERSIONINFO\n"
@@ -117,7 +116,8 @@ TEST(ResourceScript, PassesOverTheManifestAndTheVersionBlock)
                              "  BEGIN\n"
                              "    BLOCK \"041904E3\"\n"
                              "    {\n"
-                             "      VALUE \"FileVersion\", VERSION_TEXT\n"
+                             "      VALUE \"FileVersion\", \"1.0.0\"\n"
+                             "      VALUE \"ProductVersion\", TEXT_OF_A_HEADER\n"
                              "    }\n"
                              "  END\n"
                              "  BLOCK \"VarFileInfo\"\n"
