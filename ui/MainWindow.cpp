@@ -6,6 +6,7 @@
 #include "ResultsPage.h"
 #include "ShellCommands.h"
 #include "UiState.h"
+#include "Version.h"
 #include "WideText.h"
 #include "WizardBar.h"
 #include "resource.h"
@@ -16,7 +17,7 @@ static const char AboutText[] =
     "Расчет режимов резания при точении\n"
     "\n"
     "Программа «toch»\n"
-    "Версия 1.0.0\n"
+    "Версия " TOCH_VERSION_TEXT "\n"
     "2026 г.";
 static const char ExitQuestionCaption[]    = "Выход";
 static const char PrintQuestionCaption[]   = "Печать";

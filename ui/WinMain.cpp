@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogPixels.h"
 #include "MainWindow.h"
 #include "MessageTexts.h"
 #include "ShellCommands.h"
@@ -57,6 +58,22 @@ static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refus
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }
 
+// The window's size at the standard dialog font; the pages fill it.
+enum { MainWindowWidth = 680, MainWindowHeight = 450 };
+
+static INT_PTR CALLBACK SampleDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// Before it is shown the window takes the size the pages need on this
+// display, measured on a dialog of their font made for the purpose.
+static void FitWindowToPages(HWND window)
+{
+    HWND sample = CreateDialogParamW(appInstance, MAKEINTRESOURCEW(IDD_WIZARD_BAR), window, SampleDialogProc, 0);
+    if (!sample) return;
+    POINT size = DialogPixels(sample, MainWindowWidth, MainWindowHeight);
+    DestroyWindow(sample);
+    MoveWindow(window, 0, 0, size.x, size.y, FALSE);
+}
+
 static bool IsHelpKey(const MSG& message)
 {
     return message.message == WM_KEYDOWN && message.wParam == VK_F1;
@@ -91,7 +108,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     // Not resizable, no maximize box; shown normally whatever the start state.
     HWND window = CreateWindowExW(0, ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str(),
                                   WS_SYSMENU | WS_MINIMIZEBOX,
-                                  0, 0, 680, 450, nullptr, nullptr, instance, nullptr);
+                                  0, 0, MainWindowWidth, MainWindowHeight, nullptr, nullptr, instance, nullptr);
+    FitWindowToPages(window);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     ShowRefusedLathes(window, refusedLathes);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "DialogPixels.h"
 #include "MessageTexts.h"
 #include "ReportCommands.h"
 #include "ShellCommands.h"
@@ -34,7 +35,8 @@ static const struct { int controlId; const char* name; } WholeNumberFields[] = {
 // Name of the third dimension before a cutter type is chosen
 static const char ExtentFieldName[] = "Длина (припуск, ширина)";
 
-// The step button that is shown stands here, in pixels of the bar
+// The step button that is shown stands here, in pixels of the bar at the
+// standard dialog font
 enum { StepButtonX = 427, StepButtonY = 8 };
 
 // The decimal texts the calculation parses; atof would stop at a comma.
@@ -101,7 +103,8 @@ static void MoveToStepButtonPlace(HWND bar, int buttonId)
     HWND button = GetDlgItem(bar, buttonId);
     RECT size;
     GetClientRect(button, &size);
-    MoveWindow(button, StepButtonX, StepButtonY, size.right, size.bottom, TRUE);
+    POINT place = DialogPixels(bar, StepButtonX, StepButtonY);
+    MoveWindow(button, place.x, place.y, size.right, size.bottom, TRUE);
 }
 
 static void OnDone()

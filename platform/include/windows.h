@@ -187,6 +187,11 @@ typedef struct tagCREATESTRUCTA {
 
 #define CW_USEDEFAULT ((int)0x80000000)
 
+// Resource languages, and the id of the version block
+#define LANG_RUSSIAN    0x19
+#define SUBLANG_DEFAULT 0x01
+#define VS_VERSION_INFO 1
+
 // Dialog styles and codes
 #define DS_SETFONT    0x40L
 #define DS_MODALFRAME 0x80L
@@ -452,6 +457,7 @@ BOOL WINAPI CheckDlgButton(HWND dialog, int id, UINT check);
 UINT WINAPI IsDlgButtonChecked(HWND dialog, int id);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 
 // Menus
 HMENU WINAPI LoadMenuA(HINSTANCE instance, LPCSTR name);

@@ -1,8 +1,10 @@
 // The resource generator: reads the program's resource script (the
 // statements it uses: ICON, BITMAP, MENU, DIALOG/DIALOGEX with their
 // controls, LANGUAGE, #include, #define, #pragma code_page), parses it into
-// the resource model and writes that as the layer's resource tables.
-// Anything else is an error naming the file and line.
+// the resource model and writes that as the layer's resource tables. The
+// version block and resources of a numbered type (the manifest) are
+// Windows' own and are passed over. Anything else is an error naming the
+// file and line.
 #include "ResourceScript.h"
 
 #include "ScriptParser.h"

@@ -53,7 +53,11 @@ public:
             int line = tokens_.Peek().line;
             long long id = Number();
             Token type = tokens_.Next();
-            if (type.text == "ICON" || type.text == "BITMAP") {
+            if (type.kind == Token::Number) {
+                FileOfWindowsOwnResource();
+            } else if (type.text == "VERSIONINFO") {
+                SkipVersionBlock();
+            } else if (type.text == "ICON" || type.text == "BITMAP") {
                 SkipMemoryOptions();
                 Token file = tokens_.Next();
                 if (file.kind != Token::String) Fail(tokens_.File(), file.line, "expected a file name");
@@ -150,6 +154,36 @@ private:
         Number();
         tokens_.Expect(',');
         Number();
+    }
+
+    // A resource of a numbered type from a file (the application manifest,
+    // type 24) is for Windows' loader alone: the layer has no use for it.
+    void FileOfWindowsOwnResource()
+    {
+        SkipMemoryOptions();
+        Token file = tokens_.Next();
+        if (file.kind != Token::String) Fail(tokens_.File(), file.line, "expected a file name");
+    }
+
+    // The version block is for Windows' file properties alone: its fixed
+    // statements up to BEGIN, then its blocks and values up to the END
+    // that closes it.
+    void SkipVersionBlock()
+    {
+        while (!tokens_.IsName("BEGIN") && !tokens_.IsPunct('{')) {
+            if (tokens_.AtEnd()) tokens_.Error("missing BEGIN of a version block");
+            tokens_.Next();
+        }
+        int depth = 0;
+        do {
+            if (tokens_.AtEnd()) tokens_.Error("missing END of a version block");
+            if (tokens_.IsName("BEGIN") || tokens_.IsPunct('{')) {
+                if (++depth > MaxNesting) tokens_.Error("nested too deeply");
+            } else if (AtBlockEnd()) {
+                --depth;
+            }
+            tokens_.Next();
+        } while (depth > 0);
     }
 
     // Flags of a menu item or popup: GRAYED, INACTIVE and, for items, CHECKED.

@@ -365,6 +365,18 @@ static bool IsDialog(HWND window)
     return w && w->windowClass->procedure == DialogClassProc;
 }
 
+// Dialog units to pixels at the dialog's base units; as in Wine, a window
+// that is no dialog maps nothing.
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect)
+{
+    if (!rect || !IsDialog(dialog)) return FALSE;
+    rect->left = DialogUnitsToPixelsX(rect->left);
+    rect->right = DialogUnitsToPixelsX(rect->right);
+    rect->top = DialogUnitsToPixelsY(rect->top);
+    rect->bottom = DialogUnitsToPixelsY(rect->bottom);
+    return TRUE;
+}
+
 // Tab: a dialog moves its focus itself. In another window the focus moves
 // here, and a push button it lands on becomes the one default button under
 // the window, as Wine has it.

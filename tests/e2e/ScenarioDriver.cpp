@@ -243,6 +243,85 @@ std::string TextsCutIn(HWND page)
     return cut;
 }
 
+// A window as a layout fault names it: its class, id and text.
+std::string Named(HWND window)
+{
+    wchar_t className[32] = {}, text[256] = {};
+    GetClassNameW(window, className, 32);
+    GetWindowTextW(window, text, 256);
+    std::string name = FromWide(className) + " " + std::to_string(GetDlgCtrlID(window));
+    if (text[0]) name += " " + ShownText(FromWide(text));
+    return name;
+}
+
+std::string Placed(const RECT& r)
+{
+    return " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," + std::to_string(r.bottom);
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+RECT ClientOnScreen(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+bool IsGroupBox(HWND window)
+{
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    return lstrcmpiA(className, "Button") == 0 && (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// What sticks out of its areas, and which two overlap: each of the shown
+// windows (with their screen rectangles) must lie inside every area, and no
+// two may overlap, but for a group box and what lies wholly inside it.
+// Template places and sizes are rounded to pixels one by one, so controls
+// that meet in dialog units may share one row or column of pixels; that is
+// no overlap. Places are in screen pixels.
+std::string LayoutFaultsOf(const std::vector<std::pair<HWND, RECT>>& shown, const std::vector<std::pair<std::string, RECT>>& areas)
+{
+    std::string faults;
+    for (const auto& [window, rect] : shown)
+        for (const auto& [areaName, area] : areas)
+            if (!Inside(rect, area)) faults += ' ' + Named(window) + Placed(rect) + " sticks out of " + areaName + Placed(area) + ';';
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const auto& [a, aRect] = shown[i];
+            const auto& [b, bRect] = shown[j];
+            RECT common;
+            if (!IntersectRect(&common, &aRect, &bRect) || common.right - common.left <= 1 || common.bottom - common.top <= 1)
+                continue;
+            if ((IsGroupBox(a) && Inside(bRect, aRect)) || (IsGroupBox(b) && Inside(aRect, bRect))) continue;
+            faults += ' ' + Named(a) + Placed(aRect) + " overlaps " + Named(b) + Placed(bRect) + ';';
+        }
+    return faults;
+}
+
+// The layout of a page: its shown controls inside its client area and the
+// main window's, none over another. Of the main window: the client areas of
+// its shown pages inside its own and apart (their frames may meet).
+std::string LayoutFaultsIn(HWND window, HWND main)
+{
+    std::vector<std::pair<HWND, RECT>> shown;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT rect;
+        if (window == main) rect = ClientOnScreen(child);
+        else GetWindowRect(child, &rect);
+        shown.emplace_back(child, rect);
+    }
+    std::vector<std::pair<std::string, RECT>> areas = { { "the main window's client area", ClientOnScreen(main) } };
+    if (window != main) areas.emplace_back("the page's client area", ClientOnScreen(window));
+    return LayoutFaultsOf(shown, areas);
+}
+
 // The icon control of a box is the one static that is no text.
 HWND BoxIconControl(HWND box)
 {
@@ -518,6 +597,14 @@ public:
     }
 
     std::string CutTexts(const std::string& window) override { return TextsCutIn(FindPage(window)); }
+    std::string LayoutFaults(const std::string& window) override { return LayoutFaultsIn(FindPage(window), MainWindow()); }
+
+    ScenarioPoint WindowSize(const std::string& window) override
+    {
+        RECT rect;
+        GetWindowRect(FindPage(window), &rect);
+        return { rect.right - rect.left, rect.bottom - rect.top };
+    }
 
     void Screenshot(const std::string& name) override
     {

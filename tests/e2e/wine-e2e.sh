@@ -3,8 +3,12 @@
 # fresh Wine prefix in a temporary folder. ctest calls it as a fixture:
 #   wine-e2e.sh setup    STATE_DIR SOURCE_DIR   cross-builds toch.exe and the driver, prepares Wine
 #   wine-e2e.sh run      STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR SCENARIO [SHOTS_DIR]
+#   wine-e2e.sh run-at-dpi STATE_DIR DPI WINDOWS_BUILD_DIR SOURCE_DIR SCENARIO [SHOTS_DIR]
+#                                           the same with the display at DPI (96 otherwise)
 #   wine-e2e.sh teardown STATE_DIR
 #   wine-e2e.sh imports  STATE_DIR WINDOWS_BUILD_DIR   toch.exe needs no DLL beyond Windows' own
+#   wine-e2e.sh resources STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR VERSION
+#                                           toch.exe's manifest and version block, read back
 #   wine-e2e.sh probe    STATE_DIR EXE                 runs a test program of the Windows build, exits as it does
 # run and probe start Wine with the locale TOCH_WINE_LOCALE (see below).
 # Without MinGW-w64, Wine or Xvfb the scenarios are skipped (run exits 77),
@@ -169,6 +173,38 @@ imports() {
     [ -z "$foreign" ] || { log "not a Windows DLL:$foreign"; exit 1; }
 }
 
+# Wine takes the display's DPI from LogPixels as a process starts; the
+# server is restarted so that nothing started before keeps the old value.
+set_dpi() {
+    timeout 60 "${ru_wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >/dev/null 2>&1 || { log "cannot set LogPixels to $1"; return 1; }
+    quiet_server -k
+    quiet_server -w
+    quiet_server -p
+}
+
+# The scenario at the given DPI; the prefix is back at 96 DPI afterwards,
+# whatever the scenario found.
+run_at_dpi() {
+    local dpi=$1
+    shift
+    [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
+    # shellcheck source=/dev/null
+    . "$state/env"
+    wine_environment
+    set_dpi "$dpi" || exit 1
+    (run "$@")
+    local status=$?
+    set_dpi 96 || exit 1
+    exit $status
+}
+
+resources() {
+    local exe=$1/ui/toch.exe source=$2 version=$3
+    [ -f "$state/env" ] || { log "no cross build prepared: skipped"; exit 77; }
+    python3 "$source/tests/e2e/check-resources.py" "$exe" "$version"
+}
+
 probe() {
     local exe=$1
     [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
@@ -190,7 +226,9 @@ case "$command" in
     setup)    setup "$3" ;;
     run)      shift 2; run "$@" ;;
     teardown) teardown ;;
+    run-at-dpi) shift 2; run_at_dpi "$@" ;;
     imports)  imports "$3" ;;
+    resources) resources "$3" "$4" "$5" ;;
     probe)    probe "$3" ;;
-    *)        echo "usage: $0 setup|run|teardown|imports|probe STATE_DIR ..." >&2; exit 2 ;;
+    *)        echo "usage: $0 setup|run|run-at-dpi|teardown|imports|resources|probe STATE_DIR ..." >&2; exit 2 ;;
 esac

@@ -892,6 +892,22 @@ TEST(DialogUnits, MapAsWindowsMapsTheDialogFont)
         RECT main;
         GetClientRect(probeWindow, &main);
         EXPECT_EQ(main.right, 674);
+
+        // MapDialogRect gives the same pixels; a window that is no dialog
+        // maps nothing.
+        RECT units = {2, 3, 200, 100};
+        EXPECT_TRUE(MapDialogRect(probeDialog, &units));
+        EXPECT_EQ(units.left, 3);
+        EXPECT_EQ(units.top, 5);
+        EXPECT_EQ(units.right, 300);
+        EXPECT_EQ(units.bottom, 163);
+        RECT baseUnits = {0, 0, 4, 8};
+        EXPECT_TRUE(MapDialogRect(probeDialog, &baseUnits));
+        EXPECT_EQ(baseUnits.right, 6);
+        EXPECT_EQ(baseUnits.bottom, 13);
+        RECT unmapped = {0, 0, 4, 8};
+        EXPECT_FALSE(MapDialogRect(probeWindow, &unmapped));
+        EXPECT_EQ(unmapped.right, 4);
         Quit();
     }});
 }

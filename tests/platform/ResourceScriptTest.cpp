@@ -43,6 +43,10 @@ TEST(ResourceScript, RefusesWhatItDoesNotKnowNamingTheLine)
         {"#include \"no-such.h\"\n", "1: cannot find include file 'no-such.h'"},
         {windows + "1 DIALOG 0, 0, 10, 10\nSTYLE " + std::string(100, '(') + "1" + std::string(100, ')') + "\n", "3: nested too deeply"},
         {"1 DIALOG 0, 0, 10, 10\nFONT 8, \"MS Sans Serif\"\nBEGIN\nEND\n", "2: the script's headers do not define WS_POPUP"},
+        {windows + "1 24 manifest\n", "2: expected a file name"},
+        {windows + "1 VERSIONINFO\nFILEVERSION 1, 0, 0, 0\n", "4: missing BEGIN of a version block"},
+        {windows + "1 VERSIONINFO\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\nEND\n", "7: missing END of a version block"},
+        {windows + "LANGUAGE NO_SUCH_LANGUAGE, 1\n", "2: expected a number or a defined name, found 'NO_SUCH_LANGUAGE'"},
     };
     for (const Case& c : cases) EXPECT_EQ(Refusal(c.text), c.refusal) << c.text;
 }
@@ -95,6 +99,37 @@ TEST(ResourceScript, KeepsDialogsMenusAndTheirTexts)
     EXPECT_NE(generated.find("{\"BUTTON\", 3, "), std::string::npos);
     EXPECT_NE(generated.find("\"&\\324\\340\\351\\353\""), std::string::npos);
     EXPECT_NE(generated.find("MenuItemResource::Popup"), std::string::npos);
+}
+
+// The manifest and the version block are Windows' own: they are passed
+// over, and what follows them is kept.
+TEST(ResourceScript, PassesOverTheManifestAndTheVersionBlock)
+{
+    const std::string text = "#include <windows.h>\n"
+                             "LANGUAGE LANG_RUSSIAN, SUBLANG_DEFAULT\n"
+                             "1 24 \"not-read.manifest\"\n"
+                             "VS_VERSION_INFO VERSIONINFO\n"
+                             "FILEVERSION 1, 0, 0, 0\n"
+                             "FILEOS VOS_NT_WINDOWS32\n"
+                             "BEGIN\n"
+                             "  BLOCK \"StringFileInfo\"\n"
+                             "  BEGIN\n"
+                             "    BLOCK \"041904E3\"\n"
+                             "    {\n"
+                             "      VALUE \"FileVersion\", \"1.0.0\"\n"
+                             "      VALUE \"ProductVersion\", TEXT_OF_A_HEADER\n"
+                             "    }\n"
+                             "  END\n"
+                             "  BLOCK \"VarFileInfo\"\n"
+                             "  BEGIN\n"
+                             "    VALUE \"Translation\", 0x0419, 1251\n"
+                             "  END\n"
+                             "END\n"
+                             "9 MENU\nBEGIN\n  MENUITEM \"a\", 17\nEND\n";
+    std::string generated, error;
+    ASSERT_TRUE(CompileResourceScript(script, text, includeFolders, generated, error)) << error;
+    EXPECT_NE(generated.find("{9, menuItems0, 1}"), std::string::npos) << generated;
+    EXPECT_NE(generated.find("dialogs, 0, menus, 1, bitmaps, 0, icons, 0,"), std::string::npos) << generated;
 }
 
 }

@@ -462,6 +462,25 @@ void ExpectTextsFit(ScenarioRun& run, const Step& step)
     if (!cut.empty()) Fail("texts cut in " + window + ":" + cut);
 }
 
+void ExpectLayout(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 1);
+    const std::string& window = WindowName(step, 1);
+    ExistingWindow(run, window);
+    std::string faults = run.session.LayoutFaults(window);
+    if (!faults.empty()) Fail("layout of " + window + ":" + faults);
+}
+
+void ExpectWindowSize(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 3);
+    const std::string& window = WindowName(step, 1);
+    ExistingWindow(run, window);
+    ScenarioPoint size = run.session.WindowSize(window);
+    if (size.x != Number(Word(step, 2)) || size.y != Number(Word(step, 3)))
+        Fail(window + " is " + std::to_string(size.x) + " by " + std::to_string(size.y) + " pixels");
+}
+
 void Screenshot(ScenarioRun& run, const Step& step)
 {
     Arguments(step, 1);
@@ -507,6 +526,8 @@ const std::map<std::string, Verb> Verbs = {
     { "expect_file", { StepKind::FileCheck, ExpectFile } },
     { "expect_no_file", { StepKind::FileCheck, ExpectNoFile } },
     { "expect_texts_fit", { StepKind::NeedsDisplay, ExpectTextsFit } },
+    { "expect_layout", { StepKind::NeedsDisplay, ExpectLayout } },
+    { "expect_window_size", { StepKind::NeedsDisplay, ExpectWindowSize } },
     { "screenshot", { StepKind::NeedsDisplay, Screenshot } },
 };
 
@@ -544,6 +565,10 @@ bool ProgramWaits(ScenarioRun& run)
 std::string ScenarioSession::CutTexts(const std::string&) { Fail("this driver has no display to measure texts on"); }
 
 void ScenarioSession::Screenshot(const std::string&) { Fail("this driver has no display to take pictures of"); }
+
+std::string ScenarioSession::LayoutFaults(const std::string&) { Fail("this driver has no display to measure windows on"); }
+
+ScenarioPoint ScenarioSession::WindowSize(const std::string&) { Fail("this driver has no display to measure windows on"); }
 
 std::string RunScenario(const std::string& scenarioPath, const std::string& resourceHeader, ScenarioSession& session)
 {

@@ -108,6 +108,11 @@ public:
     // Steps that only a session with a display can do; the interpreter
     // names them (StepsNeedingADisplay) so that the others skip the file.
     virtual std::string CutTexts(const std::string& window);   // the texts shown cut, with their sizes
+    // The controls of the window (the pages, for main) that stick out of
+    // its client area or overlap one another, with their places; empty
+    // when none do.
+    virtual std::string LayoutFaults(const std::string& window);
+    virtual ScenarioPoint WindowSize(const std::string& window);   // width and height of its window rectangle
     virtual void Screenshot(const std::string& name);
 };
 
