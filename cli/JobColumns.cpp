@@ -211,6 +211,16 @@ static bool HasZeroByte(std::string_view text)
     return false;
 }
 
+// text with its commas made points, in scratch when it has any
+static std::string_view WithDecimalPoint(std::string_view text, std::string& scratch)
+{
+    if (text.find(',') == std::string_view::npos) return text;
+    scratch = text;
+    for (char& c : scratch)
+        if (c == ',') c = '.';
+    return scratch;
+}
+
 // A decimal goes in as its text, which the calculation parses. The text
 // must be one whose number the calculation reads entirely, as the window
 // asks of its fields, and must fit the record's field.
@@ -220,13 +230,7 @@ static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool d
 {
     const std::size_t limit = Size - 1;
     std::string withPoint;
-    std::string_view text = typed;
-    if (decimalComma && typed.find(',') != std::string_view::npos) {
-        withPoint = typed;
-        for (char& c : withPoint)
-            if (c == ',') c = '.';
-        text = withPoint;
-    }
+    std::string_view text = decimalComma ? WithDecimalPoint(typed, withPoint) : typed;
     // The record's field holds a text that fits while it is checked.
     std::string longText;
     const char* checked = field;
@@ -272,6 +276,9 @@ static bool StoreWholeNumber(std::string_view text, Number& number, std::string&
 
 bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message, bool decimalComma)
 {
+    // The roughness list's texts are numbers, which a decimal comma writes with a comma.
+    std::string withPoint;
+    if (column == RoughnessColumn && decimalComma) text = WithDecimalPoint(text, withPoint);
     switch (column) {
     case CutterTypeColumn:         return StoreListText(column, text, CutterTypeList, r.cutterType, r.cutterTypeIndex, message);
     case ToolGradeColumn:          return StoreListText(column, text, ToolGradeList, r.toolGrade, r.toolGradeIndex, message);

@@ -147,6 +147,14 @@ TEST(CsvFormat, DecimalCommasAreReadWithTheOption)
     expected.replace(expected.find(";0.5;"), 5, ";0,5;");
     EXPECT_EQ(commas.out, expected);
 
+    CsvJob finishing = With(ThroughTurningJob(), { { "machiningMode", "Finishing" }, { "blankType", "" } });
+    ToolRun roughnessWithPoint = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ With(finishing, { { "roughness", "1.25" } }) }));
+    ToolRun roughnessWithComma = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ With(finishing, { { "roughness", "1,25" } }) }));
+    EXPECT_EQ(roughnessWithComma.err, "");
+    std::string withPoint = roughnessWithPoint.out;
+    withPoint.replace(withPoint.find(";1.25;"), 6, ";1,25;");
+    EXPECT_EQ(roughnessWithComma.out, withPoint);
+
     ToolRun twoCommas = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ With(commaJob, { { "extent", "1,2,5" } }) }));
     EXPECT_EQ(twoCommas.exitCode, 1);
     EXPECT_NE(twoCommas.err.find("column extent: \"1,2,5\" is not a decimal number (digits with an optional comma or "
