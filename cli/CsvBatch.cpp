@@ -21,6 +21,7 @@ struct ColumnLayout {
     std::size_t              jobColumnField[JobColumnCount];  // input field of each job column
     std::vector<std::size_t> otherFields;                      // input fields passed through
     std::vector<std::string> names;                            // of every input field, from the header
+    char                     separator;                        // between the fields
 };
 
 static const std::size_t NoField = static_cast<std::size_t>(-1);
@@ -38,10 +39,15 @@ static bool HasSemicolon(const std::vector<std::string_view>& fields)
     return false;
 }
 
-// what: "header" or "row"
-static std::string SemicolonHint(const char* what)
+// Why a header or row (what) that holds ';' may not have been split: it
+// was meant to be separated by semicolons.
+static std::string SemicolonHint(const char* what, const std::vector<std::string_view>& fields, char separator)
 {
-    return std::string("; the ") + what + " holds ';': the columns must be separated by commas";
+    if (separator == ';' || !HasSemicolon(fields)) return "";
+    std::string separatedBy = "commas";
+    if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
+    return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
+         + " (--separator ';' reads it)";
 }
 
 static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
@@ -54,7 +60,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     for (std::size_t f = 0; f < header.fields.size(); ++f) {
         if (IsUtf8(header.fields[f])) continue;
         Report(inputName, header.line, "header: the name of field " + std::to_string(f + 1) + ", "
-               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
+               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -81,7 +87,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     }
     if (!missing.empty()) {
         Report(inputName, header.line, "header: required columns missing: " + missing
-               + (HasSemicolon(header.fields) ? SemicolonHint("header") : ""));
+               + SemicolonHint("header", header.fields, layout.separator));
         good = false;
     }
     return good;
@@ -139,7 +145,7 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
         message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
     else
         message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
-    if (row.fields.size() < fieldCount && HasSemicolon(row.fields)) message += SemicolonHint("row");
+    if (row.fields.size() < fieldCount) message += SemicolonHint("row", row.fields, layout.separator);
     Report(inputName, row.line, message);
 }
 
@@ -173,7 +179,7 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     for (std::size_t f : layout.otherFields) {
         if (IsUtf8(row.fields[f])) continue;
         Report(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
-               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
+               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
         good = false;
     }
     JobColumn column;
@@ -249,6 +255,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         return ExitUsage;
     }
     ColumnLayout layout;
+    layout.separator = format.separator;
     if (!ReadLayout(header, shownName, layout)) return ExitUsage;
 
     if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";

@@ -206,3 +206,20 @@ TEST(CsvFormat, Windows1251FileWithSemicolonsAsARussianSpreadsheetSavesIt)
     EXPECT_NE(run.out.find("проходной;Т15К6;16К20;CarbonSteel;600;Roughing;прокат;;50;55;12,5;"), std::string::npos)
         << run.out;
 }
+
+TEST(CsvFormat, HintsNameTheOptionsThatReadTheFile)
+{
+    std::string semicolons = SemicolonCsv({ ThroughTurningJob() });
+    ToolRun commas = RunTochCalc({ "--csv", "-" }, semicolons);
+    EXPECT_NE(commas.err.find("the header holds ';': the columns must be separated by commas (--separator ';' reads it)"),
+              std::string::npos) << commas.err;
+    ToolRun tabs = RunTochCalc({ "--csv", "-", "--separator", "\t" }, semicolons);
+    EXPECT_NE(tabs.err.find("the header holds ';': the columns must be separated by \"\\t\" (--separator ';' reads it)"),
+              std::string::npos) << tabs.err;
+    // Separated by semicolons, a ';' inside a quoted field is no hint.
+    std::string noteHeader = semicolons.substr(0, semicolons.find('\r')) + ";note\r\n";
+    ToolRun semicolonsRead = RunTochCalc({ "--csv", "-", "--separator", ";" }, noteHeader + "проходной;\"a;b\"\r\n");
+    EXPECT_EQ(semicolonsRead.exitCode, 1);
+    EXPECT_NE(semicolonsRead.err.find("2 fields where the header has 18 (column machineModel and after it missing)\n"),
+              std::string::npos) << semicolonsRead.err;
+}
