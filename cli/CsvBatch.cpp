@@ -191,11 +191,9 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     return good;
 }
 
-// The decimal point of a number the calculation wrote made the format's
-// decimal sign.
-static void SetDecimalSign(char* number, std::size_t length, const CsvFormat& format)
+// The decimal point of a number the calculation wrote made a comma.
+static void SetDecimalComma(char* number, std::size_t length)
 {
-    if (!format.decimalComma) return;
     for (std::size_t i = 0; i < length; ++i)
         if (number[i] == '.') number[i] = ',';
 }
@@ -203,7 +201,9 @@ static void SetDecimalSign(char* number, std::size_t length, const CsvFormat& fo
 static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord& r,
                      bool valid, bool withWorkingValues, const CsvFormat& format)
 {
+    // Copies: what is written to out could alias format.
     const char separator = format.separator;
+    const bool decimalComma = format.decimalComma;
     for (int column = 0; column < JobColumnCount; ++column) {
         if (column > 0) out += separator;
         AppendCsvField(out, row.fields[layout.jobColumnField[column]], separator);
@@ -212,7 +212,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         char number[NumberTextSize];
         out += separator;
         std::string_view text = ResultText(r, field, number);
-        if (field.number) SetDecimalSign(number, text.size(), format);
+        if (decimalComma && field.number) SetDecimalComma(number, text.size());
         AppendCp1251CsvField(out, text, separator);
     }
     out += separator;
@@ -223,7 +223,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
             char text[WorkingValueTextSize];
             out += separator;
             std::size_t length = FormatWorkingValue(r.*value.field, text);
-            SetDecimalSign(text, length, format);
+            if (decimalComma) SetDecimalComma(text, length);
             AppendCsvField(out, std::string_view(text, length), separator);
         }
     }

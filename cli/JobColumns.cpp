@@ -211,39 +211,39 @@ static bool HasZeroByte(std::string_view text)
     return false;
 }
 
-// text with its commas made points, in scratch when it has any
-static std::string_view WithDecimalPoint(std::string_view text, std::string& scratch)
+// text with its commas made points
+static std::string WithDecimalPoint(std::string_view text)
 {
-    if (text.find(',') == std::string_view::npos) return text;
-    scratch = text;
-    for (char& c : scratch)
+    std::string withPoint(text);
+    for (char& c : withPoint)
         if (c == ',') c = '.';
-    return scratch;
+    return withPoint;
 }
 
 // A decimal goes in as its text, which the calculation parses. The text
 // must be one whose number the calculation reads entirely, as the window
-// asks of its fields, and must fit the record's field.
-// With a decimal comma, commas are read as the point.
+// asks of its fields, and must fit the record's field. With a decimal
+// comma, commas are read as the point.
 template <std::size_t Size>
-static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool decimalComma, std::string& message)
+static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool decimalComma, std::string& message)
 {
     const std::size_t limit = Size - 1;
-    std::string withPoint;
-    std::string_view text = decimalComma ? WithDecimalPoint(typed, withPoint) : typed;
     // The record's field holds a text that fits while it is checked.
     std::string longText;
-    const char* checked = field;
+    char* checked = field;
     if (text.size() <= limit) {
         std::memcpy(field, text.data(), text.size());
         field[text.size()] = '\0';
     } else {
         longText = text;
-        checked = longText.c_str();
+        checked = longText.data();
     }
+    if (decimalComma)
+        for (char* c = checked; *c; ++c)
+            if (*c == ',') *c = '.';
     if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
         if (decimalComma)
-            message = QuotedValue(typed) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
+            message = QuotedValue(text) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
         else if (text.find(',') != std::string_view::npos)
             message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
         else
@@ -251,11 +251,20 @@ static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool d
         return false;
     }
     if (text.size() > limit) {
-        message = QuotedValue(typed) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
+        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
                 + std::to_string(limit);
         return false;
     }
     return true;
+}
+
+// The roughness list's texts are numbers, which a decimal comma writes with a comma.
+static bool StoreRoughness(std::string_view text, CalcRecord& r, bool decimalComma, std::string& message)
+{
+    if (decimalComma && text.find(',') != std::string_view::npos)
+        return StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
+                             message);
+    return StoreListText(RoughnessColumn, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
 }
 
 // A whole number goes in as the window reads its whole-number fields; an
@@ -276,9 +285,6 @@ static bool StoreWholeNumber(std::string_view text, Number& number, std::string&
 
 bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message, bool decimalComma)
 {
-    // The roughness list's texts are numbers, which a decimal comma writes with a comma.
-    std::string withPoint;
-    if (column == RoughnessColumn && decimalComma) text = WithDecimalPoint(text, withPoint);
     switch (column) {
     case CutterTypeColumn:         return StoreListText(column, text, CutterTypeList, r.cutterType, r.cutterTypeIndex, message);
     case ToolGradeColumn:          return StoreListText(column, text, ToolGradeList, r.toolGrade, r.toolGradeIndex, message);
@@ -287,7 +293,7 @@ bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::
     case MaterialStrengthColumn:   return StoreWholeNumber(text, r.materialStrength, message);
     case MachiningModeColumn:      return StoreChoiceCode(column, text, r.machiningMode, message);
     case BlankTypeColumn:          return StoreListText(column, text, BlankTypeList, r.blankType, r.blankTypeIndex, message);
-    case RoughnessColumn:          return StoreListText(column, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
+    case RoughnessColumn:          return StoreRoughness(text, r, decimalComma, message);
     case PartDiameterColumn:       return StoreDecimalText(text, r.partDiameterText, decimalComma, message);
     case BlankDiameterColumn:      return StoreDecimalText(text, r.blankDiameterText, decimalComma, message);
     case ExtentColumn:             return StoreDecimalText(text, r.extentText, decimalComma, message);
