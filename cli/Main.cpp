@@ -40,8 +40,8 @@ static void PrintHelp()
         "                     CSV with the results on standard output\n"
         "  JOB OPTIONS        compute one job and print the results page\n"
         "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
-        "  --separator CHAR   fields separated by CHAR, one character other than a quote,\n"
-        "                     CR or LF (--separator ';'), in the input and the output\n"
+        "  --separator CHAR   fields separated by CHAR, one ASCII character other than a\n"
+        "                     quote, CR or LF (--separator ';'), in the input and output\n"
         "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
         "                     (Windows-1251); the output is UTF-8 always\n"
         "  --decimal-comma    numbers in the output with a decimal comma (12,5), fields\n"
@@ -157,6 +157,7 @@ struct CsvFormatOptions {
     bool AnyGiven() const { return separator || encoding || decimalComma || byteOrderMark || excel; }
 };
 
+// Is a the name b (in lower case), in any letter case?
 static bool SameName(std::string_view a, const char* b)
 {
     std::size_t i = 0;
@@ -178,7 +179,7 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
         std::string_view separator = options.separator;
         unsigned char c = separator.size() == 1 ? static_cast<unsigned char>(separator[0]) : 0;
         if (c == 0 || c >= 0x80 || c == '"' || c == '\r' || c == '\n') {
-            message = "--separator takes one character other than a quote, CR or LF (as --separator ';'), not '"
+            message = "--separator takes one ASCII character other than a quote, CR or LF (as --separator ';'), not '"
                     + ShownText(separator) + "'";
             return false;
         }

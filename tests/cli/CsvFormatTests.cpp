@@ -40,9 +40,9 @@ struct BadFormatOption {
 };
 
 static const BadFormatOption BadFormatOptions[] = {
-    { "EmptySeparator", { "--separator=" }, "--separator takes one character other than a quote, CR or LF" },
+    { "EmptySeparator", { "--separator=" }, "--separator takes one ASCII character other than a quote, CR or LF" },
     { "TwoCharacterSeparator", { "--separator", ";;" }, "not ';;'" },
-    { "QuoteAsSeparator", { "--separator", "\"" }, "--separator takes one character" },
+    { "QuoteAsSeparator", { "--separator", "\"" }, "--separator takes one ASCII character" },
     { "CarriageReturnAsSeparator", { "--separator", "\r" }, "not '\\r'" },
     { "LineFeedAsSeparator", { "--separator", "\n" }, "not '\\n'" },
     { "CyrillicSeparator", { "--separator", "ж" }, "not 'ж'" },
