@@ -80,9 +80,21 @@ static const std::array<Utf8OfByte, 256> Utf8OfCp1251 = [] {
     return table;
 }();
 
+static bool IsAscii(std::string_view field)
+{
+    for (char c : field)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 void AppendCp1251CsvField(std::string& text, std::string_view field, char separator)
 {
     bool quoted = NeedsQuotes(field, separator);
+    // ASCII, as the numbers are, is the same in UTF-8: appended whole.
+    if (!quoted && IsAscii(field)) {
+        text += field;
+        return;
+    }
     if (quoted) text += '"';
     for (char c : field) {
         if (c == '"') text += '"';
