@@ -149,6 +149,10 @@ static std::string UnknownTextHint(JobColumn column, std::string_view text)
             return " (it is " + QuotedValue(fromCp1251) + " in Windows-1251; toch-calc reads UTF-8)";
         return " (it is not UTF-8 text; toch-calc reads UTF-8)";
     }
+    // UTF-8 read as Windows-1251 (--encoding cp1251 given for a UTF-8 file)
+    std::string asRead;
+    if (Utf8ToCp1251(text, asRead) && asRead != text && IsUtf8(asRead) && ChoiceCode(column, asRead) != NoChoice)
+        return " (it is " + QuotedValue(asRead) + " in UTF-8 read as Windows-1251: is the file UTF-8?)";
     std::string changed;
     std::string cyrillic = WithCyrillicLetters(text, changed);
     if (!changed.empty() && ChoiceCode(column, cyrillic) != NoChoice)

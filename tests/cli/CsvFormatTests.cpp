@@ -194,6 +194,16 @@ TEST(CsvFormat, Windows1251InputIsReadAsItsText)
     EXPECT_NE(misread.err.find("is the file in Windows-1251?"), std::string::npos) << misread.err;
 }
 
+TEST(CsvFormat, AUtf8FileReadAsWindows1251IsToldSo)
+{
+    ToolRun run = RunTochCalc({ "--csv", "-", "--encoding", "cp1251" }, CsvOf({ ThroughTurningJob() }));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("column cutterType: unknown text \"РїСЂРѕС…РѕРґРЅРѕР№\" (it is \"проходной\" in UTF-8 read as "
+                           "Windows-1251: is the file UTF-8?)"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(CsvFormat, Windows1251FileWithSemicolonsAsARussianSpreadsheetSavesIt)
 {
     std::string cp1251;
