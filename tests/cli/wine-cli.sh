@@ -47,7 +47,7 @@ cp "$batches/jobs.csv" "$inputs/задания.csv"
 cp "$source/ui/help/lathes.txt" "$inputs/станки.txt"
 
 # case NAME LOCALE STDIN -- ARGS...: STDIN is a file of the inputs fed
-# through a pipe, or - for none.
+# through a pipe, <FILE for the file itself, or - for none.
 case_() {
     local name=$1 locale=$2 input=$3
     shift 4
@@ -61,6 +61,8 @@ case_() {
             cd "$work/$side" || exit 99
             if [ "$input" = - ]; then
                 "${tool[@]}" "$@" </dev/null
+            elif [ "${input:0:1}" = "<" ]; then
+                "${tool[@]}" "$@" <"${input:1}"
             else
                 cat "$input" | "${tool[@]}" "$@"
             fi
@@ -90,6 +92,7 @@ ru=ru_RU.UTF-8
 case_ "batch"                    $ru - -- --csv jobs.csv
 case_ "batch, working values"    $ru - -- --csv jobs.csv --explain
 case_ "batch through a pipe"     $ru jobs.csv -- --csv -
+case_ "batch on standard input"  $ru "<jobs.csv" -- --csv -
 case_ "broken rows"              $ru - -- --csv bad-rows.csv
 case_ "broken rows, piped"       $ru bad-rows.csv -- --csv - --explain
 case_ "spreadsheet, misread"     $ru - -- --csv spreadsheet-cp1251.csv
