@@ -21,6 +21,7 @@ struct ColumnLayout {
     std::size_t              jobColumnField[JobColumnCount];  // input field of each job column
     std::vector<std::size_t> otherFields;                      // input fields passed through
     std::vector<std::string> names;                            // of every input field, from the header
+    char                     separator;                        // between the fields
 };
 
 static const std::size_t NoField = static_cast<std::size_t>(-1);
@@ -38,10 +39,15 @@ static bool HasSemicolon(const std::vector<std::string_view>& fields)
     return false;
 }
 
-// what: "header" or "row"
-static std::string SemicolonHint(const char* what)
+// Why a header or row (what) that holds ';' may not have been split: it
+// was meant to be separated by semicolons.
+static std::string SemicolonHint(const char* what, const std::vector<std::string_view>& fields, char separator)
 {
-    return std::string("; the ") + what + " holds ';': the columns must be separated by commas";
+    if (separator == ';' || !HasSemicolon(fields)) return "";
+    std::string separatedBy = "commas";
+    if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
+    return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
+         + " (--separator ';' reads it)";
 }
 
 static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
@@ -54,7 +60,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     for (std::size_t f = 0; f < header.fields.size(); ++f) {
         if (IsUtf8(header.fields[f])) continue;
         Report(inputName, header.line, "header: the name of field " + std::to_string(f + 1) + ", "
-               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
+               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -81,7 +87,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     }
     if (!missing.empty()) {
         Report(inputName, header.line, "header: required columns missing: " + missing
-               + (HasSemicolon(header.fields) ? SemicolonHint("header") : ""));
+               + SemicolonHint("header", header.fields, layout.separator));
         good = false;
     }
     return good;
@@ -139,7 +145,7 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
         message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
     else
         message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
-    if (row.fields.size() < fieldCount && HasSemicolon(row.fields)) message += SemicolonHint("row");
+    if (row.fields.size() < fieldCount) message += SemicolonHint("row", row.fields, layout.separator);
     Report(inputName, row.line, message);
 }
 
@@ -173,7 +179,7 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     for (std::size_t f : layout.otherFields) {
         if (IsUtf8(row.fields[f])) continue;
         Report(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
-               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251?)");
+               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
         good = false;
     }
     JobColumn column;
@@ -185,11 +191,9 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     return good;
 }
 
-// The decimal point of a number the calculation wrote made the format's
-// decimal sign.
-static void SetDecimalSign(char* number, std::size_t length, const CsvFormat& format)
+// The decimal point of a number the calculation wrote made a comma.
+static void SetDecimalComma(char* number, std::size_t length)
 {
-    if (!format.decimalComma) return;
     for (std::size_t i = 0; i < length; ++i)
         if (number[i] == '.') number[i] = ',';
 }
@@ -197,7 +201,9 @@ static void SetDecimalSign(char* number, std::size_t length, const CsvFormat& fo
 static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord& r,
                      bool valid, bool withWorkingValues, const CsvFormat& format)
 {
+    // Copies: what is written to out could alias format.
     const char separator = format.separator;
+    const bool decimalComma = format.decimalComma;
     for (int column = 0; column < JobColumnCount; ++column) {
         if (column > 0) out += separator;
         AppendCsvField(out, row.fields[layout.jobColumnField[column]], separator);
@@ -206,7 +212,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         char number[NumberTextSize];
         out += separator;
         std::string_view text = ResultText(r, field, number);
-        if (field.number) SetDecimalSign(number, text.size(), format);
+        if (decimalComma && field.number) SetDecimalComma(number, text.size());
         AppendCp1251CsvField(out, text, separator);
     }
     out += separator;
@@ -217,7 +223,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
             char text[WorkingValueTextSize];
             out += separator;
             std::size_t length = FormatWorkingValue(r.*value.field, text);
-            SetDecimalSign(text, length, format);
+            if (decimalComma) SetDecimalComma(text, length);
             AppendCsvField(out, std::string_view(text, length), separator);
         }
     }
@@ -249,6 +255,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         return ExitUsage;
     }
     ColumnLayout layout;
+    layout.separator = format.separator;
     if (!ReadLayout(header, shownName, layout)) return ExitUsage;
 
     if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";

@@ -83,6 +83,12 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     }
     const char lineEnd = r.lineEnd;
     const char separator = r.separator;
+    if (r.fieldEndsFor != lineEnd) {
+        std::memset(r.endsField, 0, sizeof r.endsField);
+        for (char c : { separator, lineEnd, '"' }) r.endsField[static_cast<unsigned char>(c)] = true;
+        r.fieldEndsFor = lineEnd;
+    }
+    const bool* endsField = r.endsField;
 
     rec.fields.clear();
     rec.fault = nullptr;
@@ -158,10 +164,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
             }
         } else {
             const char* start = p;
-            if (lineEnd == '\n')
-                while (p < e && *p != separator && *p != '\n' && *p != '"') ++p;
-            else
-                while (p < e && *p != separator && *p != '\r' && *p != '"') ++p;
+            while (p < e && !endsField[static_cast<unsigned char>(*p)]) ++p;
             if (p == e && !final) return NeedMoreInput;
             if (p < e && *p == '"') {
                 rec.fault = QuoteInside;

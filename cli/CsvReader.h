@@ -47,6 +47,10 @@ struct CsvReader {
     bool                  fromCp1251 = false;    // the input is Windows-1251: fields are converted to UTF-8
     std::string           unescaped;             // quoted fields with their doubled quotes made single
     std::string           converted;             // fields of a Windows-1251 record in UTF-8
+    // The bytes that end an unquoted field (the separator, the line end and
+    // a quote), by byte value: one look-up a byte whatever the separator.
+    bool                  endsField[256] = {};
+    char                  fieldEndsFor = 0;      // the line end endsField was made for; 0 before the first
     std::size_t           openQuote = NoOffset;  // buffer offset of a quote still open at the end of the bytes
 
     explicit CsvReader(int d, std::size_t capacity = 1 << 20) : descriptor(d), buffer(capacity) {}

@@ -149,6 +149,10 @@ static std::string UnknownTextHint(JobColumn column, std::string_view text)
             return " (it is " + QuotedValue(fromCp1251) + " in Windows-1251; toch-calc reads UTF-8)";
         return " (it is not UTF-8 text; toch-calc reads UTF-8)";
     }
+    // UTF-8 read as Windows-1251 (--encoding cp1251 given for a UTF-8 file)
+    std::string asRead;
+    if (Utf8ToCp1251(text, asRead) && asRead != text && IsUtf8(asRead) && ChoiceCode(column, asRead) != NoChoice)
+        return " (it is " + QuotedValue(asRead) + " in UTF-8 read as Windows-1251: is the file UTF-8?)";
     std::string changed;
     std::string cyrillic = WithCyrillicLetters(text, changed);
     if (!changed.empty() && ChoiceCode(column, cyrillic) != NoChoice)
@@ -211,35 +215,39 @@ static bool HasZeroByte(std::string_view text)
     return false;
 }
 
+// text with its commas made points
+static std::string WithDecimalPoint(std::string_view text)
+{
+    std::string withPoint(text);
+    for (char& c : withPoint)
+        if (c == ',') c = '.';
+    return withPoint;
+}
+
 // A decimal goes in as its text, which the calculation parses. The text
 // must be one whose number the calculation reads entirely, as the window
-// asks of its fields, and must fit the record's field.
-// With a decimal comma, commas are read as the point.
+// asks of its fields, and must fit the record's field. With a decimal
+// comma, commas are read as the point.
 template <std::size_t Size>
-static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool decimalComma, std::string& message)
+static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool decimalComma, std::string& message)
 {
     const std::size_t limit = Size - 1;
-    std::string withPoint;
-    std::string_view text = typed;
-    if (decimalComma && typed.find(',') != std::string_view::npos) {
-        withPoint = typed;
-        for (char& c : withPoint)
-            if (c == ',') c = '.';
-        text = withPoint;
-    }
     // The record's field holds a text that fits while it is checked.
     std::string longText;
-    const char* checked = field;
+    char* checked = field;
     if (text.size() <= limit) {
         std::memcpy(field, text.data(), text.size());
         field[text.size()] = '\0';
     } else {
         longText = text;
-        checked = longText.c_str();
+        checked = longText.data();
     }
+    if (decimalComma)
+        for (char* c = checked; *c; ++c)
+            if (*c == ',') *c = '.';
     if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
         if (decimalComma)
-            message = QuotedValue(typed) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
+            message = QuotedValue(text) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
         else if (text.find(',') != std::string_view::npos)
             message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
         else
@@ -247,11 +255,20 @@ static bool StoreDecimalText(std::string_view typed, char (&field)[Size], bool d
         return false;
     }
     if (text.size() > limit) {
-        message = QuotedValue(typed) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
+        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
                 + std::to_string(limit);
         return false;
     }
     return true;
+}
+
+// The roughness list's texts are numbers, which a decimal comma writes with a comma.
+static bool StoreRoughness(std::string_view text, CalcRecord& r, bool decimalComma, std::string& message)
+{
+    if (decimalComma && text.find(',') != std::string_view::npos)
+        return StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
+                             message);
+    return StoreListText(RoughnessColumn, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
 }
 
 // A whole number goes in as the window reads its whole-number fields; an
@@ -280,7 +297,7 @@ bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::
     case MaterialStrengthColumn:   return StoreWholeNumber(text, r.materialStrength, message);
     case MachiningModeColumn:      return StoreChoiceCode(column, text, r.machiningMode, message);
     case BlankTypeColumn:          return StoreListText(column, text, BlankTypeList, r.blankType, r.blankTypeIndex, message);
-    case RoughnessColumn:          return StoreListText(column, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
+    case RoughnessColumn:          return StoreRoughness(text, r, decimalComma, message);
     case PartDiameterColumn:       return StoreDecimalText(text, r.partDiameterText, decimalComma, message);
     case BlankDiameterColumn:      return StoreDecimalText(text, r.blankDiameterText, decimalComma, message);
     case ExtentColumn:             return StoreDecimalText(text, r.extentText, decimalComma, message);

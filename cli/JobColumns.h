@@ -37,7 +37,8 @@ void BeginJob(CalcRecord& r);
 // Takes the UTF-8 text of one input into r, and for a list text also the
 // list entry it names. False, with the reason in message, when the text is
 // not one the input page would take. With decimalComma a decimal number
-// may have a comma for its point (12,5), as spreadsheets write it.
+// and a roughness may have a comma for the point (12,5; 1,25), as
+// spreadsheets write them.
 bool StoreJobField(CalcRecord& r, JobColumn column, std::string_view text, std::string& message,
                    bool decimalComma = false);
 

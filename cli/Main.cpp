@@ -40,13 +40,13 @@ static void PrintHelp()
         "                     CSV with the results on standard output\n"
         "  JOB OPTIONS        compute one job and print the results page\n"
         "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
-        "  --separator CHAR   fields separated by CHAR, one character other than a quote,\n"
-        "                     CR or LF (--separator ';'), in the input and the output\n"
+        "  --separator CHAR   fields separated by CHAR, one ASCII character other than a\n"
+        "                     quote, CR or LF (--separator ';'), in the input and output\n"
         "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
         "                     (Windows-1251); the output is UTF-8 always\n"
         "  --decimal-comma    numbers in the output with a decimal comma (12,5), fields\n"
-        "                     that hold the separator quoted; decimal commas in the\n"
-        "                     input read too\n"
+        "                     that hold the separator quoted; decimals and roughness in\n"
+        "                     the input may have a comma too\n"
         "  --bom              the output starts with a UTF-8 byte order mark\n"
         "  --excel            CSV as a spreadsheet with Russian settings writes and reads\n"
         "                     it: --separator ';' --decimal-comma --bom, UTF-8 (a\n"
@@ -82,9 +82,9 @@ static void PrintHelp()
         "would cut, misread or refuse is rejected with a message.\n"
         "\nCSV: a header row names the columns, in any order, all seventeen required;\n"
         "UTF-8 (a byte order mark is skipped), comma separated, RFC 4180 quoting, lines\n"
-        "ending in LF, CR LF or CR, empty lines skipped, unless the CSV format options\n"
-        "say otherwise. Output: the seventeen input\n"
-        "columns as read, then operationKind, depthOfCut, feed, cuttingSpeed,\n"
+        "ending in LF, CR LF or CR, empty lines skipped (the CSV format options change\n"
+        "the character set, the separator and the decimal sign). Output: the seventeen\n"
+        "input columns as read, then operationKind, depthOfCut, feed, cuttingSpeed,\n"
         "spindleSpeed, actualSpeed, cuttingForce, cuttingPower, verdict, mainTime and\n"
         "valid (1 when the final check passes), as the results page shows them; then\n"
         "the working values (--explain), then any other input columns. Standard output\n"
@@ -98,8 +98,9 @@ static void PrintHelp()
         "\nExit status:\n"
         "  0  every job computed and passed the final check\n"
         "  1  a job or a CSV row was rejected by the input checks, or --lathes refused a lathe\n"
-        "  2  bad command line, unreadable input, or a bad CSV header (a required column\n"
-        "     missing or given twice, a name that is not UTF-8)\n"
+        "  2  bad command line (a bad --separator or --encoding among them), unreadable\n"
+        "     input, or a bad CSV header (a required column missing or given twice, a\n"
+        "     name that is not UTF-8)\n"
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
         "\nExamples:\n");
@@ -156,6 +157,7 @@ struct CsvFormatOptions {
     bool AnyGiven() const { return separator || encoding || decimalComma || byteOrderMark || excel; }
 };
 
+// Is a the name b (in lower case), in any letter case?
 static bool SameName(std::string_view a, const char* b)
 {
     std::size_t i = 0;
@@ -177,7 +179,7 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
         std::string_view separator = options.separator;
         unsigned char c = separator.size() == 1 ? static_cast<unsigned char>(separator[0]) : 0;
         if (c == 0 || c >= 0x80 || c == '"' || c == '\r' || c == '\n') {
-            message = "--separator takes one character other than a quote, CR or LF (as --separator ';'), not '"
+            message = "--separator takes one ASCII character other than a quote, CR or LF (as --separator ';'), not '"
                     + ShownText(separator) + "'";
             return false;
         }

@@ -27,13 +27,24 @@ bool FlushOutput(OutputBuffer& out)
 }
 
 // The separator, a quote or a line break asks for quotes.
-static bool NeedsQuotes(std::string_view field, char separator)
+template <char Separator>
+static bool NeedsQuotesWith(std::string_view field)
 {
     for (char c : field) {
         switch (c) {
-        case '"': case '\n': case '\r': return true;
+        case Separator: case '"': case '\n': case '\r': return true;
         }
-        if (c == separator) return true;
+    }
+    return false;
+}
+
+static bool NeedsQuotes(std::string_view field, char separator)
+{
+    // The comma's scan is compiled for it: the throughput of a batch in the
+    // default format rests on it.
+    if (separator == ',') return NeedsQuotesWith<','>(field);
+    for (char c : field) {
+        if (c == separator || c == '"' || c == '\n' || c == '\r') return true;
     }
     return false;
 }
@@ -69,9 +80,21 @@ static const std::array<Utf8OfByte, 256> Utf8OfCp1251 = [] {
     return table;
 }();
 
+static bool IsAscii(std::string_view field)
+{
+    for (char c : field)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 void AppendCp1251CsvField(std::string& text, std::string_view field, char separator)
 {
     bool quoted = NeedsQuotes(field, separator);
+    // ASCII, as the numbers are, is the same in UTF-8: appended whole.
+    if (!quoted && IsAscii(field)) {
+        text += field;
+        return;
+    }
     if (quoted) text += '"';
     for (char c : field) {
         if (c == '"') text += '"';

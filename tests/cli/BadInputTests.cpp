@@ -260,7 +260,7 @@ TEST(BadInput, OtherColumnsThatAreNotUtf8AreRejected)
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), job }, columns));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("stdin:3: column note: \"\\xC2\\xE0\\xEB\" is not UTF-8 text; toch-calc reads UTF-8 "
-                           "(is the file in Windows-1251?)"),
+                           "(is the file in Windows-1251? --encoding cp1251 reads it)"),
               std::string::npos) << run.err;
     EXPECT_EQ(ParseCsv(run.out).size(), 2u);
 }
@@ -299,7 +299,7 @@ TEST(BadInput, ASemicolonSeparatedHeaderIsToldSo)
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("stdin:1: header: required columns missing: cutterType, toolGrade,"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("; the header holds ';': the columns must be separated by commas\n"), std::string::npos)
+    EXPECT_NE(run.err.find("; the header holds ';': the columns must be separated by commas (--separator ';' reads it)\n"), std::string::npos)
         << run.err;
 }
 
@@ -311,7 +311,7 @@ TEST(BadInput, AHeaderNameThatIsNotUtf8IsAnError)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "toch-calc: stdin:1: header: the name of field 18, \"\\xC2\\xE0\\xEB\", is not UTF-8 text; "
-                       "toch-calc reads UTF-8 (is the file in Windows-1251?)\n");
+                       "toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)\n");
 }
 
 TEST(BadInput, MissingRequiredColumnIsAnErrorBeforeAnyRow)

@@ -1,9 +1,11 @@
 // The command-line CSV reader over any bytes, against a plain reading of
 // the same rules: record for record, line for line, fault for fault, and
 // field for field in every record that keeps the rules. The same bytes
-// read through a small buffer (its size from the first input byte) must
-// give the same records whenever what the reader needs at once fits.
+// read through a small buffer must give the same records whenever what
+// the reader needs at once fits. The first input byte chooses the buffer's
+// size, the separator and whether the input is read as Windows-1251.
 #include "CsvReader.h"
+#include "core/Cp1251.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,14 +35,14 @@ struct Record {
     }
 };
 
-// The rules: a byte order mark at the start is skipped; lines end with LF
+// The rules, for a separator: a byte order mark at the start is skipped; lines end with LF
 // (one CR before it dropped from an unquoted field) unless the first line
 // break is a CR with no LF after it, and then with CR. Quoted fields run
-// to a lone quote, "" standing for one; a closing quote is followed by a
-// comma, a line end or the end of the text. Unquoted fields hold no quote.
+// to a lone quote, "" standing for one; a closing quote is followed by the
+// separator, a line end or the end of the text. Unquoted fields hold no quote.
 // A record that breaks a rule ends with the line of its fault: the line a
 // quote left open opened on, or the line of a stray quote.
-static std::vector<Record> ReadByTheRules(std::string_view text)
+static std::vector<Record> ReadByTheRules(std::string_view text, char separator, bool fromCp1251)
 {
     std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const std::size_t first = i, n = text.size();
@@ -87,7 +89,7 @@ static std::vector<Record> ReadByTheRules(std::string_view text)
                 i = j + 1;
                 if (i == n) {
                     ended = true;
-                } else if (text[i] == ',') {
+                } else if (text[i] == separator) {
                     ++i;
                 } else if (text[i] == lineEnd) {
                     ++i;
@@ -103,7 +105,7 @@ static std::vector<Record> ReadByTheRules(std::string_view text)
                 }
             } else {
                 std::size_t j = i;
-                while (j < n && text[j] != ',' && text[j] != lineEnd && text[j] != '"') ++j;
+                while (j < n && text[j] != separator && text[j] != lineEnd && text[j] != '"') ++j;
                 if (j < n && text[j] == '"') {
                     record.fault = QuoteInside;
                     record.faultField = record.fields.size();
@@ -111,7 +113,7 @@ static std::vector<Record> ReadByTheRules(std::string_view text)
                     break;
                 }
                 std::string field(text.substr(i, j - i));
-                if (j < n && text[j] == ',') {
+                if (j < n && text[j] == separator) {
                     i = j + 1;
                 } else {
                     if (!crLines && !field.empty() && field.back() == '\r') field.pop_back();
@@ -122,6 +124,8 @@ static std::vector<Record> ReadByTheRules(std::string_view text)
             }
         }
         record.blank = record.fault.empty() && !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
+        if (fromCp1251)
+            for (std::string& field : record.fields) field = Cp1251ToUtf8(field);
         records.push_back(record);
     }
     return records;
@@ -131,7 +135,8 @@ static std::vector<Record> ReadByTheRules(std::string_view text)
 // at once: the three that tell a byte order mark, those of its longest
 // record, or all from a record whose quote is never closed to the end of
 // the text.
-static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, std::size_t& needed)
+static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, char separator, bool fromCp1251,
+                                           std::size_t& needed)
 {
     std::vector<Record> records;
     int descriptor = memfd_create("csv", 0);
@@ -139,6 +144,8 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
         __builtin_trap();
     lseek(descriptor, 0, SEEK_SET);
     CsvReader reader(descriptor, capacity);
+    reader.separator = separator;
+    reader.fromCp1251 = fromCp1251;
     CsvRecord record;
     std::size_t start = 0;
     needed = std::min<std::size_t>(3, text.size());
@@ -161,16 +168,19 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return 0;
-    std::size_t smallCapacity = 1 + data[0] % 64;
+    static const char Separators[] = { ',', ';', '\t', '|' };
+    std::size_t smallCapacity = 1 + data[0] % 32;
+    bool fromCp1251 = (data[0] & 0x20) != 0;
+    char separator = Separators[data[0] >> 6];
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::size_t needed = 0;
-    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, needed);
-    if (whole != ReadByTheRules(text)) __builtin_trap();
+    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, separator, fromCp1251, needed);
+    if (whole != ReadByTheRules(text, separator, fromCp1251)) __builtin_trap();
 
     if (smallCapacity > needed) {
         std::size_t ignored = 0;
-        if (ReadByTheReader(text, smallCapacity, ignored) != whole) __builtin_trap();
+        if (ReadByTheReader(text, smallCapacity, separator, fromCp1251, ignored) != whole) __builtin_trap();
     }
     return 0;
 }

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""toch-calc's CSV read back as a spreadsheet program would, by Python's csv
+module: in every format toch-calc writes (separator, decimal comma, byte
+order mark) and reads (Windows-1251), the same rows, the same texts and the
+same numbers as in the default format.
+
+Usage: csv-readback.py TOCH_CALC
+"""
+import csv
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+COLUMNS = ["cutterType", "toolGrade", "machineModel", "workMaterial", "materialStrength",
+           "machiningMode", "blankType", "roughness", "partDiameter", "blankDiameter", "extent",
+           "rakeAngle", "clearanceAngle", "inclinationAngle", "approachAngle",
+           "minorApproachAngle", "noseRadius"]
+DECIMAL_COLUMNS = {"partDiameter", "blankDiameter", "extent", "noseRadius", "roughness"}
+NUMBER_COLUMNS = {"depthOfCut", "feed", "cuttingSpeed", "spindleSpeed", "actualSpeed",
+                  "cuttingForce", "cuttingPower", "mainTime"}
+THROUGH = ["проходной", "Т15К6", "16К20", "CarbonSteel", "600", "Roughing", "прокат", "",
+           "50", "55", "100", "10", "8", "0", "45", "15", "1"]
+PARTING = ["отрезной", "Т15К6", "16К20", "CarbonSteel", "600", "Roughing", "прокат", "",
+           "50", "55", "4", "10", "8", "0", "45", "15", "0.5"]
+FINISHING = ["проходной", "Т15К6", "16К20", "ChromiumSteel", "750", "Finishing", "", "1.25",
+             "40", "42.5", "80.5", "12", "10", "0", "60", "15", "1.2"]
+INFINITE = THROUGH[:4] + ["0"] + THROUGH[5:]
+JOBS = [THROUGH, PARTING, FINISHING, INFINITE]
+# Texts a spreadsheet user keeps beside the jobs: every character a CSV
+# field may have to be quoted for.
+NOTES = ["вал; левый конец", 'фаска "1x45", торец', "две\nстроки", "обычная"]
+HEADER = COLUMNS[:5] + ["заметка"] + COLUMNS[5:]
+
+FORMATS = [
+    # name, options, separator, decimal comma, byte order mark, input encoding
+    ("default", [], ",", False, False, "utf-8"),
+    ("excel", ["--excel"], ";", True, True, "utf-8"),
+    ("excel from Windows-1251", ["--excel", "--encoding", "cp1251"], ";", True, True, "cp1251"),
+    ("decimal comma, comma separated", ["--decimal-comma"], ",", True, False, "utf-8"),
+    ("tabs", ["--separator", "\t"], "\t", False, False, "utf-8"),
+    ("semicolons and a byte order mark", ["--separator", ";", "--bom"], ";", False, True, "utf-8"),
+]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def input_csv(separator, decimal_comma, encoding):
+    text = io.StringIO()
+    writer = csv.writer(text, delimiter=separator, lineterminator="\r\n")
+    writer.writerow(HEADER)
+    for job, note in zip(JOBS, NOTES):
+        values = [v.replace(".", ",") if decimal_comma and c in DECIMAL_COLUMNS else v
+                  for c, v in zip(COLUMNS, job)]
+        writer.writerow(values[:5] + [note] + values[5:])
+    return text.getvalue().encode(encoding)
+
+
+def run(tool, options, data, folder):
+    path = os.path.join(folder, "задания.csv")
+    with open(path, "wb") as f:
+        f.write(data)
+    done = subprocess.run([tool, "--csv", path] + options, capture_output=True)
+    return done.returncode, done.stdout, done.stderr.decode("utf-8")
+
+
+def main():
+    tool = sys.argv[1]
+    rows_of = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for name, options, separator, decimal_comma, bom, encoding in FORMATS:
+            status, out, err = run(tool, options, input_csv(separator, decimal_comma, encoding), folder)
+            # The infinite speed fails the final check: exit status 3, no message.
+            check(status == 3 and err == "", f"{name}: exit status {status}, messages {err!r}")
+            check(out.startswith(b"\xef\xbb\xbf") == bom, f"{name}: byte order mark {'missing' if bom else 'written'}")
+            text = out.decode("utf-8-sig")
+            rows_of[name] = list(csv.DictReader(io.StringIO(text, newline=""), delimiter=separator))
+            check(len(rows_of[name]) == len(JOBS), f"{name}: {len(rows_of[name])} rows")
+            for row, note in zip(rows_of[name], NOTES):
+                check(row["заметка"] == note, f"{name}: note {row['заметка']!r} read back as {note!r}")
+                for column in NUMBER_COLUMNS:
+                    value = row[column]
+                    if value == "бесконечность":
+                        continue
+                    check(("." if decimal_comma else ",") not in value, f"{name}: {column} {value!r}")
+
+    default = rows_of["default"]
+    check(default[0]["cuttingSpeed"] == "175.857", f"default: cutting speed {default[0]['cuttingSpeed']!r}")
+    check(default[1]["operationKind"] == "Отрезание детали, прорезание канавки", "default: the parting job's operation")
+    for name, _, _, decimal_comma, _, _ in FORMATS[1:]:
+        for number, (row, expected) in enumerate(zip(rows_of[name], default)):
+            for column, value in expected.items():
+                got = row[column]
+                if decimal_comma and (column in NUMBER_COLUMNS or column in DECIMAL_COLUMNS):
+                    got = got.replace(",", ".")
+                check(got == value, f"{name}: row {number + 1}, {column}: {got!r} where the default has {value!r}")
+
+    for failure in failures:
+        print("csv-readback:", failure)
+    print(f"csv-readback: {len(FORMATS)} formats, {len(JOBS)} jobs each, read back by Python's csv module")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
