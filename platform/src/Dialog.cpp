@@ -20,6 +20,12 @@ namespace platform {
 int DialogUnitsToPixelsX(int units) { return MulDiv(units, DialogBaseUnitX, 4); }
 int DialogUnitsToPixelsY(int units) { return MulDiv(units, DialogBaseUnitY, 8); }
 
+int DialogTemplateId(HWND dialog)
+{
+    Window* w = FindWindowObject(dialog);
+    return w ? w->templateId : 0;
+}
+
 }
 
 static int TemplateId(LPCSTR name)
@@ -61,6 +67,7 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
     w->rect.bottom += w->clientInset.top + w->clientInset.bottom;
     CurrentBackend().WindowChanged(handle, Change::Place);
     w->dialogProcedure = dialogProc;
+    w->templateId = TemplateId(templateName);
 
     if (dialog->style & DS_SETFONT) SendMessageA(handle, WM_SETFONT, 0, FALSE);
     for (int i = 0; i < dialog->itemCount; ++i) {
