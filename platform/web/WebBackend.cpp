@@ -130,8 +130,8 @@ static const char* KindOf(HWND window)
 {
     std::string className = ClassOf(window);
     DWORD style = StyleOf(window);
-    platform::MessageBoxInfo box;
-    if (className == "#32770") return platform::GetMessageBoxInfo(window, box) ? "box" : "dialog";
+    // a top-level dialog is a message box; its texts are known once it shows
+    if (className == "#32770") return (style & WS_CHILD) ? "dialog" : "box";
     if (className == "BUTTON") {
         switch (style & BS_TYPEMASK) {
         case BS_GROUPBOX: return "groupbox";
@@ -157,38 +157,28 @@ static const char* IconOf(UINT type)
     }
 }
 
-// A child's place relative to its parent's window rectangle (the page
-// draws the frame of a page or box inside its element); a top-level
-// window's relative to the screen.
+// A child's place in its parent's client area; a top-level window's on
+// the screen. The client area of either lies inside its frame.
 static void SendPlace(HWND window)
 {
     RECT rect;
     GetWindowRect(window, &rect);
     HWND parent = (StyleOf(window) & WS_CHILD) ? GetParent(window) : nullptr;
     if (parent) {
-        RECT parentRect;
-        GetWindowRect(parent, &parentRect);
-        // a top-level parent's children lie in its client area
-        if (!(StyleOf(parent) & WS_CHILD) && KindOf(parent) == std::string("main")) {
-            POINT origin{0, 0};
-            ClientToScreen(parent, &origin);
-            parentRect.left = origin.x;
-            parentRect.top = origin.y;
-        }
-        rect.left -= parentRect.left;
-        rect.right -= parentRect.left;
-        rect.top -= parentRect.top;
-        rect.bottom -= parentRect.top;
+        POINT origin{0, 0};
+        ClientToScreen(parent, &origin);
+        rect.left -= origin.x;
+        rect.right -= origin.x;
+        rect.top -= origin.y;
+        rect.bottom -= origin.y;
     }
     TochPlace(Id(window), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (!parent) {
-        RECT client;
-        GetClientRect(window, &client);
-        POINT origin{0, 0};
-        ClientToScreen(window, &origin);
-        GetWindowRect(window, &rect);
-        TochClient(Id(window), origin.x - rect.left, origin.y - rect.top, client.right, client.bottom);
-    }
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    GetWindowRect(window, &rect);
+    TochClient(Id(window), origin.x - rect.left, origin.y - rect.top, client.right, client.bottom);
 }
 
 static void SendItems(HWND combo)
@@ -252,9 +242,6 @@ static void SendCreated(HWND window)
     std::string kind = KindOf(window);
     TochCreate(Id(window), Id(parent), kind.c_str(), GetDlgCtrlID(window), platform::DialogTemplateId(window),
                static_cast<int>(style), static_cast<int>(GetWindowLongA(window, GWL_EXSTYLE)));
-    platform::MessageBoxInfo box;
-    if (kind == "box" && platform::GetMessageBoxInfo(window, box))
-        TochBoxTexts(Id(window), Utf8(box.caption).c_str(), Utf8(box.text).c_str(), IconOf(box.type));
     TochText(Id(window), Utf8(TextOf(window)).c_str());
     SendPlace(window);
     SendState(window);
@@ -364,7 +351,13 @@ void WebBackend::WindowChanged(HWND window, platform::Change change)
         TochText(Id(window), Utf8(TextOf(window)).c_str());
         if (std::string(KindOf(window)) == "edit") SendEditSelection(window);
         break;
-    case Change::Visibility: TochVisible(Id(window), (StyleOf(window) & WS_VISIBLE) != 0); break;
+    case Change::Visibility: {
+        platform::MessageBoxInfo box;
+        if (platform::GetMessageBoxInfo(window, box))
+            TochBoxTexts(Id(window), Utf8(box.caption).c_str(), Utf8(box.text).c_str(), IconOf(box.type));
+        TochVisible(Id(window), (StyleOf(window) & WS_VISIBLE) != 0);
+        break;
+    }
     case Change::Enabled: TochEnabled(Id(window), !(StyleOf(window) & WS_DISABLED)); break;
     case Change::Place: SendPlace(window); break;
     case Change::State: SendState(window); break;
@@ -402,8 +395,9 @@ void WebBackend::Beep(UINT) { TochBeep(); }
 int WebBackend::EditCharacterAt(HWND edit, int) { return TochCaretOf(Id(edit)); }
 
 // Help opens the page's help document in a new tab; printing hands the
-// report's text to the browser's print dialog. The report file was
-// written for printing only, so it is not also offered as a download.
+// report's text to the browser's print dialog. A report written only to be
+// printed is not also offered as a download, unless printing failed: then
+// the program tells the user it was saved.
 bool WebBackend::ShellExecute(HWND, const std::string& verb, const std::string& file)
 {
     if (verb == "open") return TochOpenHelp() != 0;
@@ -411,9 +405,9 @@ bool WebBackend::ShellExecute(HWND, const std::string& verb, const std::string& 
         std::ifstream probe(file, std::ios::binary);
         if (!probe) return false;
         probe.close();
-        std::string report = ReadFile(file);
+        if (!TochPrint(Utf8(ReadFile(file)).c_str())) return false;
         std::remove(file.c_str());
-        return TochPrint(Utf8(report).c_str()) != 0;
+        return true;
     }
     return false;
 }

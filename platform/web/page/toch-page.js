@@ -360,7 +360,14 @@ var TochPage = (function () {
 
     function setClient(id, x, y, width, height) {
         var w = windows.get(id);
-        if (!w || !w.client) return;
+        if (!w) return;
+        if (w.kind === 'dialog') {
+            // the frame of a page is its border
+            w.el.style.borderWidth = y + 'px ' + Math.max(w.width - x - width, 0) + 'px ' +
+                Math.max(w.height - y - height, 0) + 'px ' + x + 'px';
+            return;
+        }
+        if (!w.client) return;
         w.clientPlace = [x, y, width, height];
         layOutFrame(w);
     }
