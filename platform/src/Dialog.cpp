@@ -62,12 +62,12 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
     HWND handle = CreateWindowExA(exStyle, "#32770", dialog->caption, style, x, y, cx, cy, parent, nullptr, instance, nullptr);
     Window* w = FindWindowObject(handle);
     if (!w) return nullptr;
+    w->templateId = TemplateId(templateName);
     // The template gives the client size; the frame comes on top of it.
     w->rect.right += w->clientInset.left + w->clientInset.right;
     w->rect.bottom += w->clientInset.top + w->clientInset.bottom;
     CurrentBackend().WindowChanged(handle, Change::Place);
     w->dialogProcedure = dialogProc;
-    w->templateId = TemplateId(templateName);
 
     if (dialog->style & DS_SETFONT) SendMessageA(handle, WM_SETFONT, 0, FALSE);
     for (int i = 0; i < dialog->itemCount; ++i) {

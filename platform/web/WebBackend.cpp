@@ -61,6 +61,7 @@ EM_JS(void, TochPlace, (int window, int x, int y, int width, int height), {
 EM_JS(void, TochClient, (int window, int x, int y, int width, int height), {
     TochPage.setClient(window, x, y, width, height);
 });
+EM_JS(void, TochTemplate, (int window, int templateId), { TochPage.setTemplate(window, templateId); });
 EM_JS(void, TochChecked, (int window, int checked), { TochPage.setChecked(window, checked); });
 EM_JS(void, TochItems, (int window, const char* items, int selected), {
     TochPage.setItems(window, UTF8ToString(items), selected);
@@ -173,6 +174,8 @@ static void SendPlace(HWND window)
         rect.bottom -= origin.y;
     }
     TochPlace(Id(window), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    // a dialog learns its template once it is made, before it is placed
+    if (int templateId = platform::DialogTemplateId(window)) TochTemplate(Id(window), templateId);
     RECT client;
     GetClientRect(window, &client);
     POINT origin{0, 0};

@@ -8,58 +8,14 @@ Usage: run-scenario.py SCENARIO_SITE FILE.scn
 Exit status: 0 held, 1 failed, 77 skipped (no browser, no web build, or a
 file a browser cannot run) unless TOCH_REQUIRE_BROWSER is set.
 """
-import functools
-import http.server
 import os
 import pathlib
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
-CHROMIUM = '/usr/bin/chromium'
-CHROMEDRIVER = '/usr/bin/chromedriver'
-
-
-def skip(reason):
-    print('skipped: ' + reason)
-    if os.environ.get('TOCH_REQUIRE_BROWSER'):
-        print('TOCH_REQUIRE_BROWSER is set: a missing browser or web build fails')
-        sys.exit(1)
-    sys.exit(77)
-
-
-def serve(folder):
-    """A static server of folder on 127.0.0.1, on a free port."""
-    handler = functools.partial(QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
-
-    def log_message(self, *args):
-        pass
-
-
-def browser(downloads):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
-                     '--disable-popup-blocking', '--window-size=1000,700'):
-        options.add_argument(argument)
-    options.add_experimental_option('prefs', {
-        'download.default_directory': str(downloads), 'download.prompt_for_download': False,
-        'profile.default_content_setting_values.automatic_downloads': 1})
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-    driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
-    return driver
-
+from webpage import CHROMEDRIVER, CHROMIUM, browser, serve
 
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
@@ -69,6 +25,14 @@ def wait_for(condition, seconds):
             return value
         time.sleep(0.05)
     return None
+
+
+def skip(reason):
+    print('skipped: ' + reason)
+    if os.environ.get('TOCH_REQUIRE_BROWSER'):
+        print('TOCH_REQUIRE_BROWSER is set: a missing browser or web build fails')
+        sys.exit(1)
+    sys.exit(77)
 
 
 def main():

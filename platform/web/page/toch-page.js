@@ -201,7 +201,7 @@ var TochPage = (function () {
         case 'dialog':
             el = document.createElement('div');
             el.className = 'dialog';
-            el.dataset.dlg = String(templateId);
+            if (templateId) el.dataset.dlg = String(templateId);
             el.setAttribute('role', 'group');
             w.client = el;
             break;
@@ -388,6 +388,11 @@ var TochPage = (function () {
             w.menuBar.style.width = w.clientPlace[2] + 'px';
         }
         w.title.style.height = Math.max(y - menuHeight - 2, 0) + 'px';
+    }
+
+    function setTemplate(id, templateId) {
+        var w = windows.get(id);
+        if (w && w.kind === 'dialog') w.el.dataset.dlg = String(templateId);
     }
 
     function setChecked(id, checked) {
@@ -635,7 +640,7 @@ var TochPage = (function () {
 
     return {
         create: create, destroy: destroy, setText: setText, setBoxTexts: setBoxTexts, setVisible: setVisible,
-        setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setChecked: setChecked, setItems: setItems,
+        setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
         download: download, print: print, openHelp: openHelp, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
