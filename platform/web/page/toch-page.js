@@ -563,6 +563,8 @@ var TochPage = (function () {
             TochPage.downloads.push({ name: name, bytes: Array.from(bytes) });
             return 1;
         } catch (e) {
+            // the program has already said the report was saved
+            window.alert('Браузер не принял файл ' + name + ': отчёт не сохранён.');
             return 0;
         }
     }
