@@ -158,6 +158,10 @@ def main():
     check, width = CHECKS[name]
     if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
         skip('no chromium or chromium-driver')
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        skip('no python3-selenium')
     if not (site / 'toch.js').is_file():
         skip('no web build in %s' % site)
     server = serve(site)
