@@ -9,13 +9,16 @@ Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
 TOCH_REQUIRE_BROWSER is set."""
 import os
 import pathlib
+import shutil
 import sys
 import tempfile
 import time
 
-from webpage import CHROMEDRIVER, CHROMIUM, browser, serve
+from webpage import CHROMEDRIVER, CHROMIUM, browser, fill_example_job, serve
 
-NEW_CALCULATION, HELP_CONTENTS = 40021, 40016
+NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT = 40021, 40016, 40018, 40020
+WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
+GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
 PART_DIAMETER, STRENGTH, NOSE_RADIUS = 1043, 1002, 1032
 
 
@@ -25,8 +28,9 @@ def skip(reason):
 
 
 class Page:
-    def __init__(self, driver, port, width):
+    def __init__(self, driver, port, width, downloads):
         self.driver = driver
+        self.downloads = downloads
         driver.set_window_size(width, 700)
         driver.get('http://127.0.0.1:%d/' % port)
         self.wait('return window.TochPage && TochPage.readyAt')
@@ -50,6 +54,22 @@ class Page:
         self.driver.execute_script('arguments[0].closest(".menu").querySelector(".menu-title").click()', item)
         item.click()
         self.settle()
+
+    def click(self, dialog, control):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.CSS_SELECTOR, '[data-dlg="%d"] [data-ctl="%d"]' % (dialog, control)).click()
+        self.settle()
+
+    def answer_box(self, caption, button):
+        """Presses button of the box on top, which must have caption."""
+        from selenium.webdriver.common.by import By
+        boxes = self.driver.find_elements(By.CSS_SELECTOR, '.window.box')
+        if not boxes or boxes[-1].get_attribute('data-caption') != caption:
+            shown = boxes[-1].get_attribute('data-caption') + ': ' + boxes[-1].get_attribute('data-text') if boxes else 'none'
+            return expect(False, 'expected the box "%s", shown: %s' % (caption, shown))
+        boxes[-1].find_element(By.CSS_SELECTOR, 'button[data-ctl="%d"]' % button).click()
+        self.settle()
+        return True
 
     def edit(self, control):
         from selenium.webdriver.common.by import By
@@ -117,6 +137,38 @@ def f1_opens_help(page):
     return expect(page.wait('return TochPage.helpOpened.length') == 1, 'F1 opened no help')
 
 
+def saved_report_downloads(page):
+    fill_example_job(page.driver)
+    page.click(WIZARD_BAR, WIZARD_NEXT)
+    page.menu(FILE_SAVE)
+    if not (page.answer_box('Сохранение', IDYES) and page.answer_box('Сообщение', IDOK)):
+        return False
+    report = page.downloads / 'Result.txt'
+    deadline = time.monotonic() + 10
+    while not report.is_file() or any(p.suffix == '.crdownload' for p in page.downloads.iterdir()):
+        if time.monotonic() > deadline:
+            return expect(False, 'no Result.txt downloaded')
+        time.sleep(0.05)
+    golden = (GOLDEN / 'through-turning-roughing-steel-16K20.txt').read_bytes()
+    return expect(report.read_bytes() == golden, 'Result.txt differs from the report the window writes')
+
+
+def printed_report_reaches_the_print_dialog(page):
+    page.driver.execute_script('window.print = function () { TochPage.printDialogs = (TochPage.printDialogs || 0) + 1; }')
+    fill_example_job(page.driver)
+    page.click(WIZARD_BAR, WIZARD_NEXT)
+    page.menu(FILE_PRINT)
+    if not page.answer_box('Печать', IDYES):
+        return False
+    boxes = page.driver.execute_script('return document.querySelectorAll(".window.box").length')
+    dialogs = page.driver.execute_script('return TochPage.printDialogs')
+    sheet = page.driver.execute_script('return document.getElementById("print-report").textContent')
+    golden = (GOLDEN / 'through-turning-roughing-steel-16K20.txt').read_bytes().decode('cp1251')
+    return (expect(boxes == 0, 'a box after printing') and expect(dialogs == 1, 'print dialogs: %s' % dialogs)
+            and expect(sheet == golden, 'the printed text is not the report')
+            and expect(not any(page.downloads.iterdir()), 'a report printed only was downloaded too'))
+
+
 def narrow_screen_scales_the_window(page):
     zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
     room = page.driver.execute_script('return document.documentElement.clientWidth')
@@ -148,6 +200,8 @@ CHECKS = {
     'typed-markup-stays-text': (typed_markup_stays_text, 1000),
     'help-opens-in-a-new-tab': (help_opens_in_a_new_tab, 1000),
     'f1-opens-help': (f1_opens_help, 1000),
+    'saved-report-downloads': (saved_report_downloads, 1000),
+    'printed-report-reaches-the-print-dialog': (printed_report_reaches_the_print_dialog, 1000),
     'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 460),
     'below-the-smallest-scale-the-page-scrolls': (below_the_smallest_scale_the_page_scrolls, 300),
 }
@@ -165,14 +219,16 @@ def main():
     if not (site / 'toch.js').is_file():
         skip('no web build in %s' % site)
     server = serve(site)
-    driver = browser(tempfile.mkdtemp(prefix='toch-web-page-'))
+    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-page-'))
+    driver = browser(downloads)
     try:
-        held = check(Page(driver, server.server_port, width))
+        held = check(Page(driver, server.server_port, width, downloads))
         print('%s: %s' % (name, 'held' if held else 'failed'))
         return 0 if held else 1
     finally:
         driver.quit()
         server.shutdown()
+        shutil.rmtree(downloads, ignore_errors=True)
 
 
 if __name__ == '__main__':
