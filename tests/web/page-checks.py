@@ -169,6 +169,20 @@ def printed_report_reaches_the_print_dialog(page):
             and expect(not any(page.downloads.iterdir()), 'a report printed only was downloaded too'))
 
 
+def alt_letter_opens_the_menu(page):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    # Alt+Р (the key of H in the Latin layout) opens "Расчёт", whose first item is " Новый"
+    ActionChains(page.driver).key_down(Keys.ALT).send_keys('h').key_up(Keys.ALT).perform()
+    focused = page.driver.execute_script('return document.activeElement.dataset.cmd')
+    if not expect(focused == str(NEW_CALCULATION), 'the keyboard is on %s' % focused):
+        return False
+    ActionChains(page.driver).send_keys(Keys.ENTER).perform()
+    page.settle()
+    shown = page.driver.execute_script('var p = document.querySelector(\'[data-dlg="106"]\'); return p && !p.hidden')
+    return expect(shown, 'the input page did not open')
+
+
 def narrow_screen_scales_the_window(page):
     zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
     room = page.driver.execute_script('return document.documentElement.clientWidth')
@@ -200,6 +214,7 @@ CHECKS = {
     'typed-markup-stays-text': (typed_markup_stays_text, 1000),
     'help-opens-in-a-new-tab': (help_opens_in_a_new_tab, 1000),
     'f1-opens-help': (f1_opens_help, 1000),
+    'alt-letter-opens-the-menu': (alt_letter_opens_the_menu, 1000),
     'saved-report-downloads': (saved_report_downloads, 1000),
     'printed-report-reaches-the-print-dialog': (printed_report_reaches_the_print_dialog, 1000),
     'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 460),

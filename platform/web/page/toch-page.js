@@ -25,6 +25,7 @@ var TochPage = (function () {
     var wake = null;
     var desktop = null;
     var mainId = 0;
+    var focusedId = 0;   // the window the program gave the keyboard focus
 
     function push(kind, window, a, b, text) {
         queue.push({ kind: kind, window: window, a: a | 0, b: b | 0, text: text || '' });
@@ -433,6 +434,7 @@ var TochPage = (function () {
     function focusElement(w) { return w.input || w.el; }
 
     function focus(id) {
+        focusedId = id;
         var w = windows.get(id);
         if (!w) return;
         var el = focusElement(w);
@@ -451,6 +453,51 @@ var TochPage = (function () {
         document.querySelectorAll('.menu-popup').forEach(function (popup) {
             if (popup !== except) popup.hidden = true;
         });
+    }
+
+    // Back to the control the program gave the focus, after a menu.
+    function refocus() {
+        var w = windows.get(focusedId);
+        if (w) focusElement(w).focus({ preventScroll: true });
+    }
+
+    function enabledItems(popup) {
+        return Array.prototype.filter.call(popup.querySelectorAll('button'), function (b) { return !b.disabled; });
+    }
+
+    // Alt with the underlined letter of a menu title opens its popup, with
+    // the keyboard on its first item, as Windows does.
+    function openMenuByMnemonic(letter) {
+        var titles = document.querySelectorAll('.menu-bar .menu-title');
+        for (var i = 0; i < titles.length; ++i) {
+            var u = titles[i].querySelector('u');
+            if (!u || u.textContent.toLowerCase() !== letter) continue;
+            var popup = titles[i].parentElement.querySelector('.menu-popup');
+            closeMenus(popup);
+            popup.hidden = false;
+            var items = enabledItems(popup);
+            (items[0] || titles[i]).focus({ preventScroll: true });
+            return true;
+        }
+        return false;
+    }
+
+    // Up and Down move through an open popup; Escape closes it. Enter and
+    // Space press the item as the browser presses a button.
+    function menuKey(event, target) {
+        var popup = target.closest('.menu-popup');
+        if (event.key === 'Escape') {
+            event.preventDefault();
+            closeMenus(null);
+            refocus();
+            return;
+        }
+        if (!popup || (event.key !== 'ArrowDown' && event.key !== 'ArrowUp')) return;
+        event.preventDefault();
+        var items = enabledItems(popup);
+        var at = items.indexOf(target);
+        var next = items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length];
+        if (next) next.focus({ preventScroll: true });
     }
 
     // lines "depth|flags|id|text"
@@ -500,6 +547,7 @@ var TochPage = (function () {
             setLabel(item, text, false);
             item.addEventListener('click', function () {
                 closeMenus(null);
+                refocus();
                 push(Ev.Command, w.id, command);
             });
             popup.appendChild(item);
@@ -530,12 +578,13 @@ var TochPage = (function () {
             var at = LatinKeys.indexOf(onKey);
             if (RussianLetters.indexOf(letter) < 0 && at >= 0) letter = RussianLetters[at];
             event.preventDefault();
+            if (openMenuByMnemonic(letter)) return;
             closeMenus(null);
             push(Ev.AltLetter, 0, 0, 0, letter);
             return;
         }
         if (target && target.closest && target.closest('.menu-bar')) {
-            if (event.key === 'Escape') closeMenus(null);
+            menuKey(event, target);
             return;
         }
         var vk = VK[event.key];
