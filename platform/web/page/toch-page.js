@@ -642,6 +642,10 @@ var TochPage = (function () {
             var probe = new XMLHttpRequest();
             probe.open('HEAD', TochPage.helpDocument, false);
             probe.send();
+            if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
+                probe.open('GET', TochPage.helpDocument, false);
+                probe.send();
+            }
             if (probe.status < 200 || probe.status >= 300) return 0;
             var tab = window.open(TochPage.helpDocument, '_blank');
             if (!tab) return 0;
