@@ -10,7 +10,8 @@ scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenc
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
     wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth nsis \
     libfltk1.3-dev xdotool xclip procps groff-base \
-    build-essential debhelper lintian appstream desktop-file-utils icoutils
+    build-essential debhelper lintian appstream desktop-file-utils icoutils \
+    emscripten chromium chromium-driver python3-selenium
 
 cmake --preset asan
 cmake --build --preset asan
@@ -20,8 +21,12 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 ctest --preset fuzz
 
-# A missing Wine fails the scenarios here instead of skipping them.
-export TOCH_REQUIRE_WINE=1
+# The browser's page, which the native tests load in headless Chromium.
+cmake --preset web
+cmake --build --preset web
+
+# A missing Wine or browser fails the scenarios here instead of skipping them.
+export TOCH_REQUIRE_WINE=1 TOCH_REQUIRE_BROWSER=1
 cmake --preset native
 cmake --build --preset native
 ctest --preset native

@@ -3,6 +3,8 @@
 // decimal separator that a locale may impose.
 #include "TextNumber.h"
 
+#include "DecimalConversion.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -81,8 +83,7 @@ double ParseDecimal(const char* text)
     DecimalExtent d;
     if (!FindDecimal(text, d)) return 0.0;
     double value = 0.0;
-    std::from_chars_result parsed = std::from_chars(d.mantissa, d.end, value, std::chars_format::general);
-    if (parsed.ec == std::errc::result_out_of_range)
+    if (!DecimalToDouble(d.mantissa, d.end, value))
         value = LeadingExponent(d.mantissa, d.mantissaEnd, d.exponent) >= 0 ? HUGE_VAL : 0.0;
     return d.negative ? -value : value;
 }
@@ -127,8 +128,7 @@ std::size_t FormatFixed(double value, int decimals, char* text)
     if (std::isnan(value)) return CopyWord("не число", text);
     if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность" : "-бесконечность", text);
 
-    std::to_chars_result written =
-        std::to_chars(text, text + NumberTextSize - 1, value, std::chars_format::fixed, decimals);
-    *written.ptr = '\0';
-    return static_cast<std::size_t>(written.ptr - text);
+    char* end = DoubleToFixed(value, decimals, text, text + NumberTextSize - 1);
+    *end = '\0';
+    return static_cast<std::size_t>(end - text);
 }

@@ -79,6 +79,9 @@ struct MessageBoxInfo {
 };
 bool GetMessageBoxInfo(HWND window, MessageBoxInfo& info);
 
+// The id of the template a dialog was made from; 0 for other windows.
+int DialogTemplateId(HWND dialog);
+
 // The file bytes (.bmp or .ico) behind a bitmap or icon the program loaded.
 bool GetImageBytes(const void* bitmapOrIcon, const unsigned char*& bytes, std::size_t& size);
 // The bitmap shown beside menu item position of menu (0 when none).

@@ -20,6 +20,12 @@ namespace platform {
 int DialogUnitsToPixelsX(int units) { return MulDiv(units, DialogBaseUnitX, 4); }
 int DialogUnitsToPixelsY(int units) { return MulDiv(units, DialogBaseUnitY, 8); }
 
+int DialogTemplateId(HWND dialog)
+{
+    Window* w = FindWindowObject(dialog);
+    return w ? w->templateId : 0;
+}
+
 }
 
 static int TemplateId(LPCSTR name)
@@ -56,6 +62,7 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
     HWND handle = CreateWindowExA(exStyle, "#32770", dialog->caption, style, x, y, cx, cy, parent, nullptr, instance, nullptr);
     Window* w = FindWindowObject(handle);
     if (!w) return nullptr;
+    w->templateId = TemplateId(templateName);
     // The template gives the client size; the frame comes on top of it.
     w->rect.right += w->clientInset.left + w->clientInset.right;
     w->rect.bottom += w->clientInset.top + w->clientInset.bottom;

@@ -49,6 +49,7 @@ struct Window {
     HWND owner = nullptr;
     std::vector<HWND> children;          // in creation (z and template) order
     int id = 0;
+    int templateId = 0;                  // dialogs from a template: its id
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;

@@ -28,7 +28,7 @@ void ResetState()
 
 // Handles carry the process's tag in their upper half, so a handle found
 // in another process's registry names that process's window.
-static std::uintptr_t HandleTag() { return static_cast<std::uintptr_t>(ProcessTag()) << 32; }
+static std::uintptr_t HandleTag() { return static_cast<std::uintptr_t>(std::uint64_t{ProcessTag()} << 32); }
 
 bool IsRemoteHandle(HWND window)
 {

@@ -1,0 +1,250 @@
+#!/usr/bin/python3
+"""What only a real browser shows of the page (build/web/site), with the
+browser's own input: keys typed by the driver, text pasted through the
+clipboard's events, the help's new tab, the window scaled to a narrow
+screen. One check per run; the scenarios cover the rest.
+
+Usage: page-checks.py SITE CHECK
+Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
+TOCH_REQUIRE_BROWSER is set."""
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+
+from webpage import CHROMEDRIVER, CHROMIUM, browser, fill_example_job, serve
+
+NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT = 40021, 40016, 40018, 40020
+WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
+GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
+PART_DIAMETER, STRENGTH, NOSE_RADIUS = 1043, 1002, 1032
+
+
+def skip(reason):
+    print('skipped: ' + reason)
+    sys.exit(1 if os.environ.get('TOCH_REQUIRE_BROWSER') else 77)
+
+
+class Page:
+    def __init__(self, driver, port, width, downloads):
+        self.driver = driver
+        self.downloads = downloads
+        driver.set_window_size(width, 700)
+        driver.get('http://127.0.0.1:%d/' % port)
+        self.wait('return window.TochPage && TochPage.readyAt')
+
+    def wait(self, script, *args, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = self.driver.execute_script(script, *args)
+            if value:
+                return value
+            time.sleep(0.02)
+        return None
+
+    def settle(self):
+        """Until the program has taken every queued event and waits again."""
+        time.sleep(0.2)
+
+    def menu(self, command):
+        from selenium.webdriver.common.by import By
+        item = self.driver.find_element(By.CSS_SELECTOR, '[data-cmd="%d"]' % command)
+        self.driver.execute_script('arguments[0].closest(".menu").querySelector(".menu-title").click()', item)
+        item.click()
+        self.settle()
+
+    def click(self, dialog, control):
+        from selenium.webdriver.common.by import By
+        self.driver.find_element(By.CSS_SELECTOR, '[data-dlg="%d"] [data-ctl="%d"]' % (dialog, control)).click()
+        self.settle()
+
+    def answer_box(self, caption, button):
+        """Presses button of the box on top, which must have caption."""
+        from selenium.webdriver.common.by import By
+        boxes = self.driver.find_elements(By.CSS_SELECTOR, '.window.box')
+        if not boxes or boxes[-1].get_attribute('data-caption') != caption:
+            shown = boxes[-1].get_attribute('data-caption') + ': ' + boxes[-1].get_attribute('data-text') if boxes else 'none'
+            return expect(False, 'expected the box "%s", shown: %s' % (caption, shown))
+        boxes[-1].find_element(By.CSS_SELECTOR, 'button[data-ctl="%d"]' % button).click()
+        self.settle()
+        return True
+
+    def edit(self, control):
+        from selenium.webdriver.common.by import By
+        return self.driver.find_element(By.CSS_SELECTOR, '[data-dlg="106"] [data-ctl="%d"]' % control)
+
+    def paste(self, element, text):
+        """The clipboard's paste event, as Ctrl+V raises it, carrying text."""
+        self.driver.execute_script(
+            'var data = new DataTransfer(); data.setData("text/plain", arguments[1]);'
+            'arguments[0].dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true, cancelable: true}));',
+            element, text)
+        self.settle()
+
+
+def typed_digits_only(page):
+    page.menu(NEW_CALCULATION)
+    strength = page.edit(STRENGTH)
+    strength.click()
+    strength.send_keys('7a5б-0')
+    page.settle()
+    return expect_value(strength, '750')
+
+
+def limit_holds_for_pasted_text(page):
+    # Windows lets pasted non-digits into a digit-only edit; the limit holds for both
+    page.menu(NEW_CALCULATION)
+    diameter, radius, strength = page.edit(PART_DIAMETER), page.edit(NOSE_RADIUS), page.edit(STRENGTH)
+    for element, pasted, kept in ((diameter, '123.4567', '123.456'), (radius, '1.25', '1.2'), (strength, '7a5', '7a5')):
+        element.click()
+        page.paste(element, pasted)
+        if not expect_value(element, kept):
+            return False
+    return True
+
+
+def typed_markup_stays_text(page):
+    page.menu(NEW_CALCULATION)
+    diameter = page.edit(PART_DIAMETER)
+    diameter.click()
+    page.paste(diameter, '<b>1')
+    diameter.send_keys('<i>')
+    page.settle()
+    markup = page.driver.execute_script('return document.querySelectorAll("#desktop b, #desktop i").length')
+    return expect_value(diameter, '<b>1<i>') and expect(markup == 0, 'typed markup became elements')
+
+
+def help_opens_in_a_new_tab(page):
+    page.menu(HELP_CONTENTS)
+    if not page.wait('return TochPage.helpOpened.length'):
+        return expect(False, 'the help did not open')
+    tabs = page.driver.window_handles
+    if not expect(len(tabs) == 2, 'no second tab'):
+        return False
+    page.driver.switch_to.window(tabs[1])
+    opened = page.wait('return document.readyState == "complete" && location.pathname')
+    return expect(opened == '/toch.html', 'the new tab shows %s' % opened)
+
+
+def f1_opens_help(page):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    page.menu(NEW_CALCULATION)
+    page.edit(PART_DIAMETER).click()
+    ActionChains(page.driver).send_keys(Keys.F1).perform()
+    return expect(page.wait('return TochPage.helpOpened.length') == 1, 'F1 opened no help')
+
+
+def saved_report_downloads(page):
+    fill_example_job(page.driver)
+    page.click(WIZARD_BAR, WIZARD_NEXT)
+    page.menu(FILE_SAVE)
+    if not (page.answer_box('Сохранение', IDYES) and page.answer_box('Сообщение', IDOK)):
+        return False
+    report = page.downloads / 'Result.txt'
+    deadline = time.monotonic() + 10
+    while not report.is_file() or any(p.suffix == '.crdownload' for p in page.downloads.iterdir()):
+        if time.monotonic() > deadline:
+            return expect(False, 'no Result.txt downloaded')
+        time.sleep(0.05)
+    golden = (GOLDEN / 'through-turning-roughing-steel-16K20.txt').read_bytes()
+    return expect(report.read_bytes() == golden, 'Result.txt differs from the report the window writes')
+
+
+def printed_report_reaches_the_print_dialog(page):
+    page.driver.execute_script('window.print = function () { TochPage.printDialogs = (TochPage.printDialogs || 0) + 1; }')
+    fill_example_job(page.driver)
+    page.click(WIZARD_BAR, WIZARD_NEXT)
+    page.menu(FILE_PRINT)
+    if not page.answer_box('Печать', IDYES):
+        return False
+    boxes = page.driver.execute_script('return document.querySelectorAll(".window.box").length')
+    dialogs = page.driver.execute_script('return TochPage.printDialogs')
+    sheet = page.driver.execute_script('return document.getElementById("print-report").textContent')
+    golden = (GOLDEN / 'through-turning-roughing-steel-16K20.txt').read_bytes().decode('cp1251')
+    return (expect(boxes == 0, 'a box after printing') and expect(dialogs == 1, 'print dialogs: %s' % dialogs)
+            and expect(sheet == golden, 'the printed text is not the report')
+            and expect(not any(page.downloads.iterdir()), 'a report printed only was downloaded too'))
+
+
+def alt_letter_opens_the_menu(page):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+    # Alt+Р (the key of H in the Latin layout) opens "Расчёт", whose first item is " Новый"
+    ActionChains(page.driver).key_down(Keys.ALT).send_keys('h').key_up(Keys.ALT).perform()
+    focused = page.driver.execute_script('return document.activeElement.dataset.cmd')
+    if not expect(focused == str(NEW_CALCULATION), 'the keyboard is on %s' % focused):
+        return False
+    ActionChains(page.driver).send_keys(Keys.ENTER).perform()
+    page.settle()
+    shown = page.driver.execute_script('var p = document.querySelector(\'[data-dlg="106"]\'); return p && !p.hidden')
+    return expect(shown, 'the input page did not open')
+
+
+def narrow_screen_scales_the_window(page):
+    zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
+    room = page.driver.execute_script('return document.documentElement.clientWidth')
+    main = page.driver.execute_script('return document.querySelector(".window.main").offsetWidth')
+    return expect(abs(zoom - room / main) < 0.001 and 0.6 < zoom < 1, 'zoom %.3f for %d of %d pixels' % (zoom, room, main))
+
+
+def below_the_smallest_scale_the_page_scrolls(page):
+    zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
+    scrolls = page.driver.execute_script('return document.documentElement.scrollWidth > document.documentElement.clientWidth')
+    return expect(abs(zoom - 0.6) < 0.001 and scrolls, 'zoom %.3f, scrolls: %s' % (zoom, scrolls))
+
+
+def expect(condition, what):
+    if not condition:
+        print(what)
+    return condition
+
+
+def expect_value(element, wanted):
+    value = element.get_attribute('value')
+    return expect(value == wanted, 'the edit shows %r, expected %r' % (value, wanted))
+
+
+# name: (check, window width)
+CHECKS = {
+    'typed-digits-only': (typed_digits_only, 1000),
+    'limit-holds-for-pasted-text': (limit_holds_for_pasted_text, 1000),
+    'typed-markup-stays-text': (typed_markup_stays_text, 1000),
+    'help-opens-in-a-new-tab': (help_opens_in_a_new_tab, 1000),
+    'f1-opens-help': (f1_opens_help, 1000),
+    'alt-letter-opens-the-menu': (alt_letter_opens_the_menu, 1000),
+    'saved-report-downloads': (saved_report_downloads, 1000),
+    'printed-report-reaches-the-print-dialog': (printed_report_reaches_the_print_dialog, 1000),
+    'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 460),
+    'below-the-smallest-scale-the-page-scrolls': (below_the_smallest_scale_the_page_scrolls, 300),
+}
+
+
+def main():
+    site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
+    check, width = CHECKS[name]
+    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
+        skip('no chromium or chromium-driver')
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        skip('no python3-selenium')
+    if not (site / 'toch.js').is_file():
+        skip('no web build in %s' % site)
+    server = serve(site)
+    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-page-'))
+    driver = browser(downloads)
+    try:
+        held = check(Page(driver, server.server_port, width, downloads))
+        print('%s: %s' % (name, 'held' if held else 'failed'))
+        return 0 if held else 1
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(downloads, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,78 @@
+"""Debian's headless Chromium, driven by chromium-driver, over a static
+server of a folder of the web build on 127.0.0.1: what the browser tests,
+the benchmark and the screenshot share."""
+import functools
+import http.server
+import threading
+
+CHROMIUM = '/usr/bin/chromium'
+CHROMEDRIVER = '/usr/bin/chromedriver'
+
+
+def serve(folder):
+    """A static server of folder on 127.0.0.1, on a free port."""
+    handler = functools.partial(QuietHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
+
+    def log_message(self, *args):
+        pass
+
+
+def browser(downloads, width=1000, height=700):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+                     '--disable-popup-blocking', '--window-size=%d,%d' % (width, height)):
+        options.add_argument(argument)
+    options.add_experimental_option('prefs', {
+        'download.default_directory': str(downloads), 'download.prompt_for_download': False,
+        'profile.default_content_setting_values.automatic_downloads': 1})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
+    return driver
+
+
+# The through-turning job of tests/scenarios/through-turning-roughing-steel-16K20.scn
+EXAMPLE_LISTS = {1015: 'проходной', 1016: 'Т15К6', 1017: '16К20', 1067: 'прокат'}
+EXAMPLE_EDITS = {1043: '40', 1044: '46', 1045: '120', 1002: '750', 1028: '10', 1027: '8', 1029: '0', 1030: '45',
+                 1031: '15', 1032: '1.0'}
+CARBON_STEEL, ROUGHING, NEW_CALCULATION = 1003, 1018, 40021
+
+
+def input_control(driver, control):
+    from selenium.webdriver.common.by import By
+    return driver.find_element(By.CSS_SELECTOR, '[data-dlg="106"] [data-ctl="%d"]' % control)
+
+
+def choose_menu(driver, command):
+    from selenium.webdriver.common.by import By
+    item = driver.find_element(By.CSS_SELECTOR, '[data-cmd="%d"]' % command)
+    driver.execute_script('arguments[0].closest(".menu").querySelector(".menu-title").click()', item)
+    item.click()
+
+
+def fill_example_job(driver):
+    """The example job typed, clicked and chosen with the browser's own input."""
+    import time
+    from selenium.webdriver.support.ui import Select
+    choose_menu(driver, NEW_CALCULATION)
+    time.sleep(0.2)
+    ctl = lambda control: input_control(driver, control)  # noqa: E731
+    Select(ctl(1015)).select_by_visible_text(EXAMPLE_LISTS[1015])
+    ctl(CARBON_STEEL).click()
+    for control in (1016, 1017):
+        Select(ctl(control)).select_by_visible_text(EXAMPLE_LISTS[control])
+    for control, text in EXAMPLE_EDITS.items():
+        ctl(control).click()
+        ctl(control).send_keys(text)
+    ctl(ROUGHING).click()
+    Select(ctl(1067)).select_by_visible_text(EXAMPLE_LISTS[1067])
+    time.sleep(0.2)
