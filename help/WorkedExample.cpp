@@ -20,7 +20,6 @@
 #include "power/PowerTables.h"
 #include "tests/jobs/HandCheckedJobs.h"
 
-#include <cstring>
 
 // The job of the example: through turning of carbon steel on the 16К20
 const HandCheckedJobName ExampleJob = ThroughTurningSteel16K20;
@@ -48,43 +47,13 @@ static std::string JobValue(const Job& job, JobColumn column)
     return "";
 }
 
-template <std::size_t Size>
-static void CopyText(char (&field)[Size], const char* text)
-{
-    std::strncpy(field, text, Size - 1);
-    field[Size - 1] = '\0';
-}
-
-static int WholeNumber(const char* text)
-{
-    int value = 0;
-    bool outOfRange = false;
-    ReadWholeNumber(text, value, outOfRange);
-    return value;
-}
-
 // The job into the record as the input page puts it there
 static void EnterJob(CalcRecord& r, const Job& job)
 {
     r = CalcRecord{};
-    CopyText(r.extentText, job.extent);
-    CopyText(r.partDiameterText, job.partDiameter);
-    CopyText(r.blankDiameterText, job.blankDiameter);
-    CopyText(r.noseRadiusText, job.noseRadius);
-    r.noseRadius = ParseDecimal(r.noseRadiusText);
-    CopyText(r.cutterType, job.cutterType);
-    CopyText(r.blankType, job.blankType);
-    CopyText(r.toolGrade, job.toolGrade);
-    CopyText(r.machineModel, job.machineModel);
-    CopyText(r.roughnessText, job.roughness);
-    r.materialStrength   = WholeNumber(job.strength);
-    r.clearanceAngle     = WholeNumber(job.clearanceAngle);
-    r.rakeAngle          = WholeNumber(job.rakeAngle);
-    r.inclinationAngle   = WholeNumber(job.inclinationAngle);
-    r.approachAngle      = WholeNumber(job.approachAngle);
-    r.minorApproachAngle = WholeNumber(job.minorApproachAngle);
-    r.workMaterial       = job.material;
-    r.machiningMode      = job.mode;
+    EnterTypedFields(r, job);
+    r.workMaterial  = job.material;
+    r.machiningMode = job.mode;
 }
 
 // The band of a table that value falls in, as the help's tables name it

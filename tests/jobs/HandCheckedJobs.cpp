@@ -1,5 +1,9 @@
 #include "HandCheckedJobs.h"
 
+#include <cstring>
+
+#include "core/TextNumber.h"
+
 // The working of each job is in its comment.
 const HandCheckedJob HandCheckedJobs[HandCheckedJobCount] = {
     // t = (55 - 50)/2 = 2.5; steel table 40 < D <= 60, t <= 3: S = 0.5, on the 16К20 series.
@@ -137,3 +141,39 @@ const HandCheckedJob HandCheckedJobs[HandCheckedJobCount] = {
       { "Растачивание", "-2.000", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr },
       nullptr },
 };
+
+template <std::size_t N>
+static void CopyText(char (&field)[N], const char* text)
+{
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+// A whole-number field as the page reads it; the jobs hold only good ones.
+static int WholeNumber(const char* text)
+{
+    int value = 0;
+    bool outOfRange = false;
+    ReadWholeNumber(text, value, outOfRange);
+    return value;
+}
+
+void EnterTypedFields(JobInputs& in, const Job& job)
+{
+    CopyText(in.extentText, job.extent);
+    CopyText(in.partDiameterText, job.partDiameter);
+    CopyText(in.blankDiameterText, job.blankDiameter);
+    CopyText(in.noseRadiusText, job.noseRadius);
+    in.noseRadius = ParseDecimal(in.noseRadiusText);
+    CopyText(in.cutterType, job.cutterType);
+    CopyText(in.blankType, job.blankType);
+    CopyText(in.toolGrade, job.toolGrade);
+    CopyText(in.machineModel, job.machineModel);
+    CopyText(in.roughnessText, job.roughness);
+    in.materialStrength   = WholeNumber(job.strength);
+    in.clearanceAngle     = WholeNumber(job.clearanceAngle);
+    in.rakeAngle          = WholeNumber(job.rakeAngle);
+    in.inclinationAngle   = WholeNumber(job.inclinationAngle);
+    in.approachAngle      = WholeNumber(job.approachAngle);
+    in.minorApproachAngle = WholeNumber(job.minorApproachAngle);
+}

@@ -73,4 +73,8 @@ extern const HandCheckedJob HandCheckedJobs[HandCheckedJobCount];
 // The job of a name, for tests that start from it and change a field.
 inline const Job& JobOf(HandCheckedJobName name) { return HandCheckedJobs[name].job; }
 
+// The job's typed fields into the record as the input page reads them (its
+// whole numbers, the nose radius); the radio buttons are the caller's.
+void EnterTypedFields(JobInputs& inputs, const Job& job);
+
 #endif
