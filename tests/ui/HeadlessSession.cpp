@@ -37,17 +37,9 @@ const std::map<ScenarioKey, UINT> KeyCodes = {
     { ScenarioKey::Down, VK_DOWN }, { ScenarioKey::Enter, VK_RETURN }, { ScenarioKey::F1, VK_F1 },
 };
 
-HWND Window(const std::string& name)
-{
-    static const std::map<std::string, HWND (*)()> Finders = {
-        { "main", MainWindow }, { "bar", WizardBar }, { "input", InputPage }, { "results", ResultsPage },
-    };
-    return Finders.at(name)();
-}
-
 HWND Control(const ScenarioControl& control)
 {
-    HWND window = Window(control.window);
+    HWND window = ScenarioWindow(control.window);
     return window ? GetDlgItem(window, control.id) : nullptr;
 }
 
@@ -61,7 +53,7 @@ ScenarioWindowState StateOf(HWND window)
 std::vector<std::string> OwnerNames(HWND owner)
 {
     for (const char* name : { "main", "bar", "input", "results" })
-        if (owner && Window(name) == owner) return { name };
+        if (owner && ScenarioWindow(name) == owner) return { name };
     return {};
 }
 
@@ -218,7 +210,7 @@ public:
 
     std::optional<ScenarioWindowState> WindowState(const std::string& window) override
     {
-        HWND found = Window(window);
+        HWND found = ScenarioWindow(window);
         if (!found || !IsWindow(found)) return std::nullopt;
         return StateOf(found);
     }
@@ -230,7 +222,7 @@ public:
         return StateOf(found);
     }
 
-    bool InForeground(const std::string& window) override { return GetForegroundWindow() == Window(window); }
+    bool InForeground(const std::string& window) override { return GetForegroundWindow() == ScenarioWindow(window); }
 
     bool Checked(const ScenarioControl& button) override
     {

@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "Headless.h"
-#include "resource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,20 +85,6 @@ int RunProgram(std::function<bool()> driver)
     static char commandLine[] = "";
     return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT);
 }
-
-HWND MainWindow() { return FindWindowA("MinProg", nullptr); }
-
-HWND PageHolding(int controlId)
-{
-    HWND main = MainWindow();
-    for (HWND child = main ? GetWindow(main, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, controlId)) return child;
-    return nullptr;
-}
-
-HWND WizardBar() { return PageHolding(IDC_WIZARD_NEXT); }
-HWND InputPage() { return PageHolding(IDC_INPUT_CUTTER_TYPE); }
-HWND ResultsPage() { return PageHolding(IDC_RESULTS_OPERATION_KIND); }
 
 std::string TextOf(HWND window)
 {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "ProgramWindows.h"
+
 #include <functional>
 #include <string>
 
@@ -18,13 +20,6 @@ std::string InChild(const std::function<std::string()>& run);
 // the user. Returns WinMain's exit code; throws platform::NoMoreInput when
 // the driver stops while the program still runs.
 int RunProgram(std::function<bool()> driver);
-
-HWND MainWindow();
-// The main window's page that holds the control controlId, or 0.
-HWND PageHolding(int controlId);
-HWND WizardBar();
-HWND InputPage();
-HWND ResultsPage();
 
 // A control's text as the program keeps it (Windows-1251).
 std::string TextOf(HWND window);

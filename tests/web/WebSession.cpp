@@ -10,6 +10,7 @@
 #include "resource.h"
 #include "tests/scenarios/ScenarioFile.h"
 #include "tests/scenarios/ScenarioInterpreter.h"
+#include "tests/ui/ProgramWindows.h"
 
 #include <emscripten.h>
 
@@ -181,28 +182,9 @@ std::string Program(const std::string& utf8)
 
 int Id(HWND window) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(window)); }
 
-HWND MainWindow() { return FindWindowA("MinProg", nullptr); }
-
-HWND PageHolding(int controlId)
-{
-    HWND main = MainWindow();
-    for (HWND child = main ? GetWindow(main, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, controlId)) return child;
-    return nullptr;
-}
-
-HWND Window(const std::string& name)
-{
-    if (name == "main") return MainWindow();
-    if (name == "bar") return PageHolding(IDC_WIZARD_NEXT);
-    if (name == "input") return PageHolding(IDC_INPUT_CUTTER_TYPE);
-    if (name == "results") return PageHolding(IDC_RESULTS_OPERATION_KIND);
-    return nullptr;
-}
-
 HWND Control(const ScenarioControl& control)
 {
-    HWND window = Window(control.window);
+    HWND window = ScenarioWindow(control.window);
     HWND found = window ? GetDlgItem(window, control.id) : nullptr;
     if (!found) Fail("no control " + control.window + " " + std::to_string(control.id));
     return found;
@@ -296,20 +278,20 @@ public:
 
     std::optional<ScenarioWindowState> WindowState(const std::string& name) override
     {
-        HWND window = Window(name);
+        HWND window = ScenarioWindow(name);
         if (!window || !IsWindow(window)) return std::nullopt;
         return ScenarioWindowState{PageShown(Id(window)) != 0, PageEnabled(Id(window)) != 0, false};
     }
 
     std::optional<ScenarioWindowState> ControlState(const ScenarioControl& control) override
     {
-        HWND window = Window(control.window);
+        HWND window = ScenarioWindow(control.window);
         HWND found = window ? GetDlgItem(window, control.id) : nullptr;
         if (!found) return std::nullopt;
         return ScenarioWindowState{PageShown(Id(found)) != 0, PageEnabled(Id(found)) != 0, false};
     }
 
-    bool InForeground(const std::string& window) override { return GetForegroundWindow() == Window(window); }
+    bool InForeground(const std::string& window) override { return GetForegroundWindow() == ScenarioWindow(window); }
     bool Checked(const ScenarioControl& button) override { return PageChecked(Id(Control(button))) != 0; }
     std::string Text(const ScenarioControl& control) override { return Program(Taken(PageText(Id(Control(control))))); }
 
@@ -375,7 +357,7 @@ private:
     static std::vector<std::string> OwnerNames(HWND owner)
     {
         for (const char* name : {"main", "bar", "input", "results"})
-            if (owner && Window(name) == owner) return {name};
+            if (owner && ScenarioWindow(name) == owner) return {name};
         return {};
     }
 
