@@ -7,24 +7,19 @@ screen. One check per run; the scenarios cover the rest.
 Usage: page-checks.py SITE CHECK
 Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
 TOCH_REQUIRE_BROWSER is set."""
-import os
 import pathlib
 import shutil
 import sys
 import tempfile
 import time
 
-from webpage import CHROMEDRIVER, CHROMIUM, browser, fill_example_job, serve
+from webpage import browser, fill_example_job, require_browser, serve
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT = 40021, 40016, 40018, 40020
 WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
 GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
 PART_DIAMETER, STRENGTH, NOSE_RADIUS = 1043, 1002, 1032
 
-
-def skip(reason):
-    print('skipped: ' + reason)
-    sys.exit(1 if os.environ.get('TOCH_REQUIRE_BROWSER') else 77)
 
 
 class Page:
@@ -225,14 +220,7 @@ CHECKS = {
 def main():
     site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
     check, width = CHECKS[name]
-    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
-        skip('no chromium or chromium-driver')
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        skip('no python3-selenium')
-    if not (site / 'toch.js').is_file():
-        skip('no web build in %s' % site)
+    require_browser(site)
     server = serve(site)
     downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-page-'))
     driver = browser(downloads)

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from webpage import CHROMEDRIVER, CHROMIUM, browser, serve
+from webpage import browser, require_browser, serve
 
 def wait_for(condition, seconds):
     deadline = time.monotonic() + seconds
@@ -27,24 +27,10 @@ def wait_for(condition, seconds):
     return None
 
 
-def skip(reason):
-    print('skipped: ' + reason)
-    if os.environ.get('TOCH_REQUIRE_BROWSER'):
-        print('TOCH_REQUIRE_BROWSER is set: a missing browser or web build fails')
-        sys.exit(1)
-    sys.exit(77)
-
 
 def main():
     site, scenario = pathlib.Path(sys.argv[1]), sys.argv[2]
-    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
-        skip('no chromium or chromium-driver')
-    try:
-        import selenium  # noqa: F401
-    except ImportError:
-        skip('no python3-selenium')
-    if not (site / 'toch.js').is_file():
-        skip('no web build in %s (cmake --preset web && cmake --build --preset web)' % site)
+    require_browser(site)
 
     server = serve(site)
     downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-downloads-'))

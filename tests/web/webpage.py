@@ -3,10 +3,34 @@ server of a folder of the web build on 127.0.0.1: what the browser tests,
 the benchmark and the screenshot share."""
 import functools
 import http.server
+import os
+import sys
 import threading
 
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
+
+
+def skip(reason):
+    """Exits as a skipped test (77), or as a failed one when
+    TOCH_REQUIRE_BROWSER says the browser and the web build must be there."""
+    print('skipped: ' + reason)
+    if os.environ.get('TOCH_REQUIRE_BROWSER'):
+        print('TOCH_REQUIRE_BROWSER is set: a missing browser or web build fails')
+        sys.exit(1)
+    sys.exit(77)
+
+
+def require_browser(site):
+    """Skips unless Chromium, its driver, selenium and the page in site are there."""
+    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
+        skip('no chromium or chromium-driver')
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        skip('no python3-selenium')
+    if not (site / 'toch.js').is_file():
+        skip('no web build in %s (cmake --preset web && cmake --build --preset web)' % site)
 
 
 def serve(folder):
