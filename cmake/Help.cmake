@@ -10,21 +10,12 @@ set(TOCH_HELP_TEMPLATE ${PROJECT_SOURCE_DIR}/ui/help/toch.html)
 set(TOCH_HELP_HTML ${PROJECT_BINARY_DIR}/toch.html)
 set(TOCH_HELP_MHT ${PROJECT_BINARY_DIR}/toch.mht)
 
-# The generator runs on the build machine: a cross build configures this
-# project once more for the host, building only toch-help.
+# The generator runs on the build machine: a cross build makes it for the
+# host first.
 if(CMAKE_CROSSCOMPILING)
-    include(ExternalProject)
-    set(host_folder ${PROJECT_BINARY_DIR}/help-host)
-    set(help_generator ${host_folder}/help/toch-help)
-    ExternalProject_Add(toch_help_host
-        SOURCE_DIR ${PROJECT_SOURCE_DIR}
-        BINARY_DIR ${host_folder}
-        CMAKE_ARGS -DTOCH_HELP_TOOL_ONLY=ON -DCMAKE_BUILD_TYPE=Release
-        BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_folder} --target toch-help
-        INSTALL_COMMAND ""
-        BUILD_ALWAYS ON
-        BUILD_BYPRODUCTS ${help_generator})
-    set(help_generator_depends toch_help_host ${help_generator})
+    include(${PROJECT_SOURCE_DIR}/cmake/HostTools.cmake)
+    set(help_generator ${TOCH_HOST_HELP_GENERATOR})
+    set(help_generator_depends toch_host_tools ${help_generator})
 else()
     add_subdirectory(help)
     set(help_generator $<TARGET_FILE:toch-help>)
