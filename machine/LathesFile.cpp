@@ -207,7 +207,8 @@ static std::size_t RangeDash(std::string_view text)
 }
 
 // Values written with commas between them, as "0.1, 0.2" or "0.1,0.2": a
-// comma that ends a value or stands beside a point.
+// comma that ends a value, or commas where there are points too ("0,1 0,2"
+// is a decimal comma instead, and gets that hint).
 static bool CommasBetweenValues(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -240,7 +241,7 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
             for (start = end; start < text.size() && IsBlank(text[start]);) ++start;
         }
         if (parts.size() > MostSeriesValues)
-            return "в ряду " + std::to_string(parts.size()) + " значений, больше " + std::to_string(MostSeriesValues);
+            return "значений в ряду " + std::to_string(parts.size()) + ", а можно не больше " + std::to_string(MostSeriesValues);
     }
     for (std::string_view part : parts) {
         double value = 0;
@@ -249,7 +250,8 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
         if (!(value >= rule.lowest && value <= rule.highest))
             return rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не " + Quoted(Trimmed(part));
         if (!values.empty() && !(value > values.back()))
-            return "значения должны возрастать, а " + Quoted(Trimmed(part)) + " не больше предыдущего";
+            return stepless ? "наименьшее значение диапазона должно быть меньше наибольшего, а не " + Quoted(text)
+                            : "значения должны возрастать, а " + Quoted(Trimmed(part)) + " не больше предыдущего";
         values.push_back(value);
     }
     return {};
