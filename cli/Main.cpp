@@ -99,8 +99,8 @@ static void PrintHelp()
         "  0  every job computed and passed the final check\n"
         "  1  a job or a CSV row was rejected by the input checks, or --lathes refused a lathe\n"
         "  2  bad command line (a bad --separator or --encoding among them), unreadable\n"
-        "     input, or a bad CSV header (a required column missing or given twice, a\n"
-        "     name that is not UTF-8)\n"
+        "     input (a --lathes file missing or unreadable among it), or a bad CSV header\n"
+        "     (a required column missing or given twice, a name that is not UTF-8)\n"
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
         "\nExamples:\n");
@@ -130,20 +130,17 @@ static int FindJobOption(std::string_view name)
 static bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
 
 // The lathes of the passport file join the built-in ones; each refused
-// lathe is reported. False when the file is not there.
-static bool LoadLathes(const char* path, bool& anyRefused)
+// lathe is reported.
+static LathesFileOutcome LoadLathes(const char* path, bool& anyRefused)
 {
     std::string shownPath = ShownText(path), fileName;
     if (!Utf8ToCp1251(shownPath, fileName)) fileName = "--lathes";
-    std::FILE* file = OpenFile(path, "rb");
-    if (!file && errno == ENOENT) return false;
     std::vector<std::string> refusals;
-    LoadLathesFrom(file, fileName.c_str(), refusals);
-    if (file) std::fclose(file);
+    LathesFileOutcome outcome = LoadLathesFile(path, fileName.c_str(), refusals);
     for (const std::string& refusal : refusals)
         std::fprintf(stderr, "toch-calc: %s\n", Cp1251ToUtf8(refusal).c_str());
     anyRefused = !refusals.empty();
-    return true;
+    return outcome;
 }
 
 // Options of the CSV format, as given
@@ -284,11 +281,12 @@ int main(int argc, char** argv)
     std::string formatMessage;
     if (!ChooseCsvFormat(csvOptions, csvFormat, formatMessage)) return UsageError(formatMessage);
 
+    // A passport file that cannot be read is unreadable input, as a missing one.
     bool lathesRefused = false;
-    if (lathesPath && !LoadLathes(lathesPath, lathesRefused)) {
+    LathesFileOutcome lathesOutcome = lathesPath ? LoadLathes(lathesPath, lathesRefused) : LathesFileRead;
+    if (lathesOutcome == NoLathesFile)
         std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(lathesPath).c_str(), std::strerror(ENOENT));
-        return ExitUsage;
-    }
+    if (lathesOutcome != LathesFileRead) return ExitUsage;
     PrepareJobColumns();
     if (wantHelp) {
         PrintHelp();

@@ -29,6 +29,11 @@ const char RefusedLathesTextBetween[] = " приняты не все строк�
 const char RefusedLathesTextAfter[]   =
     "\nВстроенные станки и принятые станки файла есть в списке «Модель станка:».\n"
     "Как описывать станки, сказано в справке.";
+const char UnreadLathesTextBefore[]  = "Файл станков ";
+const char UnreadLathesTextBetween[] = " не прочитан:\n\n";
+const char UnreadLathesTextAfter[]   =
+    "\nВ списке «Модель станка:» только встроенные станки.\n"
+    "Как описывать станки, сказано в справке.";
 
 const char CommaWarningText[]   = "Вместо запятых нужно ввести точки";
 const char WholeNumberWarning[] = "В поле «%s» должно быть целое число, например 45.";

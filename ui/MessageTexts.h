@@ -24,6 +24,9 @@ extern const char SecondInstanceText[];
 extern const char RefusedLathesTextBefore[];  // then the file name
 extern const char RefusedLathesTextBetween[]; // then one line per refusal
 extern const char RefusedLathesTextAfter[];
+extern const char UnreadLathesTextBefore[];   // then the file name
+extern const char UnreadLathesTextBetween[];  // then why it was not read
+extern const char UnreadLathesTextAfter[];
 
 // The wizard bar's checks of the input page; %s is the field's name
 extern const char CommaWarningText[];

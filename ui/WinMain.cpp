@@ -46,15 +46,18 @@ static void RegisterMainWindowClass()
     RegisterClassW(&windowClass);
 }
 
-// One box lists what the passport file had wrong; the program goes on.
-static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refusals)
+// One box lists what the passport file had wrong, or why it was not read
+// at all; the program goes on.
+static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std::vector<std::string>& refusals)
 {
     if (refusals.empty()) return;
-    std::string text = std::string(RefusedLathesTextBefore) + LathesFileName + RefusedLathesTextBetween;
+    bool unread = outcome == LathesFileUnread;
+    std::string text = std::string(unread ? UnreadLathesTextBefore : RefusedLathesTextBefore) + LathesFileName
+                     + (unread ? UnreadLathesTextBetween : RefusedLathesTextBetween);
     for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) text += refusals[i] + "\n";
     if (refusals.size() > MostRefusalsShown)
         text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
-    text += RefusedLathesTextAfter;
+    text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }
 
@@ -103,7 +106,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     if (HandOverToFirstInstance()) return 0;
     if (!previousInstance) RegisterMainWindowClass();
     std::vector<std::string> refusedLathes;
-    LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
+    LathesFileOutcome lathesOutcome = LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
 
     // Not resizable, no maximize box; shown normally whatever the start state.
     HWND window = CreateWindowExW(0, ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str(),
@@ -112,6 +115,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     FitWindowToPages(window);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    ShowRefusedLathes(window, refusedLathes);
+    ShowRefusedLathes(window, lathesOutcome, refusedLathes);
     return RunMessageLoop(window);
 }

@@ -45,6 +45,7 @@ mkdir -p "$inputs"
 cp "$batches"/*.csv "$inputs/"
 cp "$batches/jobs.csv" "$inputs/задания.csv"
 cp "$source/ui/help/lathes.txt" "$inputs/станки.txt"
+mkdir "$inputs/lathes-folder"
 
 # case NAME LOCALE STDIN -- ARGS...: STDIN is a file of the inputs fed
 # through a pipe, <FILE for the file itself, or - for none.
@@ -104,6 +105,8 @@ case_ "help"                     $ru - -- --help
 case_ "version"                  $ru - -- --version
 case_ "nothing to do"            $ru - --
 case_ "unknown option"           $ru - -- --cutters проходной
+case_ "lathes file a folder"     $ru - -- --lathes lathes-folder "${job[@]}"
+case_ "lathes file missing"      $ru - -- --lathes nowhere.txt "${job[@]}"
 for locale in ru_RU.UTF-8 en_US.UTF-8; do
     case_ "Cyrillic options and report" $locale - -- "${job[@]}" --report Отчёт.txt --explain
     case_ "Cyrillic file name"          $locale - -- --csv задания.csv

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,12 +50,15 @@ std::string ReadBytes(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string CrLf(const std::string& text)
+// text with each LF made the line end given
+std::string LineEnds(const std::string& text, const std::string& lineEnd)
 {
-    std::string crLf;
-    for (char c : text) crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return crLf;
+    std::string ended;
+    for (char c : text) ended += c == '\n' ? lineEnd : std::string(1, c);
+    return ended;
 }
+
+std::string CrLf(const std::string& text) { return LineEnds(text, "\r\n"); }
 
 // The stepless lathe's block with its line number (1 to 6) replaced by text
 std::string SteplessWith(int number, const std::string& text)
@@ -112,6 +117,14 @@ ReadOutcome Read(const std::string& bytes)
 
 const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(SteplessLines), std::end(SteplessLines)));
 
+// count values from step on, step apart
+std::string SeriesOf(int count, double step)
+{
+    std::string series;
+    for (int i = 1; i <= count; ++i) series += (i > 1 ? " " : "") + std::to_string(i * step);
+    return series;
+}
+
 std::vector<FileCase> GoodFiles()
 {
     std::string comments = Lines({
@@ -141,8 +154,22 @@ std::vector<FileCase> GoodFiles()
         { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный")), { "16К20Ф3 учебный" }, {} },
         { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1")), { "16К20Ф3" }, {} },
         { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8")), { "16К20Ф3" }, {} },
+        { "CrOnly", LineEnds(Utf8(Both), "\r"), { "ТВ-320", "16К20Ф3" }, {} },
+        { "LfCr", LineEnds(Utf8(Both), "\n\r"), { "ТВ-320", "16К20Ф3" }, {} },
+        { "StrayByteInACommentOfAUtf8File", "# \xFF\xFE\xC0 комментарий\n" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
+        { "BoundsOfARealLathe",
+          Utf8(Lines({ "станок = ТВ-320", "мощность = 0.1", "кпд = 0.3", "продольные подачи = 0.001-20",
+                       "поперечные подачи = 0.001 20", "частоты вращения = 1-20000",
+                       "станок = 16К20Ф3", "мощность = 1000", "кпд = 1", "продольные подачи = 0.001 0.002",
+                       "поперечные подачи = " + SeriesOf(400, 0.01), "частоты вращения = 1 20000" })),
+          { "ТВ-320", "16К20Ф3" }, {} },
+        { "ModelsThatDifferInDigitsOrLetters",
+          Utf8(ListLathe + SteplessWith(1, "станок = ТВ-321") + SteplessWith(1, "станок = ТВ-320М") + SteplessWith(1, "станок = 16К20Ф")),
+          { "ТВ-320", "ТВ-321", "ТВ-320М", "16К20Ф" }, {} },
     };
 }
+
+const std::string LookAlike = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами";
 
 std::vector<FileCase> BadFiles()
 {
@@ -154,20 +181,20 @@ std::vector<FileCase> BadFiles()
           { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят" } },
         { "BuiltInModel", bad(1, "станок = 16К20"), { list }, { Refused(7, "такой станок уже есть в программе", "16К20") } },
         { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше", list) } },
-        { "PowerZero", bad(2, "мощность = 0"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «0»") } },
-        { "PowerNegative", bad(2, "мощность = -11"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «-11»") } },
+        { "PowerZero", bad(2, "мощность = 0"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0»") } },
+        { "PowerNegative", bad(2, "мощность = -11"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «-11»") } },
         { "PowerWithUnit", bad(2, "мощность = 11 кВт"), { list }, { Refused(8, "«11 кВт» — не число") } },
         { "PowerWithComma", bad(2, "мощность = 7,5"), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой") } },
         { "PowerEndless", bad(2, "мощность = 1e999"), { list }, { Refused(8, "«1e999» — слишком большое число") } },
         { "PowerMissingValue", bad(2, "мощность = "), { list }, { Refused(8, "значение не указано") } },
-        { "EfficiencyZero", bad(3, "кпд = 0"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «0»") } },
-        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «1.2»") } },
+        { "EfficiencyZero", bad(3, "кпд = 0"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «0»") } },
+        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1.2»") } },
         { "EfficiencyInPercent", bad(3, "кпд = 75%"), { list }, { Refused(9, "«75%» — не число") } },
         { "SeriesEmpty", bad(4, "продольные подачи ="), { list }, { Refused(10, "ряд значений пуст") } },
         { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"), { list }, { Refused(10, "«nan» — не число") } },
         { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"), { list }, { Refused(10, "«1e999» — слишком большое число") } },
-        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"), { list }, { Refused(12, "значение «0» не больше 0") } },
-        { "SeriesNegative", bad(6, "частоты вращения = -20 16"), { list }, { Refused(12, "значение «-20» не больше 0") } },
+        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «0»") } },
+        { "SeriesNegative", bad(6, "частоты вращения = -20 16"), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «-20»") } },
         { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"), { list },
           { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
         { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"), { list },
@@ -175,9 +202,9 @@ std::vector<FileCase> BadFiles()
         { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"), { list },
           { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой") } },
         { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"), { list },
-          { Refused(10, "значения должны возрастать, а «0.01» не больше предыдущего") } },
+          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «2.8-0.01»") } },
         { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"), { list },
-          { Refused(10, "значения должны возрастать, а «1» не больше предыдущего") } },
+          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «1-1»") } },
         { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"), { list }, { Refused(10, "значение не указано") } },
         { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"), { list }, { Refused(10, "«1-2.8» — не число") } },
         { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт")), { list }, { Refused(7, "нет строки «кпд = …»") } },
@@ -197,6 +224,44 @@ std::vector<FileCase> BadFiles()
           { list }, { Refused(9, "неверная запись UTF-8") } },
         { "ControlCharacter", bad(2, std::string("мощность = 11") + '\0' + "5"), { list }, { Refused(8, "управляющий знак") } },
         { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8" } },
+        // Values no real lathe has
+        { "PowerAbsurd", bad(2, "мощность = 1e308"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «1e308»") } },
+        { "PowerOfAToy", bad(2, "мощность = 0.09"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0.09»") } },
+        { "EfficiencyTiny", bad(3, "кпд = 1e-300"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1e-300»") } },
+        { "FeedsTiny", bad(4, "продольные подачи = 1e-310-1e-309"), { list },
+          { Refused(10, "подача, мм/об, должна быть от 0.001 до 20, а не «1e-310»") } },
+        { "FeedAboveTheBound", bad(5, "поперечные подачи = 0.1 0.2 25"), { list },
+          { Refused(11, "подача, мм/об, должна быть от 0.001 до 20, а не «25»") } },
+        { "SpeedsTiny", bad(6, "частоты вращения = 1e-300-1e-299"), { list },
+          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «1e-300»") } },
+        { "SpeedAboveTheBound", bad(6, "частоты вращения = 100 30000"), { list },
+          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «30000»") } },
+        { "SeriesTooLong", bad(5, "поперечные подачи = " + SeriesOf(401, 0.01)), { list },
+          { Refused(11, "значений в ряду 401, а можно не больше 400") } },
+        // Commas between values are not decimal commas
+        { "SeriesSeparatedByCommasAndBlanks", bad(5, "поперечные подачи = 0.1, 0.2, 0.3"), { list },
+          { Refused(11, "«0.1, 0.2, 0.3» — значения ряда разделяйте пробелами, а не запятыми") } },
+        { "SeriesSeparatedByCommas", bad(5, "поперечные подачи = 0.1,0.2,0.3"), { list },
+          { Refused(11, "«0.1,0.2,0.3» — значения ряда разделяйте пробелами, а не запятыми") } },
+        { "SeriesOfWholeNumbersSeparatedByCommas", bad(6, "частоты вращения = 20, 40, 80"), { list },
+          { Refused(12, "«20, 40, 80» — значения ряда разделяйте пробелами, а не запятыми") } },
+        // Names a person cannot tell apart from a built-in lathe's or an earlier one's
+        { "BuiltInModelWithALatinK", bad(1, "станок = 16K20"), { list }, { Refused(7, "модель «16K20» не отличить от встроенного станка «16К20»" + LookAlike, "16K20") } },
+        { "BuiltInModelInLowerCase", bad(1, "станок = 16к20"), { list }, { Refused(7, "модель «16к20» не отличить от встроенного станка «16К20»" + LookAlike, "16к20") } },
+        { "BuiltInModelWithABlank", bad(1, "станок = 1Г 340"), { list }, { Refused(7, "модель «1Г 340» не отличить от встроенного станка «1Г340»" + LookAlike, "1Г 340") } },
+        { "EarlierModelWithLatinLetters", bad(1, "станок = TB-320"), { list },
+          { Refused(7, "модель «TB-320» не отличить от станка «ТВ-320» из строки 1" + LookAlike, "TB-320") } },
+        { "EarlierModelInLowerCaseLatinAndCyrillic", bad(1, "станок = тb-320"), { list },
+          { Refused(7, "модель «тb-320» не отличить от станка «ТВ-320» из строки 1" + LookAlike, "тb-320") } },
+        { "ModelWithATab", bad(1, "станок = 16К20\tФ3"), { list }, { std::string(FileName) + ", строка 7: в модели станка знак табуляции; станок из строки 7 не принят" } },
+        { "ModelWithANoBreakSpace", bad(1, "станок = 16К20Ф3\xA0"), { list }, { std::string(FileName) + ", строка 7: в модели станка неразрывный пробел; станок из строки 7 не принят" } },
+        // A byte that is not UTF-8 refuses its own line only
+        { "StrayByteInAValueOfAUtf8File", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11") + "\xFF"),
+          { list }, { Refused(8, "неверная запись UTF-8") } },
+        { "UndefinedByteOfWindows1251", ListLathe + SteplessWith(2, "мощность = 11\x98"), { list },
+          { Refused(8, "байт 0x98, которого нет в кодировке Windows-1251") } },
+        { "LineNumbersWithCrOnly", LineEnds(bad(3, "кпд = 2"), "\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»") } },
+        { "LineNumbersWithLfCr", LineEnds(bad(3, "кпд = 2"), "\n\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»") } },
     };
 }
 
@@ -290,26 +355,35 @@ TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
     EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят" });
 }
 
-TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReported)
+// What is not a passport file is one message with its reason, and never
+// waited on (a named pipe without a writer would block a plain open).
+TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReportedWithItsReason)
 {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "toch-lathes-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     fs::path folder = pattern;
-    fs::create_directory(folder / "lathes.txt");
+    fs::create_directory(folder / "folder.txt");
+    ASSERT_EQ(mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    std::ofstream(folder / "file.txt") << "# не папка\n";
+    std::ofstream(folder / "large.txt", std::ios::binary) << std::string((1 << 20) + 1, '#');
     std::size_t knownBefore = fileLathes.size();
-    std::vector<std::string> refusals;
-    EXPECT_FALSE(LoadLathesFile((folder / "none.txt").string().c_str(), "none.txt", refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{});
-    std::string unreadable = (folder / "lathes.txt").string();
-    EXPECT_TRUE(LoadLathesFile(unreadable.c_str(), unreadable.c_str(), refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{ unreadable + ": файл не удалось прочитать" });
-
-    std::string large = (folder / "large.txt").string();
-    std::ofstream(large, std::ios::binary) << std::string((1 << 20) + 1, '#');
-    refusals.clear();
-    EXPECT_TRUE(LoadLathesFile(large.c_str(), "large.txt", refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{ "large.txt: файл больше 1 МБ и не прочитан" });
+    struct Case { const char* path; LathesFileOutcome outcome; const char* message; } cases[] = {
+        { "none.txt", NoLathesFile, nullptr },
+        { "folder.txt", LathesFileUnread, "это не обычный файл (папка), он не прочитан" },
+        { "fifo.txt", LathesFileUnread, "это не обычный файл (именованный канал), он не прочитан" },
+        { "/dev/null", LathesFileUnread, "это не обычный файл (устройство), он не прочитан" },
+        { "file.txt/lathes.txt", LathesFileUnread, "файл не удалось открыть (Not a directory)" },
+        { "large.txt", LathesFileUnread, "файл больше 1 МБ и не прочитан" },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> refusals;
+        std::string path = c.path[0] == '/' ? std::string(c.path) : (folder / c.path).string();
+        EXPECT_EQ(LoadLathesFile(path.c_str(), "lathes.txt", refusals), c.outcome) << c.path;
+        std::vector<std::string> expected;
+        if (c.message) expected.push_back(std::string("lathes.txt: ") + c.message);
+        EXPECT_EQ(refusals, expected) << c.path;
+    }
     EXPECT_EQ(fileLathes.size(), knownBefore);
     fs::remove_all(folder);
 }

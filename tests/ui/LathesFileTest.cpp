@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +54,13 @@ std::string BoxListing(const std::vector<std::string>& lines)
     return Utf8(text + BoxAfter);
 }
 
+// The box for a file not read at all
+std::string UnreadBox(const std::string& why)
+{
+    return Utf8("Файл станков lathes.txt не прочитан:\n\nlathes.txt: " + why + "\n"
+                "\nВ списке «Модель станка:» только встроенные станки.\nКак описывать станки, сказано в справке.");
+}
+
 // Twenty-five lines the file cannot read, before any lathe
 std::string ManyBadLines()
 {
@@ -67,7 +77,7 @@ std::vector<std::string> ManyBadLinesShown()
     return shown;
 }
 
-enum class LathesFile { None, ShippedExample, Text, Folder };
+enum class LathesFile { None, ShippedExample, Text, Folder, NamedPipe };
 
 struct Case {
     const char* name;
@@ -91,20 +101,30 @@ std::vector<Case> Cases()
         { "OneLatheBroken", LathesFile::Text, "# две ошибки\n" + ListLathe + "станок = 16К20Ф3\nмощность = 11 кВт\nкпд = 1.2\n",
           { "16Б16П", "16К20", "1Г340", "ТВ-320" },
           BoxListing({ "lathes.txt, строка 9: «11 кВт» — не число; станок «16К20Ф3» не принят",
-                       "lathes.txt, строка 10: КПД должен быть больше 0 и не больше 1, а не «1.2»; станок «16К20Ф3» не принят",
+                       "lathes.txt, строка 10: КПД должен быть от 0.3 до 1, а не «1.2»; станок «16К20Ф3» не принят",
                        "lathes.txt, строка 8: нет строки «продольные подачи = …»; станок «16К20Ф3» не принят",
                        "lathes.txt, строка 8: нет строки «поперечные подачи = …»; станок «16К20Ф3» не принят",
                        "lathes.txt, строка 8: нет строки «частоты вращения = …»; станок «16К20Ф3» не принят" }),
           "ТВ-320", nullptr },
         { "ManyBadLines", LathesFile::Text, ManyBadLines() + ListLathe, { "16Б16П", "16К20", "1Г340", "ТВ-320" },
           BoxListing(ManyBadLinesShown()), "16Б16П", nullptr },
-        { "Unreadable", LathesFile::Folder, "", BuiltIn, BoxListing({ "lathes.txt: файл не удалось прочитать" }), "1Г340", nullptr },
+        { "AFolder", LathesFile::Folder, "", BuiltIn, UnreadBox("это не обычный файл (папка), он не прочитан"), "1Г340", nullptr },
+        { "ANamedPipeIsNotWaitedOn", LathesFile::NamedPipe, "", BuiltIn,
+          UnreadBox("это не обычный файл (именованный канал), он не прочитан"), "1Г340", nullptr },
+        { "TooLarge", LathesFile::Text, std::string((1 << 20) + 1, '#'), BuiltIn, UnreadBox("файл больше 1 МБ и не прочитан"),
+          "16К20", nullptr },
+        { "ALookAlikeOfABuiltInLathe", LathesFile::Text, "станок = 16K20\nмощность = 11\nкпд = 0.75\nпродольные подачи = 0.1-1\n"
+                                                        "поперечные подачи = 0.1-1\nчастоты вращения = 10-2000\n" + ListLathe,
+          { "16Б16П", "16К20", "1Г340", "ТВ-320" },
+          BoxListing({ "lathes.txt, строка 1: модель «16K20» не отличить от встроенного станка «16К20»: они разнятся лишь "
+                       "регистром букв, латинскими буквами вместо русских или пробелами; станок «16K20» не принят" }),
+          "16К20", nullptr },
     };
 }
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// The bytes of a file, none for a folder or no file
+// The bytes of a file, none for a folder, a pipe or no file
 std::string ReadBytes(const fs::path& path)
 {
     if (!fs::is_regular_file(path)) return {};
@@ -117,6 +137,7 @@ std::string ReadBytes(const fs::path& path)
 std::string Play(const Case& c)
 {
     if (c.file == LathesFile::Folder) fs::create_directory("lathes.txt");
+    if (c.file == LathesFile::NamedPipe && mkfifo("lathes.txt", 0600) != 0) return "no named pipe";
     if (c.file == LathesFile::ShippedExample) fs::copy_file(TOCH_LATHES_EXAMPLE, "lathes.txt");
     if (c.file == LathesFile::Text) std::ofstream("lathes.txt", std::ios::binary) << Utf8(c.text);
     std::string fileBefore = ReadBytes("lathes.txt");
@@ -171,6 +192,7 @@ TEST_P(LathesFileAtStart, OneBoxForWhatIsWrongThenTheListAndTheJob)
 {
     const Case& c = GetParam();
     std::string failure = InChild([&c] {
+        alarm(60);  // a program blocked at start fails the case instead of the run
         fs::path start = fs::current_path();
         std::string folder = (fs::temp_directory_path() / "toch-lathes-XXXXXX").string();
         if (!mkdtemp(folder.data())) return std::string("no working folder");
