@@ -184,8 +184,9 @@ static char* WriteExactFixed(double value, int decimals, char* at)
     return at;
 }
 
-// Above 2^53 a double is a whole number, which printf writes exactly in
-// every C library; "%.0f" has no point, so no locale can change it.
+// Above 2^53 a double is a whole number, which the printf of every build
+// writes exactly (glibc, MinGW-w64's own, Emscripten's); "%.0f" has no
+// point, so no locale can change it.
 static char* WriteWholeFixed(double value, int decimals, char* at)
 {
     int written = std::snprintf(at, NumberTextSize - 11, "%.0f", value);
