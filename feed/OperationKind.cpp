@@ -21,6 +21,7 @@ void DetermineOperationAndDepth(CalcRecord& r)
     // The third dimension: machined length, facing allowance h or cutter width b
     double extent = ParseDecimal(r.extentText);
 
+    // Halving is a multiplication by 0.5, fixed for identical results.
     int cutter = r.cutterTypeIndex;
     switch (cutter) {
     case ThroughTurningCutter:

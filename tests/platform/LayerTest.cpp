@@ -361,8 +361,9 @@ TEST(Edit, NumberStyleRefusesNonDigitsAndLimitStopsTyping)
               }});
 }
 
-// The selection as EM_GETSEL tells it.
-std::pair<DWORD, DWORD> Selected(HWND edit)
+// The selection as EM_GETSEL tells it: its first and its end character.
+using EditSelection = std::pair<DWORD, DWORD>;
+EditSelection Selected(HWND edit)
 {
     DWORD from = 0, to = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
@@ -395,28 +396,28 @@ TEST(Edit, ShiftWithArrowsHomeAndEndSelectsFromTheAnchor)
                   headless::PressKey(VK_RIGHT, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 2ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 2));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), "12");
                   headless::PressKey(VK_END, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 5));
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_HOME, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 0ul));   // back at the anchor
+                  EXPECT_EQ(Selected(name), EditSelection(0, 0));   // back at the anchor
                   headless::PressKey(VK_END);
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_LEFT);                           // without Shift both move
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(2ul, 2ul));
+                  EXPECT_EQ(Selected(name), EditSelection(2, 2));
                   PostMessageA(name, WM_CHAR, CtrlA, 0);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 5));
                   Quit();
               }});
 }
@@ -435,26 +436,26 @@ TEST(Edit, TheMouseSelectsByDragShiftClickAndDoubleClick)
               },
               [&] {
                   EXPECT_EQ(GetFocus(), name);
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 1ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 1));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), "1");
                   PostMessageA(name, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, AtCharacter(4));
                   PostMessageA(name, WM_LBUTTONUP, 0, AtCharacter(4));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(1ul, 4ul));
+                  EXPECT_EQ(Selected(name), EditSelection(1, 4));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), U8(u8"0 м"));
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(4));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 5ul));   // the word "мм"
+                  EXPECT_EQ(Selected(name), EditSelection(3, 5));   // the word "мм"
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(6));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 7ul));   // the blanks after it
+                  EXPECT_EQ(Selected(name), EditSelection(5, 7));   // the blanks after it
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(10));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(7ul, 10ul));  // at the end, the last word
+                  EXPECT_EQ(Selected(name), EditSelection(7, 10));  // at the end, the last word
                   Quit();
               }});
 }
@@ -485,7 +486,7 @@ TEST(Edit, CopyCutPasteAndClearThroughTheClipboard)
               },
               [&] {
                   EXPECT_EQ(headless::Text(name), "34512");
-                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(5, 5));
                   PutOnClipboard(U8(u8"Дом 7\r\nвторая строка"));
                   SendMessageA(name, EM_SETSEL, 0, -1);
                   SendMessageA(name, WM_PASTE, 0, 0);         // a single-line edit takes the first line
@@ -542,7 +543,7 @@ TEST(Edit, TheMiddleButtonPastesThePrimarySelectionWhereItPoints)
               [&] {
                   EXPECT_EQ(headless::Text(name), "a23b");
                   EXPECT_EQ(GetFocus(), name);
-                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 3ul));
+                  EXPECT_EQ(Selected(name), EditSelection(3, 3));
                   EXPECT_EQ(Clipboard(), "clipboard");
                   Quit();
               }});
