@@ -4,6 +4,7 @@
 #include "TextNumber.h"
 
 #include "DecimalConversion.h"
+#include "core/Cp1251.h"
 
 #include <charconv>
 #include <cmath>
@@ -125,8 +126,8 @@ static std::size_t CopyWord(const char* word, char* text)
 
 std::size_t FormatFixed(double value, int decimals, char* text)
 {
-    if (std::isnan(value)) return CopyWord("не число", text);
-    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность" : "-бесконечность", text);
+    if (std::isnan(value)) return CopyWord("не число"_cp1251, text);
+    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность"_cp1251 : "-бесконечность"_cp1251, text);
 
     char* end = DoubleToFixed(value, decimals, text, text + NumberTextSize - 1);
     *end = '\0';

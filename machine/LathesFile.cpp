@@ -17,7 +17,7 @@ std::deque<FileLathe> fileLathes;
 
 // A larger file is no passport file; it is not read.
 const std::size_t LargestLathesFileBytes = 1 << 20;
-static const char LargestLathesFileText[] = "1 МБ";
+static const char* const LargestLathesFileText = "1 МБ"_cp1251;
 
 // Texts of the file quoted in a message are cut to this many characters.
 const std::size_t LongestQuote = 24;
@@ -39,16 +39,16 @@ static const struct LatheLineRule {
     std::vector<double> FileLathe::*seriesValues;     // or nullptr
     Series MachinePassport::*series;
 } LatheLineRules[LatheLineCount] = {
-    { "станок", nullptr, 0, nullptr, nullptr, nullptr },
-    { "мощность", &MachinePassport::motorPower, HUGE_VAL, "мощность, кВт, должна быть больше 0", nullptr, nullptr },
-    { "кпд", &MachinePassport::driveEfficiency, 1, "КПД должен быть больше 0 и не больше 1", nullptr, nullptr },
-    { "продольные подачи", nullptr, 0, nullptr, &FileLathe::longitudinalFeedsMmPerRev, &MachinePassport::longitudinalFeeds },
-    { "поперечные подачи", nullptr, 0, nullptr, &FileLathe::crossFeedsMmPerRev, &MachinePassport::crossFeeds },
-    { "частоты вращения", nullptr, 0, nullptr, &FileLathe::spindleSpeedsPerMin, &MachinePassport::spindleSpeeds },
+    { "станок"_cp1251, nullptr, 0, nullptr, nullptr, nullptr },
+    { "мощность"_cp1251, &MachinePassport::motorPower, HUGE_VAL, "мощность, кВт, должна быть больше 0"_cp1251, nullptr, nullptr },
+    { "кпд"_cp1251, &MachinePassport::driveEfficiency, 1, "КПД должен быть больше 0 и не больше 1"_cp1251, nullptr, nullptr },
+    { "продольные подачи"_cp1251, nullptr, 0, nullptr, &FileLathe::longitudinalFeedsMmPerRev, &MachinePassport::longitudinalFeeds },
+    { "поперечные подачи"_cp1251, nullptr, 0, nullptr, &FileLathe::crossFeedsMmPerRev, &MachinePassport::crossFeeds },
+    { "частоты вращения"_cp1251, nullptr, 0, nullptr, &FileLathe::spindleSpeedsPerMin, &MachinePassport::spindleSpeeds },
 };
 
-static const char LatheLineKeysText[] =
-    "строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения";
+static const char* const LatheLineKeysText =
+    "строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения"_cp1251;
 
 // The block being read: its lathe is the last of the lathes read.
 struct LatheBlock {
@@ -85,15 +85,15 @@ static char LowerCase(char c)
 
 static std::string Quoted(std::string_view text)
 {
-    std::string quoted = "«";
+    std::string quoted = "«"_cp1251;
     quoted += text.substr(0, LongestQuote);
-    if (text.size() > LongestQuote) quoted += "…";
-    return quoted + "»";
+    if (text.size() > LongestQuote) quoted += "…"_cp1251;
+    return quoted + "»"_cp1251;
 }
 
 static std::string LineName(const char* fileName, int line)
 {
-    return std::string(fileName) + ", строка " + std::to_string(line) + ": ";
+    return std::string(fileName) + ", строка "_cp1251 + std::to_string(line) + ": ";
 }
 
 // One message for the fault; inside a block, its lathe is refused.
@@ -102,8 +102,8 @@ static void Refuse(LathesReader& reader, int line, const std::string& what)
     std::string message = LineName(reader.fileName, line) + what;
     if (reader.block.firstLine) {
         const char* model = reader.lathes.back().model;
-        message += *model ? "; станок " + Quoted(model) + " не принят"
-                          : "; станок из строки " + std::to_string(reader.block.firstLine) + " не принят";
+        message += *model ? "; станок "_cp1251 + Quoted(model) + " не принят"_cp1251
+                          : "; станок из строки "_cp1251 + std::to_string(reader.block.firstLine) + " не принят"_cp1251;
         reader.block.refused = true;
     }
     reader.refusals.push_back(message);
@@ -117,12 +117,12 @@ static bool ProgramText(std::string_view part, bool utf8, std::string& text, con
     if (!utf8) {
         text = part;
     } else if (!Utf8ToCp1251(part, text)) {
-        what = IsUtf8(part) ? "знак, которого нет в кодировке Windows-1251" : "неверная запись UTF-8";
+        what = IsUtf8(part) ? "знак, которого нет в кодировке Windows-1251"_cp1251 : "неверная запись UTF-8"_cp1251;
         return false;
     }
     for (unsigned char c : text) {
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            what = "управляющий знак";
+            what = "управляющий знак"_cp1251;
             return false;
         }
     }
@@ -140,13 +140,13 @@ static int LatheLineOf(const std::string& key)
 static std::string ReadNumber(std::string_view text, double& number)
 {
     std::string digits(Trimmed(text));
-    if (digits.empty()) return "значение не указано";
+    if (digits.empty()) return "значение не указано"_cp1251;
     if (!DecimalReadsWhole(digits.c_str())) {
         bool comma = digits.find(',') != std::string::npos;
-        return Quoted(digits) + (comma ? " — дробную часть отделяйте точкой, а не запятой" : " — не число");
+        return Quoted(digits) + (comma ? " — дробную часть отделяйте точкой, а не запятой"_cp1251 : " — не число"_cp1251);
     }
     number = ParseDecimal(digits.c_str());
-    if (!std::isfinite(number)) return Quoted(digits) + " — слишком большое число";
+    if (!std::isfinite(number)) return Quoted(digits) + " — слишком большое число"_cp1251;
     return {};
 }
 
@@ -161,7 +161,7 @@ static std::size_t RangeDash(std::string_view text)
 
 static std::string ReadSeries(std::string_view text, std::vector<double>& values, bool& stepless)
 {
-    if (text.empty()) return "ряд значений пуст";
+    if (text.empty()) return "ряд значений пуст"_cp1251;
     std::vector<std::string_view> parts;
     std::size_t dash = RangeDash(text);
     stepless = dash != std::string_view::npos;
@@ -179,9 +179,9 @@ static std::string ReadSeries(std::string_view text, std::vector<double>& values
         double value = 0;
         std::string what = ReadNumber(part, value);
         if (!what.empty()) return what;
-        if (!(value > 0)) return "значение " + Quoted(Trimmed(part)) + " не больше 0";
+        if (!(value > 0)) return "значение "_cp1251 + Quoted(Trimmed(part)) + " не больше 0"_cp1251;
         if (!values.empty() && !(value > values.back()))
-            return "значения должны возрастать, а " + Quoted(Trimmed(part)) + " не больше предыдущего";
+            return "значения должны возрастать, а "_cp1251 + Quoted(Trimmed(part)) + " не больше предыдущего"_cp1251;
         values.push_back(value);
     }
     return {};
@@ -190,13 +190,13 @@ static std::string ReadSeries(std::string_view text, std::vector<double>& values
 static std::string ReadModel(LathesReader& reader, const std::string& model)
 {
     FileLathe& lathe = reader.lathes.back();
-    if (model.empty()) return "модель станка не указана";
+    if (model.empty()) return "модель станка не указана"_cp1251;
     if (model.size() >= sizeof lathe.model)
-        return "модель " + Quoted(model) + " длиннее " + std::to_string(sizeof lathe.model - 1) + " знаков";
+        return "модель "_cp1251 + Quoted(model) + " длиннее "_cp1251 + std::to_string(sizeof lathe.model - 1) + " знаков"_cp1251;
     std::memcpy(lathe.model, model.data(), model.size());
-    if (FindListEntry(MachineModelList, lathe.model) != NoListEntry) return "такой станок уже есть в программе";
+    if (FindListEntry(MachineModelList, lathe.model) != NoListEntry) return "такой станок уже есть в программе"_cp1251;
     for (std::size_t i = 0; i + 1 < reader.lathes.size(); ++i)
-        if (model == reader.lathes[i].model) return "такой станок уже описан в файле выше";
+        if (model == reader.lathes[i].model) return "такой станок уже описан в файле выше"_cp1251;
     return {};
 }
 
@@ -208,7 +208,7 @@ static std::string ReadValue(LathesReader& reader, int latheLine, const std::str
     if (rule.number) {
         double& number = lathe.passport.*rule.number;
         std::string what = ReadNumber(value, number);
-        if (what.empty() && !(number > 0 && number <= rule.highestNumber)) what = rule.numberRule + (", а не " + Quoted(value));
+        if (what.empty() && !(number > 0 && number <= rule.highestNumber)) what = rule.numberRule + (", а не "_cp1251 + Quoted(value));
         return what;
     }
     return ReadModel(reader, value);
@@ -228,7 +228,7 @@ static void EndBlock(LathesReader& reader)
     if (!reader.block.firstLine) return;
     for (int line = 0; line < LatheLineCount; ++line)
         if (!reader.block.lineOf[line])
-            Refuse(reader, reader.block.firstLine, "нет строки " + Quoted(std::string(LatheLineRules[line].key) + " = …"));
+            Refuse(reader, reader.block.firstLine, "нет строки "_cp1251 + Quoted(std::string(LatheLineRules[line].key) + " = …"_cp1251));
     FileLathe& lathe = reader.lathes.back();
     if (reader.block.refused) {
         reader.lathes.pop_back();
@@ -250,17 +250,17 @@ static int PlaceLine(LathesReader& reader, int line, const std::string& key)
 {
     int latheLine = LatheLineOf(key);
     if (latheLine == NoLatheLine) {
-        Refuse(reader, line, "неизвестная строка " + Quoted(key) + "; " + LatheLineKeysText);
+        Refuse(reader, line, "неизвестная строка "_cp1251 + Quoted(key) + "; " + LatheLineKeysText);
         return NoLatheLine;
     }
     if (latheLine == ModelLine) {
         EndBlock(reader);
         StartBlock(reader, line);
     } else if (!reader.block.firstLine) {
-        Refuse(reader, line, "строка " + Quoted(key) + " стоит до первой строки «станок = …»");
+        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " стоит до первой строки «станок = …»"_cp1251);
         return NoLatheLine;
     } else if (int first = reader.block.lineOf[latheLine]) {
-        Refuse(reader, line, "строка " + Quoted(key) + " повторяется (она уже есть в строке " + std::to_string(first) + ")");
+        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " повторяется (она уже есть в строке "_cp1251 + std::to_string(first) + ")");
         return NoLatheLine;
     }
     reader.block.lineOf[latheLine] = line;
@@ -273,7 +273,7 @@ static void ReadLine(LathesReader& reader, int line, std::string_view text, bool
     if (text.empty() || text.front() == '#') return;
     std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        Refuse(reader, line, "в строке нет знака «=»");
+        Refuse(reader, line, "в строке нет знака «=»"_cp1251);
         return;
     }
     std::string key, value;
@@ -297,7 +297,7 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
                 std::vector<std::string>& refusals)
 {
     if (StartsWith(fileBytes, Utf16LittleEndianMark) || StartsWith(fileBytes, Utf16BigEndianMark)) {
-        refusals.push_back(std::string(fileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8");
+        refusals.push_back(std::string(fileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251);
         return;
     }
     bool byteOrderMark = StartsWith(fileBytes, Utf8ByteOrderMark);
@@ -328,9 +328,9 @@ void LoadLathesFrom(std::FILE* file, const char* fileName, std::vector<std::stri
         read = !std::ferror(file);
     }
     if (!read)
-        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать");
+        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать"_cp1251);
     else if (bytes.size() > LargestLathesFileBytes)
-        refusals.push_back(std::string(fileName) + ": файл больше " + LargestLathesFileText + " и не прочитан");
+        refusals.push_back(std::string(fileName) + ": файл больше "_cp1251 + LargestLathesFileText + " и не прочитан"_cp1251);
     else
         ReadLathes(bytes, fileName, fileLathes, refusals);
 }

@@ -5,11 +5,12 @@
 #include "PowerTables.h"
 
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 
 const double KilowattsPerNewtonMetrePerMin = 1.0 / 61200;
 
-static const char MachiningPossibleText[]   = "Обработка возможна";
-static const char MachiningImpossibleText[] = "Обработка невозможна";
+static const char* const MachiningPossibleText = "Обработка возможна"_cp1251;
+static const char* const MachiningImpossibleText = "Обработка невозможна"_cp1251;
 
 void ComputeCuttingPower(CalcRecord& r)
 {

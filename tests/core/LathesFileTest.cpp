@@ -27,12 +27,12 @@ const char FileName[] = "lathes.txt";
 
 // A good lathe with a stepless feed drive, lines 1 to 6 of its block
 const char* const SteplessLines[] = {
-    "станок = 16К20Ф3",
-    "мощность = 11",
-    "кпд = 0.75",
-    "продольные подачи = 0.01-2.8",
-    "поперечные подачи = 0.005-1.4",
-    "частоты вращения = 10-2000",
+    "станок = 16К20Ф3"_cp1251,
+    "мощность = 11"_cp1251,
+    "кпд = 0.75"_cp1251,
+    "продольные подачи = 0.01-2.8"_cp1251,
+    "поперечные подачи = 0.005-1.4"_cp1251,
+    "частоты вращения = 10-2000"_cp1251,
 };
 
 std::string Lines(const std::vector<std::string>& lines)
@@ -75,18 +75,18 @@ std::string SteplessWithBytes(int number, const std::string& bytes)
 // A second good lathe, with lists: 6 lines that come first in the files of
 // the bad cases, so each of those refuses one lathe and keeps this one.
 const std::string ListLathe = Lines({
-    "станок = ТВ-320",
-    "мощность = 5.5",
-    "кпд = 0.8",
-    "продольные подачи = 0.07 0.14 0.28 0.56 1.12",
-    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56",
-    "частоты вращения = 20 40 80 160 315 630 1250",
+    "станок = ТВ-320"_cp1251,
+    "мощность = 5.5"_cp1251,
+    "кпд = 0.8"_cp1251,
+    "продольные подачи = 0.07 0.14 0.28 0.56 1.12"_cp1251,
+    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56"_cp1251,
+    "частоты вращения = 20 40 80 160 315 630 1250"_cp1251,
 });
 
 // The message for a fault at a line of the file
-std::string Refused(int line, const std::string& what, const std::string& model = "16К20Ф3")
+std::string Refused(int line, const std::string& what, const std::string& model = "16К20Ф3"_cp1251)
 {
-    return std::string(FileName) + ", строка " + std::to_string(line) + ": " + what + "; станок «" + model + "» не принят";
+    return std::string(FileName) + ", строка "_cp1251 + std::to_string(line) + ": " + what + "; станок «"_cp1251 + model + "» не принят"_cp1251;
 }
 
 struct FileCase {
@@ -115,88 +115,88 @@ const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(S
 std::vector<FileCase> GoodFiles()
 {
     std::string comments = Lines({
-        "# Станки цеха 3",
+        "# Станки цеха 3"_cp1251,
         "",
-        "   # отступ перед комментарием",
+        "   # отступ перед комментарием"_cp1251,
         ListLathe.substr(0, ListLathe.find('\n')),
         "",
         "\t",
-        "# между строками станка",
+        "# между строками станка"_cp1251,
     }) + ListLathe.substr(ListLathe.find('\n') + 1);
     return {
         { "Empty", "", {}, {} },
-        { "OnlyComments", Utf8(Lines({ "# ничего", "#станок = 16К20Ф3", "" })), {}, {} },
+        { "OnlyComments", Utf8(Lines({ "# ничего"_cp1251, "#станок = 16К20Ф3"_cp1251, "" })), {}, {} },
         { "TheShippedExampleIsCommentedOut", ReadBytes(TOCH_LATHES_EXAMPLE), {}, {} },
-        { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
-        { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
-        { "Windows1251", Both, { "ТВ-320", "16К20Ф3" }, {} },
-        { "CrLf", CrLf(Utf8(ListLathe)), { "ТВ-320" }, {} },
-        { "CrLfWindows1251WithoutLastLineEnd", CrLf(Both.substr(0, Both.size() - 1)), { "ТВ-320", "16К20Ф3" }, {} },
-        { "CommentsAndBlankLines", Utf8(comments), { "ТВ-320" }, {} },
-        { "CommentInCharactersOutsideWindows1251", "# \xF0\x9F\x94\xA7\n" + Utf8(ListLathe), { "ТВ-320" }, {} },
+        { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "Windows1251", Both, { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "CrLf", CrLf(Utf8(ListLathe)), { "ТВ-320"_cp1251 }, {} },
+        { "CrLfWindows1251WithoutLastLineEnd", CrLf(Both.substr(0, Both.size() - 1)), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "CommentsAndBlankLines", Utf8(comments), { "ТВ-320"_cp1251 }, {} },
+        { "CommentInCharactersOutsideWindows1251", "# \xF0\x9F\x94\xA7\n" + Utf8(ListLathe), { "ТВ-320"_cp1251 }, {} },
         { "KeysInAnyCaseBlanksAndTabs",
-          Utf8(Lines({ "СТАНОК=ТВ-320", "  Мощность\t=\t5.5  ", "КПД =0.8", "Продольные Подачи = 0.07  0.14\t0.28",
-                       "поперечные подачи= 0.035", "ЧАСТОТЫ ВРАЩЕНИЯ = 20 - 1250" })),
-          { "ТВ-320" }, {} },
-        { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный")), { "16К20Ф3 учебный" }, {} },
-        { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1")), { "16К20Ф3" }, {} },
-        { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8")), { "16К20Ф3" }, {} },
+          Utf8(Lines({ "СТАНОК=ТВ-320"_cp1251, "  Мощность\t=\t5.5  "_cp1251, "КПД =0.8"_cp1251, "Продольные Подачи = 0.07  0.14\t0.28"_cp1251,
+                       "поперечные подачи= 0.035"_cp1251, "ЧАСТОТЫ ВРАЩЕНИЯ = 20 - 1250"_cp1251 })),
+          { "ТВ-320"_cp1251 }, {} },
+        { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный"_cp1251)), { "16К20Ф3 учебный"_cp1251 }, {} },
+        { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1"_cp1251)), { "16К20Ф3"_cp1251 }, {} },
+        { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8"_cp1251)), { "16К20Ф3"_cp1251 }, {} },
     };
 }
 
 std::vector<FileCase> BadFiles()
 {
     auto bad = [](int line, const std::string& text) { return Utf8(ListLathe + SteplessWith(line, text)); };
-    const std::string list = "ТВ-320";
+    const std::string list = "ТВ-320"_cp1251;
     return {
-        { "EmptyModel", bad(1, "станок ="), { list }, { std::string(FileName) + ", строка 7: модель станка не указана; станок из строки 7 не принят" } },
-        { "ModelLongerThanTheField", bad(1, "станок = 16К20Ф3 учебный 2"), { list },
-          { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят" } },
-        { "BuiltInModel", bad(1, "станок = 16К20"), { list }, { Refused(7, "такой станок уже есть в программе", "16К20") } },
-        { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше", list) } },
-        { "PowerZero", bad(2, "мощность = 0"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «0»") } },
-        { "PowerNegative", bad(2, "мощность = -11"), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «-11»") } },
-        { "PowerWithUnit", bad(2, "мощность = 11 кВт"), { list }, { Refused(8, "«11 кВт» — не число") } },
-        { "PowerWithComma", bad(2, "мощность = 7,5"), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой") } },
-        { "PowerEndless", bad(2, "мощность = 1e999"), { list }, { Refused(8, "«1e999» — слишком большое число") } },
-        { "PowerMissingValue", bad(2, "мощность = "), { list }, { Refused(8, "значение не указано") } },
-        { "EfficiencyZero", bad(3, "кпд = 0"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «0»") } },
-        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «1.2»") } },
-        { "EfficiencyInPercent", bad(3, "кпд = 75%"), { list }, { Refused(9, "«75%» — не число") } },
-        { "SeriesEmpty", bad(4, "продольные подачи ="), { list }, { Refused(10, "ряд значений пуст") } },
-        { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"), { list }, { Refused(10, "«nan» — не число") } },
-        { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"), { list }, { Refused(10, "«1e999» — слишком большое число") } },
-        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"), { list }, { Refused(12, "значение «0» не больше 0") } },
-        { "SeriesNegative", bad(6, "частоты вращения = -20 16"), { list }, { Refused(12, "значение «-20» не больше 0") } },
-        { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"), { list },
-          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
-        { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"), { list },
-          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
-        { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"), { list },
-          { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой") } },
-        { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"), { list },
-          { Refused(10, "значения должны возрастать, а «0.01» не больше предыдущего") } },
-        { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"), { list },
-          { Refused(10, "значения должны возрастать, а «1» не больше предыдущего") } },
-        { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"), { list }, { Refused(10, "значение не указано") } },
-        { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"), { list }, { Refused(10, "«1-2.8» — не число") } },
-        { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт")), { list }, { Refused(7, "нет строки «кпд = …»") } },
-        { "LineTwice", Utf8(ListLathe + SteplessWith(3, "мощность = 12")), { list },
-          { Refused(9, "строка «мощность» повторяется (она уже есть в строке 8)"), Refused(7, "нет строки «кпд = …»") } },
-        { "UnknownLine", bad(3, "кпд привода = 0.75"), { list },
-          { Refused(9, "неизвестная строка «кпд привода»; строки станка: станок, мощность, кпд, продольные подачи, "
-                       "поперечные подачи, частоты вращения"),
-            Refused(7, "нет строки «кпд = …»") } },
-        { "NoEqualsSign", bad(2, "мощность 11"), { list },
-          { Refused(8, "в строке нет знака «=»"), Refused(7, "нет строки «мощность = …»") } },
-        { "LineBeforeTheFirstLathe", Utf8("кпд = 0.8\n" + ListLathe), { list },
-          { std::string(FileName) + ", строка 1: строка «кпд» стоит до первой строки «станок = …»" } },
-        { "CharacterOutsideWindows1251", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11 ") + "\xE2\x9A\xA1"),
-          { list }, { Refused(8, "знак, которого нет в кодировке Windows-1251") } },
-        { "MalformedUtf8AfterTheMark", "\xEF\xBB\xBF" + Utf8(ListLathe) + SteplessWithBytes(3, Utf8("кпд = 0.7") + "\xC3"),
-          { list }, { Refused(9, "неверная запись UTF-8") } },
-        { "ControlCharacter", bad(2, std::string("мощность = 11") + '\0' + "5"), { list }, { Refused(8, "управляющий знак") } },
-        { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8" } },
+        { "EmptyModel", bad(1, "станок ="_cp1251), { list }, { std::string(FileName) + ", строка 7: модель станка не указана; станок из строки 7 не принят"_cp1251 } },
+        { "ModelLongerThanTheField", bad(1, "станок = 16К20Ф3 учебный 2"_cp1251), { list },
+          { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят"_cp1251 } },
+        { "BuiltInModel", bad(1, "станок = 16К20"_cp1251), { list }, { Refused(7, "такой станок уже есть в программе"_cp1251, "16К20"_cp1251) } },
+        { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше"_cp1251, list) } },
+        { "PowerZero", bad(2, "мощность = 0"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «0»"_cp1251) } },
+        { "PowerNegative", bad(2, "мощность = -11"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть больше 0, а не «-11»"_cp1251) } },
+        { "PowerWithUnit", bad(2, "мощность = 11 кВт"_cp1251), { list }, { Refused(8, "«11 кВт» — не число"_cp1251) } },
+        { "PowerWithComma", bad(2, "мощность = 7,5"_cp1251), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой"_cp1251) } },
+        { "PowerEndless", bad(2, "мощность = 1e999"_cp1251), { list }, { Refused(8, "«1e999» — слишком большое число"_cp1251) } },
+        { "PowerMissingValue", bad(2, "мощность = "_cp1251), { list }, { Refused(8, "значение не указано"_cp1251) } },
+        { "EfficiencyZero", bad(3, "кпд = 0"_cp1251), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «0»"_cp1251) } },
+        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"_cp1251), { list }, { Refused(9, "КПД должен быть больше 0 и не больше 1, а не «1.2»"_cp1251) } },
+        { "EfficiencyInPercent", bad(3, "кпд = 75%"_cp1251), { list }, { Refused(9, "«75%» — не число"_cp1251) } },
+        { "SeriesEmpty", bad(4, "продольные подачи ="_cp1251), { list }, { Refused(10, "ряд значений пуст"_cp1251) } },
+        { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"_cp1251), { list }, { Refused(10, "«nan» — не число"_cp1251) } },
+        { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"_cp1251), { list }, { Refused(10, "«1e999» — слишком большое число"_cp1251) } },
+        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"_cp1251), { list }, { Refused(12, "значение «0» не больше 0"_cp1251) } },
+        { "SeriesNegative", bad(6, "частоты вращения = -20 16"_cp1251), { list }, { Refused(12, "значение «-20» не больше 0"_cp1251) } },
+        { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"_cp1251), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего"_cp1251) } },
+        { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"_cp1251), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего"_cp1251) } },
+        { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"_cp1251), { list },
+          { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой"_cp1251) } },
+        { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"_cp1251), { list },
+          { Refused(10, "значения должны возрастать, а «0.01» не больше предыдущего"_cp1251) } },
+        { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"_cp1251), { list },
+          { Refused(10, "значения должны возрастать, а «1» не больше предыдущего"_cp1251) } },
+        { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"_cp1251), { list }, { Refused(10, "значение не указано"_cp1251) } },
+        { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"_cp1251), { list }, { Refused(10, "«1-2.8» — не число"_cp1251) } },
+        { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт"_cp1251)), { list }, { Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "LineTwice", Utf8(ListLathe + SteplessWith(3, "мощность = 12"_cp1251)), { list },
+          { Refused(9, "строка «мощность» повторяется (она уже есть в строке 8)"_cp1251), Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "UnknownLine", bad(3, "кпд привода = 0.75"_cp1251), { list },
+          { Refused(9, "неизвестная строка «кпд привода»; строки станка: станок, мощность, кпд, продольные подачи, "_cp1251
+                       "поперечные подачи, частоты вращения"_cp1251),
+            Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "NoEqualsSign", bad(2, "мощность 11"_cp1251), { list },
+          { Refused(8, "в строке нет знака «=»"_cp1251), Refused(7, "нет строки «мощность = …»"_cp1251) } },
+        { "LineBeforeTheFirstLathe", Utf8("кпд = 0.8\n"_cp1251 + ListLathe), { list },
+          { std::string(FileName) + ", строка 1: строка «кпд» стоит до первой строки «станок = …»"_cp1251 } },
+        { "CharacterOutsideWindows1251", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11 "_cp1251) + "\xE2\x9A\xA1"),
+          { list }, { Refused(8, "знак, которого нет в кодировке Windows-1251"_cp1251) } },
+        { "MalformedUtf8AfterTheMark", "\xEF\xBB\xBF" + Utf8(ListLathe) + SteplessWithBytes(3, Utf8("кпд = 0.7"_cp1251) + "\xC3"),
+          { list }, { Refused(9, "неверная запись UTF-8"_cp1251) } },
+        { "ControlCharacter", bad(2, std::string("мощность = 11"_cp1251) + '\0' + "5"), { list }, { Refused(8, "управляющий знак"_cp1251) } },
+        { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251 } },
     };
 }
 
@@ -260,7 +260,7 @@ TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
         uncommented += line;
     }
     ReadOutcome outcome = Read(uncommented);
-    EXPECT_EQ(outcome.models, std::vector<std::string>{ "16К20Ф3" });
+    EXPECT_EQ(outcome.models, std::vector<std::string>{ "16К20Ф3"_cp1251 });
     EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
 }
 
@@ -273,7 +273,7 @@ TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
     ASSERT_NE(end, std::string::npos);
     start = help.find('>', start) + 1;
     ReadOutcome outcome = Read(help.substr(start, end - start));
-    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320", "16К20Ф3" }));
+    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }));
     EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
 }
 
@@ -283,11 +283,11 @@ TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
     std::deque<FileLathe> lathes;
     std::vector<std::string> refusals;
     ReadLathes(Utf8(ListLathe), FileName, lathes, refusals);
-    ReadLathes(Utf8(Lines({ "станок = ТВ-320", "мощность = 99", "кпд = 1", "продольные подачи = 1", "поперечные подачи = 1",
-                            "частоты вращения = 1" })), "other.txt", lathes, refusals);
+    ReadLathes(Utf8(Lines({ "станок = ТВ-320"_cp1251, "мощность = 99"_cp1251, "кпд = 1"_cp1251, "продольные подачи = 1"_cp1251, "поперечные подачи = 1"_cp1251,
+                            "частоты вращения = 1"_cp1251 })), "other.txt", lathes, refusals);
     ASSERT_EQ(lathes.size(), 1u);
     EXPECT_EQ(lathes[0].passport.motorPower, 5.5);
-    EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят" });
+    EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят"_cp1251 });
 }
 
 TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReported)
@@ -303,13 +303,13 @@ TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReported)
     EXPECT_EQ(refusals, std::vector<std::string>{});
     std::string unreadable = (folder / "lathes.txt").string();
     EXPECT_TRUE(LoadLathesFile(unreadable.c_str(), unreadable.c_str(), refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{ unreadable + ": файл не удалось прочитать" });
+    EXPECT_EQ(refusals, std::vector<std::string>{ unreadable + ": файл не удалось прочитать"_cp1251 });
 
     std::string large = (folder / "large.txt").string();
     std::ofstream(large, std::ios::binary) << std::string((1 << 20) + 1, '#');
     refusals.clear();
     EXPECT_TRUE(LoadLathesFile(large.c_str(), "large.txt", refusals));
-    EXPECT_EQ(refusals, std::vector<std::string>{ "large.txt: файл больше 1 МБ и не прочитан" });
+    EXPECT_EQ(refusals, std::vector<std::string>{ "large.txt: файл больше 1 МБ и не прочитан"_cp1251 });
     EXPECT_EQ(fileLathes.size(), knownBefore);
     fs::remove_all(folder);
 }
@@ -320,15 +320,15 @@ namespace {
 // known lathes once for the tests that follow.
 void KnowTheFileLathes()
 {
-    if (FindLathe("ТВ-320") != NoListEntry) return;
+    if (FindLathe("ТВ-320"_cp1251) != NoListEntry) return;
     std::vector<std::string> refusals;
-    ReadLathes(Utf8(ListLathe + SteplessWith(1, "станок = 16К20Ф3 учебный")), FileName, fileLathes, refusals);
+    ReadLathes(Utf8(ListLathe + SteplessWith(1, "станок = 16К20Ф3 учебный"_cp1251)), FileName, fileLathes, refusals);
     EXPECT_EQ(refusals, std::vector<std::string>{});
 }
 
 Job On(Job job, const char* model);
-const Job Turning = On(JobOf(ThroughTurningSteel16K20), "ТВ-320");
-const Job Grooving = On(JobOf(GroovingGreyIron16K20), "ТВ-320");
+const Job Turning = On(JobOf(ThroughTurningSteel16K20), "ТВ-320"_cp1251);
+const Job Grooving = On(JobOf(GroovingGreyIron16K20), "ТВ-320"_cp1251);
 
 Job On(Job job, const char* model)
 {
@@ -346,21 +346,21 @@ TEST(LathesFile, JobsOnFileLathesThroughTheWholePass)
 {
     KnowTheFileLathes();
     ASSERT_EQ(KnownLatheCount(), MachineModelCount + 2);
-    EXPECT_EQ(FindPassport("ТВ-320"), &fileLathes[0].passport);
-    EXPECT_EQ(FindLathe("16К20Ф3 учебный"), MachineModelCount + 1);
-    EXPECT_EQ(FindPassport("16К20Ф3"), nullptr);
+    EXPECT_EQ(FindPassport("ТВ-320"_cp1251), &fileLathes[0].passport);
+    EXPECT_EQ(FindLathe("16К20Ф3 учебный"_cp1251), MachineModelCount + 1);
+    EXPECT_EQ(FindPassport("16К20Ф3"_cp1251), nullptr);
 
     struct Case { Job job; const char* feed; const char* spindle; const char* actual; const char* power; const char* verdict;
                   const char* time; } cases[] = {
         // handbook feed 0.5 lowered to 0.28; n = 1236.0 lowered to 630; Vact = pi 55 630 / 1000
-        { Turning, "0.280", "630.000", "108.856", "1.999", "Обработка возможна", "0.601" },
+        { Turning, "0.280", "630.000", "108.856", "1.999", "Обработка возможна"_cp1251, "0.601" },
         // cross feed 0.15 lowered to 0.14; n = 296.97 lowered to 160
-        { Grooving, "0.140", "160.000", "30.159", "0.345", "Обработка возможна", "1.339" },
+        { Grooving, "0.140", "160.000", "30.159", "0.345", "Обработка возможна"_cp1251, "1.339" },
         // inside the ranges nothing is fitted: the results of the job without a lathe
-        { On(Turning, "16К20Ф3 учебный"), "0.500", "1017.763", "175.857", "4.642", "Обработка возможна", "0.208" },
-        { On(Turning, ""), "0.500", "1017.763", "175.857", "4.642", "Обработка невозможна", "0.208" },
-        { On(Grooving, "16К20Ф3 учебный"), "0.150", "288.881", "54.453", "0.668", "Обработка возможна", "0.692" },
-        { On(Grooving, ""), "0.150", "288.881", "54.453", "0.668", "Обработка невозможна", "0.692" },
+        { On(Turning, "16К20Ф3 учебный"_cp1251), "0.500", "1017.763", "175.857", "4.642", "Обработка возможна"_cp1251, "0.208" },
+        { On(Turning, ""), "0.500", "1017.763", "175.857", "4.642", "Обработка невозможна"_cp1251, "0.208" },
+        { On(Grooving, "16К20Ф3 учебный"_cp1251), "0.150", "288.881", "54.453", "0.668", "Обработка возможна"_cp1251, "0.692" },
+        { On(Grooving, ""), "0.150", "288.881", "54.453", "0.668", "Обработка невозможна"_cp1251, "0.692" },
     };
     for (const Case& c : cases) {
         StartProgram();
@@ -382,6 +382,6 @@ TEST(LathesFile, ReportOfAJobOnAFileLathe)
 {
     KnowTheFileLathes();
     StartProgram();
-    Calculate(On(Turning, "16К20Ф3 учебный"));
+    Calculate(On(Turning, "16К20Ф3 учебный"_cp1251));
     EXPECT_EQ(ComposeReport(calcRecord), ReadBytes(std::filesystem::path(TOCH_TESTS_DIR) / "core/golden/file-lathe-stepless-roughing.txt"));
 }
