@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 std::string Cp1251ToUtf8(std::string_view text);
 
@@ -121,27 +122,20 @@ struct Cp1251Literal {
     }
 };
 
-template <std::size_t Size>
-struct Cp1251Bytes {
-    char text[Size];
+// One array per text in the whole program. A plain array of chars, not a
+// member of a constant struct, so that g++ folds strlen and the string
+// constructors over it as over an ordinary literal.
+template <Cp1251Literal literal, typename Indices = std::make_index_sequence<literal.size>>
+struct Cp1251Text;
+template <Cp1251Literal literal, std::size_t... i>
+struct Cp1251Text<literal, std::index_sequence<i...>> {
+    static constexpr char bytes[] = { literal.bytes[i]..., '\0' };
 };
-
-template <Cp1251Literal literal>
-consteval Cp1251Bytes<literal.size + 1> Cp1251BytesOf()
-{
-    Cp1251Bytes<literal.size + 1> out{};
-    for (std::size_t i = 0; i < literal.size; ++i) out.text[i] = literal.bytes[i];
-    return out;
-}
-
-// One array per text in the whole program
-template <Cp1251Literal literal>
-inline constexpr Cp1251Bytes<literal.size + 1> Cp1251Text = Cp1251BytesOf<literal>();
 
 template <Cp1251Literal literal>
 constexpr const char (&operator""_cp1251())[literal.size + 1]
 {
-    return Cp1251Text<literal>.text;
+    return Cp1251Text<literal>::bytes;
 }
 
 #endif
