@@ -19,7 +19,7 @@
 
 namespace {
 
-// Literals here are Windows-1251, as everywhere in the program; the files
+// The cases' texts are Windows-1251 (_cp1251), as the program's; the files
 // are UTF-8 unless a case says otherwise.
 std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
 

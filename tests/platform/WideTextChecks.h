@@ -15,7 +15,7 @@
 #include <vector>
 
 struct CodePageCase {
-    const char* cp1251;       // plain literals are Windows-1251 here
+    const char* cp1251;
     const char16_t* utf16;
     BOOL defaulted;           // WideCharToMultiByte put '?' for a character
     bool backToUtf16;         // MultiByteToWideChar gives utf16 back

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Literals are Windows-1251 as the program's; the files are written in UTF-8.
+// The cases' texts are Windows-1251 (_cp1251), as the program's; the files are written in UTF-8.
 std::string Utf8(const std::string& cp1251) { return headless::FromProgram(cp1251); }
 
 const std::string ListLathe =
