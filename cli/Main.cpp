@@ -7,7 +7,6 @@
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "SingleJob.h"
-#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 
@@ -104,12 +103,12 @@ static void PrintHelp()
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
         "\nExamples:\n");
-    std::printf("%s", Utf8(u8"  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
-                           u8"            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
-                           u8"            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
-                           u8"            --minor-approach 15 --nose-radius 1\n"
-                           u8"  toch-calc --csv jobs.csv > results.csv\n"
-                           u8"  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n"));
+    std::printf("%s", "  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
+                      "            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
+                      "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
+                      "            --minor-approach 15 --nose-radius 1\n"
+                      "  toch-calc --csv jobs.csv > results.csv\n"
+                      "  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n");
 }
 
 static int UsageError(const std::string& message)

@@ -4,7 +4,6 @@
 #include "MessageText.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
-#include "Utf8Literal.h"
 #include "WorkingValues.h"
 #include "core/CalculationPass.h"
 #include "core/Cp1251.h"
@@ -20,7 +19,7 @@ const std::size_t NumberWidth = 12;
 
 // What the window's error box says when the results fail the final check
 static const char* const CalculationErrorText =
-    Utf8(u8"Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно");
+    "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
 
 // The results page, top to bottom: caption, value, unit.
 static void AppendResults(std::string& out, const CalcRecord& r)

@@ -6,11 +6,12 @@
 #include "UiState.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
-static const char SaveQuestionCaption[]   = "Сохранение";
-static const char ReportFailedCaption[]   = "Ошибка";
-static const char NoResultsCaption[]      = "Ошибка";
+static const char* const SaveQuestionCaption = "Сохранение"_cp1251;
+static const char* const ReportFailedCaption = "Ошибка"_cp1251;
+static const char* const NoResultsCaption    = "Ошибка"_cp1251;
 
 bool ResultsMayBeReported(HWND owner)
 {

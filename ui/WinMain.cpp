@@ -11,12 +11,13 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WideText.h"
+#include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 
 // The passport file of the planner's own lathes, in the working folder
 static const char LathesFileName[] = "lathes.txt";
-static const char RefusedLathesCaption[]     = "Станки из файла";
+static const char* const RefusedLathesCaption   = "Станки из файла"_cp1251;
 // A box taller than the screen would hide its button.
 const std::size_t MostRefusalsShown = 20;
 
@@ -56,7 +57,7 @@ static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std:
                      + (unread ? UnreadLathesTextBetween : RefusedLathesTextBetween);
     for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) text += refusals[i] + "\n";
     if (refusals.size() > MostRefusalsShown)
-        text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
+        text += "… и ещё "_cp1251 + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
     text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }

@@ -1,5 +1,6 @@
 #include "FakePages.h"
 
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +52,11 @@ static int CountLines(const std::string& report, int* emptyLines)
 TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
 {
     struct Case { WorkMaterial material; MachiningMode mode; const char* cutter; int lines; } cases[] = {
-        { CarbonSteel, Roughing, "проходной", 35 },
-        { NoWorkMaterial, Roughing, "проходной", 33 },
-        { CarbonSteel, NoMachiningMode, "проходной", 33 },
+        { CarbonSteel, Roughing, "проходной"_cp1251, 35 },
+        { NoWorkMaterial, Roughing, "проходной"_cp1251, 33 },
+        { CarbonSteel, NoMachiningMode, "проходной"_cp1251, 33 },
         { CarbonSteel, Finishing, "", 34 },
-        { NoWorkMaterial, NoMachiningMode, "резец", 30 },
+        { NoWorkMaterial, NoMachiningMode, "резец"_cp1251, 30 },
     };
     for (const Case& c : cases) {
         Job job = JobOf(ThroughTurningSteel16K20);
@@ -78,11 +79,11 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
 TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
 {
     struct Case { const char* cutter; const char* caption; } cases[] = {
-        { "проходной", "Длина обрабатываемой поверхности" }, { "расточной", "Длина обрабатываемой поверхности" },
-        { "подрезной", "Припуск на обработку" },             { "отрезной", "Ширина резца(канавки)" },
-        { "прорезной", "Ширина резца(канавки)" },
+        { "проходной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 }, { "расточной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 },
+        { "подрезной"_cp1251, "Припуск на обработку"_cp1251 },             { "отрезной"_cp1251, "Ширина резца(канавки)"_cp1251 },
+        { "прорезной"_cp1251, "Ширина резца(канавки)"_cp1251 },
     };
-    const char* captions[] = { "Длина обрабатываемой поверхности", "Припуск на обработку", "Ширина резца(канавки)" };
+    const char* captions[] = { "Длина обрабатываемой поверхности"_cp1251, "Припуск на обработку"_cp1251, "Ширина резца(канавки)"_cp1251 };
     for (const Case& c : cases) {
         StartProgram();
         Job job = JobOf(ThroughTurningSteel16K20);

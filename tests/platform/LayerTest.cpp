@@ -30,7 +30,7 @@
 
 namespace {
 
-// UTF-8 text from a u8 literal (plain literals are Windows-1251 here).
+// UTF-8 text from a u8 literal, whose type says its encoding.
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // Windows-1251 text from a u8 literal, as the program would write it.

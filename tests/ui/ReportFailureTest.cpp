@@ -8,6 +8,7 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char WriteFailedText[] = "Не удалось записать файл \"Result.txt\".\n"
-                               "Проверьте, что папка доступна для записи\n"
-                               "и на диске есть место.";
-const char PrintFailedText[] = "Не удалось напечатать отчёт:\n"
-                               "нет принтера или программы печати.\n"
-                               "Отчёт сохранён, его можно напечатать позже.";
+const char* const WriteFailedText = "Не удалось записать файл \"Result.txt\".\n"_cp1251
+                               "Проверьте, что папка доступна для записи\n"_cp1251
+                               "и на диске есть место."_cp1251;
+const char* const PrintFailedText = "Не удалось напечатать отчёт:\n"_cp1251
+                               "нет принтера или программы печати.\n"_cp1251
+                               "Отчёт сохранён, его можно напечатать позже."_cp1251;
 
 const Job& job = JobOf(ThroughTurningSteel16K20Window);
 
