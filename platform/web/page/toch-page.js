@@ -90,6 +90,20 @@ var TochPage = (function () {
         };
     }
 
+    // A check box or radio button shows what the program holds: the
+    // browser's own toggling is undone at once and the program's answer
+    // (BM_SETCHECK) sets the box. The click is not cancelled: a user's click
+    // lets the program run before the browser finishes it, and a cancelled
+    // click would then be undone after the program had set the check.
+    function checkClickHandler(w) {
+        return function () {
+            w.input.checked = w.checked;
+            if (w.input.disabled) return;
+            push(Ev.PointerDown, w.id, w.width >> 1, w.height >> 1);
+            push(Ev.PointerUp, w.id, w.width >> 1, w.height >> 1);
+        };
+    }
+
     function editSelection(w) {
         var from = w.input.selectionStart | 0, to = w.input.selectionEnd | 0;
         if (w.input.selectionDirection === 'backward') { var t = from; from = to; to = t; }
@@ -192,7 +206,8 @@ var TochPage = (function () {
     }
 
     function create(id, parent, kind, ctlId, templateId, style, exStyle) {
-        var w = { id: id, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1, selection: null };
+        var w = { id: id, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1, selection: null,
+                  checked: false };
         var el, input = null;
         switch (kind) {
         case 'main':
@@ -220,7 +235,7 @@ var TochPage = (function () {
             w.label = document.createElement('span');
             el.appendChild(input);
             el.appendChild(w.label);
-            input.addEventListener('click', clickHandler(w));
+            input.addEventListener('click', checkClickHandler(w));
             break;
         case 'groupbox':
             el = document.createElement('fieldset');
@@ -398,7 +413,9 @@ var TochPage = (function () {
 
     function setChecked(id, checked) {
         var w = windows.get(id);
-        if (w && w.input) w.input.checked = !!checked;
+        if (!w || !w.input) return;
+        w.checked = !!checked;
+        w.input.checked = w.checked;
     }
 
     function setItems(id, items, selected) {
