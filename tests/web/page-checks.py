@@ -294,6 +294,45 @@ def png_rows(png):
     return rows
 
 
+def new_calculation_focuses_the_cutter_list(page):
+    # the first time, and after a calculation begun, " Новый" again and "Да"
+    page.menu(NEW_CALCULATION)
+    held = expect(page.focused() == [INPUT_PAGE, CUTTER_TYPE], 'after the first New the focus is on %s' % page.focused())
+    page.edit(PART_DIAMETER).click()
+    page.edit(PART_DIAMETER).send_keys('40')
+    page.menu(NEW_CALCULATION)
+    if not page.answer_box('', IDYES):
+        return False
+    return held and expect(page.focused() == [INPUT_PAGE, CUTTER_TYPE], 'after New again the focus is on %s' % page.focused())
+
+
+def focus_returns_after_the_comma_warning(page):
+    # Next by Alt with its letter, then by a click; the box closed with Enter.
+    # The page gives the element the focus the program sets; that the
+    # program sets it on the field after the box is the main window's own
+    # doing (ui/), without which this fails.
+    from selenium.webdriver.common.keys import Keys
+    fill_example_job(page.driver)
+    held = True
+    for way in ('Alt+а', 'a click on Далее'):
+        diameter = page.edit(PART_DIAMETER)
+        diameter.click()
+        page.keys(Keys.CONTROL, 'a')
+        diameter.send_keys('40,5')
+        page.settle()
+        if way == 'Alt+а':
+            page.keys('f', alt=True)   # the key of "а" on the Russian layout
+        else:
+            page.click(WIZARD_BAR, WIZARD_NEXT)
+        boxes = page.driver.execute_script('return Array.from(document.querySelectorAll(".window.box"), b => b.dataset.text)')
+        if not expect(boxes == ['Вместо запятых нужно ввести точки'], 'after %s the boxes shown: %s' % (way, boxes)):
+            return False
+        page.keys(Keys.ENTER)
+        held &= expect(page.focused() == [INPUT_PAGE, PART_DIAMETER],
+                       'after %s and the comma warning the focus is on %s' % (way, page.focused()))
+    return held
+
+
 def expect(condition, what):
     if not condition:
         print(what)
@@ -318,6 +357,8 @@ CHECKS = {
     'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 460),
     'below-the-smallest-scale-the-page-scrolls': (below_the_smallest_scale_the_page_scrolls, 300),
     'radio-buttons-show-the-choice': (radio_buttons_show_the_choice, 1000),
+    'new-calculation-focuses-the-cutter-list': (new_calculation_focuses_the_cutter_list, 1000),
+    'focus-returns-after-the-comma-warning': (focus_returns_after_the_comma_warning, 1000),
 }
 
 

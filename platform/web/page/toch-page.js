@@ -289,6 +289,7 @@ var TochPage = (function () {
         windows.delete(id);
         if (id === mainId) mainId = 0;
         updateBackdrop();
+        showFocus();
     }
 
     function updateBackdrop() {
@@ -339,7 +340,9 @@ var TochPage = (function () {
 
     function setVisible(id, visible) {
         var w = windows.get(id);
-        if (w) w.el.hidden = !visible;
+        if (!w) return;
+        w.el.hidden = !visible;
+        if (visible) showFocus();
     }
 
     function setEnabled(id, enabled) {
@@ -348,6 +351,7 @@ var TochPage = (function () {
         if (w.input) w.input.disabled = !enabled;
         else if (w.kind === 'main' || w.kind === 'dialog' || w.kind === 'box') w.el.inert = !enabled;
         w.el.classList.toggle('disabled', !enabled);
+        if (enabled) showFocus();
     }
 
     function setPlace(id, x, y, width, height) {
@@ -450,15 +454,22 @@ var TochPage = (function () {
 
     function focusElement(w) { return w.input || w.el; }
 
-    function focus(id) {
-        focusedId = id;
-        var w = windows.get(id);
+    // The keyboard on the element of the window the program gave the focus.
+    // The browser refuses it to an element that is hidden, disabled or
+    // behind a box, so it is given again whenever one of those changes: the
+    // program may set the focus in a page before it shows the page.
+    function showFocus() {
+        var w = windows.get(focusedId);
         if (!w) return;
         var el = focusElement(w);
-        if (document.activeElement !== el) {
-            if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
-            el.focus({ preventScroll: true });
-        }
+        if (document.activeElement === el) return;
+        if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
+        el.focus({ preventScroll: true });
+    }
+
+    function focus(id) {
+        focusedId = id;
+        showFocus();
     }
 
     function caretOf(id) {
@@ -470,12 +481,6 @@ var TochPage = (function () {
         document.querySelectorAll('.menu-popup').forEach(function (popup) {
             if (popup !== except) popup.hidden = true;
         });
-    }
-
-    // Back to the control the program gave the focus, after a menu.
-    function refocus() {
-        var w = windows.get(focusedId);
-        if (w) focusElement(w).focus({ preventScroll: true });
     }
 
     function enabledItems(popup) {
@@ -506,7 +511,7 @@ var TochPage = (function () {
         if (event.key === 'Escape') {
             event.preventDefault();
             closeMenus(null);
-            refocus();
+            showFocus();
             return;
         }
         if (!popup || (event.key !== 'ArrowDown' && event.key !== 'ArrowUp')) return;
@@ -564,7 +569,7 @@ var TochPage = (function () {
             setLabel(item, text, false);
             item.addEventListener('click', function () {
                 closeMenus(null);
-                refocus();
+                showFocus();
                 push(Ev.Command, w.id, command);
             });
             popup.appendChild(item);
