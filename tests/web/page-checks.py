@@ -17,7 +17,7 @@ import zlib
 
 from webpage import browser, fill_example_job, require_browser, serve
 
-NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT = 40021, 40016, 40018, 40020
+NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT, FILE_EXIT = 40021, 40016, 40018, 40020, 40019
 WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
 INPUT_PAGE = 106
 GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
@@ -333,6 +333,34 @@ def focus_returns_after_the_comma_warning(page):
     return held
 
 
+def closed_page_starts_afresh(page):
+    # Выход, and the close box; "Да": the closing line, and its button
+    # starts a fresh calculator
+    from selenium.webdriver.common.by import By
+    held = True
+    page.menu(NEW_CALCULATION)
+    for way in ('menu', 'close box'):
+        if way == 'menu':
+            page.menu(FILE_EXIT)
+        else:
+            page.driver.find_element(By.CSS_SELECTOR, '.window.main .close-box').click()
+            page.settle()
+        if not page.answer_box('Выход', IDYES):
+            return False
+        shown = page.driver.execute_script('return document.getElementById("desktop").innerText.trim()')
+        windows = page.driver.execute_script('return document.querySelectorAll("#desktop .window").length')
+        if not expect(shown == 'Калькулятор закрыт. Запустить снова' and windows == 0,
+                      'after %s and "Да" the page shows %r and %d windows' % (way, shown, windows)):
+            return False
+        page.driver.find_element(By.CSS_SELECTOR, '#closed button').click()
+        if not expect(page.wait('return window.TochPage && TochPage.readyAt && !document.getElementById("closed")'),
+                      'the button started no calculator'):
+            return False
+        page.menu(NEW_CALCULATION)
+        held &= expect(page.focused() == [INPUT_PAGE, CUTTER_TYPE], 'the fresh calculator\'s New: the focus is on %s' % page.focused())
+    return held
+
+
 def expect(condition, what):
     if not condition:
         print(what)
@@ -359,6 +387,7 @@ CHECKS = {
     'radio-buttons-show-the-choice': (radio_buttons_show_the_choice, 1000),
     'new-calculation-focuses-the-cutter-list': (new_calculation_focuses_the_cutter_list, 1000),
     'focus-returns-after-the-comma-warning': (focus_returns_after_the_comma_warning, 1000),
+    'closed-page-starts-afresh': (closed_page_starts_afresh, 1000),
 }
 
 

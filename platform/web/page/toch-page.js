@@ -617,6 +617,29 @@ var TochPage = (function () {
         push(Ev.Key, 0, vk, event.shiftKey ? 1 : 0);
     }
 
+    // The program has ended: in place of its window, a line that says so
+    // and a button that starts the calculator afresh, as a new visit does.
+    function closed() {
+        var d = theDesktop();
+        d.textContent = '';
+        d.removeAttribute('style');
+        d.classList.remove('modal');
+        windows.clear();
+        mainId = focusedId = 0;
+        queue.length = 0;
+        var note = document.createElement('p');
+        note.id = 'closed';
+        note.setAttribute('role', 'status');
+        note.textContent = 'Калькулятор закрыт. ';
+        var again = document.createElement('button');
+        again.type = 'button';
+        again.textContent = 'Запустить снова';
+        again.addEventListener('click', function () { location.reload(); });
+        note.appendChild(again);
+        d.appendChild(note);
+        again.focus({ preventScroll: true });
+    }
+
     function bytesToBlob(bytes) { return new Blob([bytes], { type: 'text/plain; charset=windows-1251' }); }
 
     // The report handed to the user; 0 when the browser would not take it.
@@ -719,7 +742,7 @@ var TochPage = (function () {
         create: create, destroy: destroy, setText: setText, setBoxTexts: setBoxTexts, setVisible: setVisible,
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
-        download: download, print: print, openHelp: openHelp, takeEvent: takeEvent, nextEvent: nextEvent,
+        download: download, print: print, openHelp: openHelp, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
         downloads: [], printed: [], helpOpened: [], helpDocument: 'toch.html', readyAt: 0,
