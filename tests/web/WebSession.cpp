@@ -4,8 +4,9 @@
 // waits for input, as a user's arrive: clicks and keys with the browser's
 // own input, typed text and a list's pick as the events the page's
 // handlers take from the keyboard and the list. What the program shows is
-// read from the page, never from the program's windows. The driver also
-// collects the verdict and the downloaded files.
+// read from the page; only which windows exist, a box's owner and the exit
+// code come from the program. The driver also collects the verdict and
+// the downloaded files.
 #include "WebBackend.h"
 
 #include "core/Cp1251.h"
