@@ -5,6 +5,7 @@
 // the reader needs at once fits. The first input byte chooses the buffer's
 // size, the separator and whether the input is read as Windows-1251.
 #include "CsvReader.h"
+#include "HostSystem.h"
 #include "core/Cp1251.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 static const char* const Unclosed = "a quoted field is not closed";
@@ -57,9 +56,12 @@ static std::vector<Record> ReadByTheRules(std::string_view text, char separator,
     };
 
     std::vector<Record> records;
+    long line = 1;
+    std::size_t counted = first;  // line ends before it are in line
     while (i < n) {
-        Record record{ {}, 1 + static_cast<long>(std::count(text.begin() + first, text.begin() + i, lineEnd)), false,
-                       "", 0 };
+        line += static_cast<long>(std::count(text.begin() + counted, text.begin() + i, lineEnd));
+        counted = i;
+        Record record{ {}, line, false, "", 0 };
         bool ended = false;
         bool anyQuoted = false;
         while (!ended) {
@@ -131,6 +133,21 @@ static std::vector<Record> ReadByTheRules(std::string_view text, char separator,
     return records;
 }
 
+// The reader's input, from memory in place of the host's reads: a file and
+// its system calls per input held the fuzzer to a few thousand a second.
+static std::string_view input;
+static std::size_t      inputRead = 0;
+
+bool InputReady(int) { return true; }
+
+long ReadInput(int, char* buffer, std::size_t size)
+{
+    std::size_t n = std::min(size, input.size() - inputRead);
+    std::memcpy(buffer, input.data() + inputRead, n);
+    inputRead += n;
+    return static_cast<long>(n);
+}
+
 // Every record the reader gives. needed is the most bytes it had to hold
 // at once: the three that tell a byte order mark, those of its longest
 // record, or all from a record whose quote is never closed to the end of
@@ -139,18 +156,16 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
                                            std::size_t& needed)
 {
     std::vector<Record> records;
-    int descriptor = memfd_create("csv", 0);
-    if (descriptor < 0 || write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        __builtin_trap();
-    lseek(descriptor, 0, SEEK_SET);
-    CsvReader reader(descriptor, capacity);
+    input = text;
+    inputRead = 0;
+    CsvReader reader(StandardInputDescriptor, capacity);
     reader.separator = separator;
     reader.fromCp1251 = fromCp1251;
     CsvRecord record;
     std::size_t start = 0;
     needed = std::min<std::size_t>(3, text.size());
     while (ReadCsvRecord(reader, record)) {
-        std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
+        std::size_t consumed = inputRead - (reader.end - reader.begin);
         bool leftOpen = record.fault && std::strcmp(record.fault, Unclosed) == 0;
         needed = std::max(needed, leftOpen ? text.size() - start : consumed - start);
         start = consumed;
@@ -161,7 +176,6 @@ static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t ca
         records.push_back(r);
     }
     if (reader.readError) __builtin_trap();
-    close(descriptor);
     return records;
 }
 
