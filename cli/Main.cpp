@@ -41,7 +41,7 @@ static void PrintHelp()
         "  JOB OPTIONS        compute one job and print the results page\n"
         "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
         "  --separator CHAR   fields separated by CHAR, a tab or one of the marks\n"
-        "                     !#$%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';'), in the\n"
+        "                     !#$%%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';'), in the\n"
         "                     input and output\n"
         "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
         "                     (Windows-1251); the output is UTF-8 always\n"
