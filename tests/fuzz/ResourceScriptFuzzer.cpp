@@ -11,9 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The script stands in a folder of short headers holding the names the
-    // seeds use, and the images they name: the program's own headers, read
-    // and evaluated anew for every input, took most of the time.
+    // The script stands in a folder of its own: headers of a few names and
+    // images of a few bytes (the generator copies them unread). The
+    // program's headers, read and evaluated anew for every input that
+    // includes them, and its icon, written out as a table for every input
+    // that names it, took most of the time.
     static const std::string path = TOCH_FUZZ_FOLDER "/fuzzed.rc";
     static const std::vector<std::string> includeFolders = {TOCH_FUZZ_FOLDER};
     std::string text(reinterpret_cast<const char*>(data), size);
