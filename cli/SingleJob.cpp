@@ -40,10 +40,13 @@ static void AppendResults(std::string& out, const CalcRecord& r)
     }
 }
 
-// The report "Result.txt" anew at path; true when the file was created,
-// written and closed without error.
+// The report "Result.txt" anew at path; true when it is saved whole. A
+// device or a pipe (/dev/stdout) is written in place, having no file to
+// keep; a folder is opened so, to fail with its own reason.
 static bool WriteReport(const CalcRecord& r, const char* path)
 {
+    static const FileCalls HostFiles = { OpenFile, MoveFileOver, RemoveFile };
+    if (!IsOtherThanFile(path)) return WriteReportFile(r, path, HostFiles);
     std::string report = ComposeReport(r);
     // Binary mode: the line ends are already CR LF.
     std::FILE* file = OpenFile(path, "wb");

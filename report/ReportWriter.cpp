@@ -5,6 +5,7 @@
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -129,18 +130,28 @@ std::string ComposeReport(const CalcRecord& r)
     return out;
 }
 
-bool WriteReportFile(const CalcRecord& r, const char* path)
+bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& calls)
 {
-    std::string report = ComposeReport(r);
-    // Binary mode: the line ends are already CR LF.
-    std::FILE* file = std::fopen(path, "wb");
+    const std::string newPath = std::string(path) + ".tmp";
+    // Binary mode: the bytes are written as they are.
+    std::FILE* file = calls.open(newPath.c_str(), "wb");
     if (!file) return false;
-    bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (written && calls.moveOver(newPath.c_str(), path)) return true;
+    int error = errno;
+    calls.remove(newPath.c_str());
+    errno = error;
+    return false;
 }
 
-bool ReportWriter(const CalcRecord& r)
+bool WriteReportFile(const CalcRecord& r, const char* path, const FileCalls& calls)
 {
-    return WriteReportFile(r, ReportFileName);
+    return SaveWhole(ComposeReport(r), path, calls);
+}
+
+bool ReportWriter(const CalcRecord& r, const FileCalls& calls)
+{
+    return WriteReportFile(r, ReportFileName, calls);
 }

@@ -993,6 +993,34 @@ TEST(Files, AttributesTellFoldersFromFilesAsWineDoes)
     EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
 }
 
+// MoveFileExA replaces an existing file only when asked to, in one step, as
+// Wine's does; a folder is never replaced by a file. DeleteFileA removes files.
+TEST(Files, MoveReplacesOnlyWhenAskedAsWineDoes)
+{
+    TemporaryFolder folder;
+    auto at = [&](const std::string& name) { return folder.path + "/" + name; };
+    auto program = [&](const std::string& name) { return headless::ToProgram(at(name)); };
+    WriteFile(at("new.txt"), "new");
+    WriteFile(at(U8(u8"Отчёт.txt")), "earlier");
+    std::filesystem::create_directory(at("folder"));
+
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), 0));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "earlier");
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program("folder").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(std::filesystem::is_directory(at("folder")));
+    EXPECT_TRUE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "new");
+    EXPECT_FALSE(std::filesystem::exists(at("new.txt")));
+    EXPECT_FALSE(MoveFileExA(program("missing.txt").c_str(), program("other.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(MoveFileExA(nullptr, program("other.txt").c_str(), 0));
+
+    EXPECT_TRUE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(std::filesystem::exists(at(U8(u8"Отчёт.txt"))));
+    EXPECT_FALSE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(DeleteFileA(program("folder").c_str()));
+    EXPECT_FALSE(DeleteFileA(nullptr));
+}
+
 // Programs of the desktop, played by scripts in a folder that is the whole
 // PATH while the test runs; each writes down its arguments and input.
 struct FakeDesktop {
