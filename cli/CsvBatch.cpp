@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "JobColumns.h"
 #include "MessageText.h"
+#include "Messages.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
 #include "WorkingValues.h"
@@ -39,28 +40,43 @@ static bool HasSemicolon(const std::vector<std::string_view>& fields)
     return false;
 }
 
-// Why a header or row (what) that holds ';' may not have been split: it
-// was meant to be separated by semicolons.
-static std::string SemicolonHint(const char* what, const std::vector<std::string_view>& fields, char separator)
+// Why a header or row that holds ';' may not have been split: it was meant
+// to be separated by semicolons.
+enum SplitRecord { SplitHeader, SplitRow };
+
+static std::string SemicolonHint(SplitRecord record, const std::vector<std::string_view>& fields, char separator)
 {
     if (separator == ';' || !HasSemicolon(fields)) return "";
-    std::string separatedBy = "commas";
-    if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
-    return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
-         + " (--separator ';' reads it)";
+    if (separator == ',')
+        return record == SplitHeader
+                 ? Translated("; the header holds ';': the columns must be separated by commas (--separator ';' reads it)")
+                 : Translated("; the row holds ';': the columns must be separated by commas (--separator ';' reads it)");
+    const char* format =
+        record == SplitHeader
+            ? Translated("; the header holds ';': the columns must be separated by %s (--separator ';' reads it)")
+            : Translated("; the row holds ';': the columns must be separated by %s (--separator ';' reads it)");
+    return Filled(format, { QuotedValue(std::string_view(&separator, 1)) });
+}
+
+// The value of a field that is not UTF-8 as a message says it
+static std::string NotUtf8Text(const std::string& where, std::string_view value)
+{
+    return Filled(Translated("%s: %s is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? "
+                             "--encoding cp1251 reads it)"),
+                  { where, QuotedValue(value) });
 }
 
 static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
 {
     if (header.fault) {
-        Report(inputName, header.line, std::string("header: ") + header.fault);
+        Report(inputName, header.line, Filled(Translated("header: %s"), { Translated(header.fault) }));
         return false;
     }
     // Every name of the header goes out again, in the output's header.
     for (std::size_t f = 0; f < header.fields.size(); ++f) {
         if (IsUtf8(header.fields[f])) continue;
-        Report(inputName, header.line, "header: the name of field " + std::to_string(f + 1) + ", "
-               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
+        Report(inputName, header.line,
+               NotUtf8Text(Filled(Translated("header: the name of field %s"), { std::to_string(f + 1) }), header.fields[f]));
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -73,7 +89,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
         if (column == JobColumnCount) {
             layout.otherFields.push_back(f);
         } else if (layout.jobColumnField[column] != NoField) {
-            Report(inputName, header.line, std::string("header: column ") + JobColumns[column].csvName + " appears twice");
+            Report(inputName, header.line, Filled(Translated("header: column %s appears twice"), { JobColumns[column].csvName }));
             good = false;
         } else {
             layout.jobColumnField[column] = f;
@@ -86,8 +102,8 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
         missing += JobColumns[column].csvName;
     }
     if (!missing.empty()) {
-        Report(inputName, header.line, "header: required columns missing: " + missing
-               + SemicolonHint("header", header.fields, layout.separator));
+        Report(inputName, header.line, Filled(Translated("header: required columns missing: %s"), { missing })
+                                           + SemicolonHint(SplitHeader, header.fields, layout.separator));
         good = false;
     }
     return good;
@@ -125,35 +141,37 @@ static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withW
 static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 {
     if (field < layout.names.size()) return ShownText(layout.names[field]);
-    return "field " + std::to_string(field + 1);
+    return Filled(Translated("field %s"), { std::to_string(field + 1) });
 }
 
 // A row that breaks the CSV rules or has the wrong number of fields
 static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName)
 {
     if (row.fault && row.faultField == WholeRecord) {
-        Report(inputName, row.line, row.fault);
+        Report(inputName, row.line, Translated(row.fault));
         return;
     }
     if (row.fault) {
-        Report(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault);
+        Report(inputName, row.line, Filled(Translated("column %s: %s"), { FieldName(layout, row.faultField), Translated(row.fault) }));
         return;
     }
     std::size_t fieldCount = layout.names.size();
-    std::string message = std::to_string(row.fields.size()) + " fields where the header has "
-                        + std::to_string(fieldCount) + " (";
+    std::string fields = std::to_string(row.fields.size()), columns = std::to_string(fieldCount);
+    std::string message;
     if (row.fields.size() < fieldCount)
-        message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
+        message = Filled(Translated("%s fields where the header has %s (column %s and after it missing)"),
+                         { fields, columns, FieldName(layout, row.fields.size()) })
+                + SemicolonHint(SplitRow, row.fields, layout.separator);
     else
-        message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
-    if (row.fields.size() < fieldCount) message += SemicolonHint("row", row.fields, layout.separator);
+        message = Filled(Translated("%s fields where the header has %s (field %s and after it have no column)"),
+                         { fields, columns, std::to_string(fieldCount + 1) });
     Report(inputName, row.line, message);
 }
 
 static void ReportField(const CsvRecord& row, JobColumn column, const std::string& message,
                         const std::string& inputName)
 {
-    Report(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message);
+    Report(inputName, row.line, Filled(Translated("column %s: %s"), { JobColumns[column].csvName, message }));
 }
 
 // Checks a row and stores its job in r; false when the row is rejected,
@@ -179,8 +197,7 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     // The other columns go out as they came, so they too must be UTF-8.
     for (std::size_t f : layout.otherFields) {
         if (IsUtf8(row.fields[f])) continue;
-        Report(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
-               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
+        Report(inputName, row.line, NotUtf8Text(Filled(Translated("column %s"), { FieldName(layout, f) }), row.fields[f]));
         good = false;
     }
     JobColumn column;
@@ -250,9 +267,11 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     while (haveHeader && header.blank) haveHeader = ReadCsvRecord(reader, header);
     if (!haveHeader) {
         if (reader.readError)
-            std::fprintf(stderr, "toch-calc: %s: read error: %s\n", shownName.c_str(), std::strerror(reader.readError));
+            std::fprintf(stderr, "toch-calc: %s\n",
+                         Filled(Translated("%s: read error: %s"), { shownName, ErrorText(reader.readError) }).c_str());
         else
-            std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", shownName.c_str());
+            std::fprintf(stderr, "toch-calc: %s\n",
+                         Filled(Translated("%s: empty input; the header row is required"), { shownName }).c_str());
         return ExitUsage;
     }
     ColumnLayout layout;
@@ -279,16 +298,19 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     }
 
     if (!FlushOutput(out)) {
-        std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("cannot write the results to standard output: %s"), { ErrorText(out.error) }).c_str());
         return ExitOutputFailure;
     }
     if (reader.readError) {
-        std::fprintf(stderr, "toch-calc: %s: read error after line %ld: %s\n", shownName.c_str(), reader.nextLine - 1,
-                     std::strerror(reader.readError));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("%s: read error after line %s: %s"),
+                            { shownName, std::to_string(reader.nextLine - 1), ErrorText(reader.readError) }).c_str());
         return ExitUsage;
     }
     if (rejected > 0) {
-        std::fprintf(stderr, "toch-calc: %ld of %ld rows rejected\n", rejected, rows);
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("%s of %s rows rejected"), { std::to_string(rejected), std::to_string(rows) }).c_str());
         return ExitRejectedInput;
     }
     return failed > 0 ? ExitCalculationFail : ExitOk;
