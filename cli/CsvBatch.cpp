@@ -58,13 +58,6 @@ static std::string SemicolonHint(SplitRecord record, const std::vector<std::stri
     return Filled(format, { QuotedValue(std::string_view(&separator, 1)) });
 }
 
-// The value of a field that is not UTF-8 as a message says it
-static std::string NotUtf8Text(const std::string& where, std::string_view value)
-{
-    return Filled(Translated("%s: %s is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? "
-                             "--encoding cp1251 reads it)"),
-                  { where, QuotedValue(value) });
-}
 
 static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
 {
@@ -76,7 +69,9 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     for (std::size_t f = 0; f < header.fields.size(); ++f) {
         if (IsUtf8(header.fields[f])) continue;
         Report(inputName, header.line,
-               NotUtf8Text(Filled(Translated("header: the name of field %s"), { std::to_string(f + 1) }), header.fields[f]));
+               Filled(Translated("header: the name of field %s, %s, is not UTF-8 text; toch-calc reads UTF-8 (is the "
+                                 "file in Windows-1251? --encoding cp1251 reads it)"),
+                      { std::to_string(f + 1), QuotedValue(header.fields[f]) }));
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -197,7 +192,10 @@ static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std:
     // The other columns go out as they came, so they too must be UTF-8.
     for (std::size_t f : layout.otherFields) {
         if (IsUtf8(row.fields[f])) continue;
-        Report(inputName, row.line, NotUtf8Text(Filled(Translated("column %s"), { FieldName(layout, f) }), row.fields[f]));
+        Report(inputName, row.line,
+               Filled(Translated("column %s: %s is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? "
+                                 "--encoding cp1251 reads it)"),
+                      { FieldName(layout, f), QuotedValue(row.fields[f]) }));
         good = false;
     }
     JobColumn column;

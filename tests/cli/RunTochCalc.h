@@ -18,6 +18,7 @@ struct RunSetting {
     std::string output;        // standard output goes to this file instead of being captured
     bool        unprivileged;  // run by an ordinary user, so file permissions hold even for root
     long        fileSizeLimit = 0;  // bytes a file may grow to (a full disk, as RLIMIT_FSIZE makes it); 0 for none
+    std::vector<std::string> environment = {};  // NAME=VALUE set for the program, NAME= removed (the locale)
 };
 
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",

@@ -1,0 +1,89 @@
+// toch-calc speaks the user's language: Russian when the locale's language
+// is Russian, as gettext reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG,
+// English otherwise; what it writes as data is the same for everyone.
+#include "CsvText.h"
+#include "RunTochCalc.h"
+
+#include <gtest/gtest.h>
+
+// The locale of a run: every variable gettext reads, set or removed
+static RunSetting InLocale(const char* language, const char* all, const char* messages, const char* lang)
+{
+    auto setting = [](const char* name, const char* value) { return std::string(name) + "=" + value; };
+    return RunSetting{ "", false, 0,
+                       { setting("LANGUAGE", language), setting("LC_ALL", all), setting("LC_MESSAGES", messages),
+                         setting("LANG", lang) } };
+}
+
+struct LocaleCase {
+    const char* name;
+    RunSetting  setting;
+    bool        russian;
+};
+
+static const LocaleCase LocaleCases[] = {
+    { "LC_ALL Russian", InLocale("", "ru_RU.UTF-8", "", ""), true },
+    { "LANG Russian", InLocale("", "", "", "ru_RU.UTF-8"), true },
+    { "LC_MESSAGES Russian over an English LANG", InLocale("", "", "ru_RU.UTF-8", "en_US.UTF-8"), true },
+    { "LANGUAGE Russian in an English locale", InLocale("ru", "", "", "en_US.UTF-8"), true },
+    { "Russian in Windows-1251, still said in UTF-8", InLocale("", "ru_RU.CP1251", "", ""), true },
+    { "LC_ALL English", InLocale("", "en_US.UTF-8", "", ""), false },
+    { "LC_ALL English over a Russian LC_MESSAGES", InLocale("", "en_US.UTF-8", "ru_RU.UTF-8", ""), false },
+    { "LANGUAGE English in a Russian locale", InLocale("en", "ru_RU.UTF-8", "", ""), false },
+    { "C", InLocale("", "C", "", ""), false },
+    { "LANGUAGE Russian counts for nothing in the C locale", InLocale("ru", "C", "", ""), false },
+    { "no locale at all", InLocale("", "", "", ""), false },
+};
+
+// What a user sees: --help, an option error, a file that is not there, the
+// final check's failure and a rejected CSV row
+TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
+{
+    CsvJob failing = With(ThroughTurningJob(), { { "cutterType", "расточной" }, { "blankDiameter", "50" },
+                                                 { "partDiameter", "46" } });
+    CsvJob rejected = With(ThroughTurningJob(), { { "toolGrade", "Т99" } });
+    for (const LocaleCase& c : LocaleCases) {
+        ToolRun help = RunTochCalc({ "--help" }, "", c.setting);
+        ToolRun option = RunTochCalc({ "--cutters", "x" }, "", c.setting);
+        ToolRun missing = RunTochCalc({ "--csv", "nowhere.csv" }, "", c.setting);
+        ToolRun failed = RunTochCalc(OptionsOf(failing), "", c.setting);
+        ToolRun row = RunTochCalc({ "--csv", "-" }, CsvOf({ rejected }), c.setting);
+        EXPECT_EQ(help.exitCode, 0) << c.name;
+        EXPECT_EQ(option.exitCode, 2) << c.name;
+        if (c.russian) {
+            EXPECT_EQ(help.out.rfind("Использование: toch-calc [--lathes ФАЙЛ]", 0), 0u) << c.name << ":\n" << help.out;
+            EXPECT_NE(help.out.find("  --part-diameter VALUE    диаметр детали D, мм [partDiameter]\n"), std::string::npos)
+                << c.name;
+            EXPECT_EQ(option.err, "toch-calc: неизвестный параметр '--cutters'\nПодробнее: 'toch-calc --help'.\n") << c.name;
+            EXPECT_EQ(missing.err, "toch-calc: не удалось открыть nowhere.csv: Нет такого файла или каталога\n") << c.name;
+            EXPECT_EQ(failed.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n")
+                << c.name;
+            EXPECT_NE(row.err.find("toch-calc: stdin:2: столбец toolGrade: неизвестный текст \"Т99\""), std::string::npos)
+                << c.name << ": " << row.err;
+            EXPECT_NE(row.err.find("toch-calc: отклонено строк: 1 из 1\n"), std::string::npos) << c.name << ": " << row.err;
+        } else {
+            EXPECT_EQ(help.out.rfind("Usage: toch-calc [--lathes FILE]", 0), 0u) << c.name << ":\n" << help.out;
+            EXPECT_EQ(option.err, "toch-calc: unknown option '--cutters'\nTry 'toch-calc --help' for more information.\n")
+                << c.name;
+            EXPECT_EQ(missing.err, "toch-calc: cannot open nowhere.csv: No such file or directory\n") << c.name;
+            EXPECT_EQ(failed.err, "toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n")
+                << c.name;
+            EXPECT_NE(row.err.find("toch-calc: stdin:2: column toolGrade: unknown text \"Т99\""), std::string::npos)
+                << c.name << ": " << row.err;
+        }
+    }
+}
+
+// The results and the CSV are data: the same bytes in every language, the
+// numbers with the point of the C locale, whatever the locale's own.
+TEST(Language, ResultsAndCsvAreTheSameInEveryLocale)
+{
+    std::string batch = CsvOf({ ThroughTurningJob(), With(ThroughTurningJob(), { { "toolGrade", "Т99" } }) });
+    ToolRun pageInC = RunTochCalc(OptionsOf(ThroughTurningJob()), "", LocaleCases[8].setting);
+    ToolRun csvInC = RunTochCalc({ "--csv", "-", "--explain" }, batch, LocaleCases[8].setting);
+    EXPECT_NE(pageInC.out.find("Подача:                                    0.500 мм/об\n"), std::string::npos) << pageInC.out;
+    for (const LocaleCase& c : LocaleCases) {
+        EXPECT_EQ(RunTochCalc(OptionsOf(ThroughTurningJob()), "", c.setting).out, pageInC.out) << c.name;
+        EXPECT_EQ(RunTochCalc({ "--csv", "-", "--explain" }, batch, c.setting).out, csvInC.out) << c.name;
+    }
+}
