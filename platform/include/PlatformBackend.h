@@ -61,6 +61,10 @@ public:
     // 6 pixels (the dialog base unit) a character from the left.
     virtual int EditCharacterAt(HWND edit, int x);
 
+    // The width in pixels of a Windows-1251 text in the dialog font, as the
+    // backend draws it; this one counts 6 pixels a character.
+    virtual int TextWidth(const std::string& text);
+
     // Hands a file to the desktop: verb "open" or "print", file in
     // Windows-1251 as the program gave it. True when handed over.
     virtual bool ShellExecute(HWND owner, const std::string& verb, const std::string& file);

@@ -493,6 +493,14 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return w->dropped;
+    // The dropped list is as wide as the combo box, or wider when asked.
+    case CB_SETDROPPEDWIDTH:
+        if (static_cast<int>(wParam) < 0) return CB_ERR;
+        w->droppedWidth = static_cast<int>(wParam);
+        Changed(control, Change::State);
+        return std::max<LRESULT>(w->droppedWidth, w->rect.right - w->rect.left);
+    case CB_GETDROPPEDWIDTH:
+        return std::max<LRESULT>(w->droppedWidth, w->rect.right - w->rect.left);
     case CB_GETDROPPEDCONTROLRECT: {
         // In screen coordinates; a template's combo box drops to the
         // template's height.

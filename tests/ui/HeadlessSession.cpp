@@ -265,6 +265,24 @@ public:
         return (state & MF_GRAYED) ? ScenarioMenuItem::Grayed : ScenarioMenuItem::Enabled;
     }
 
+    // Measured as the layer measures for the program: what the backend
+    // draws in the dialog font.
+    std::string CutListItems(const ScenarioControl& list) override
+    {
+        HWND combo = Control(list);
+        int room = static_cast<int>(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0));
+        HDC dc = GetDC(combo);
+        std::string cut;
+        for (const std::string& item : Items(list)) {
+            SIZE size{};
+            GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &size);
+            int needed = ListItemRoom(static_cast<int>(size.cx), GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXBORDER));
+            if (needed > room) cut += " " + ShownText(item) + " (needs " + std::to_string(needed) + ", has " + std::to_string(room) + ")";
+        }
+        ReleaseDC(combo, dc);
+        return cut;
+    }
+
 private:
     // Called whenever the program waits for input.
     bool Drive()
