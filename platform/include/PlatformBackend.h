@@ -45,6 +45,12 @@ public:
 
     virtual void Beep(UINT type) { (void)type; }
 
+    // A digit-only edit (ES_NUMBER) refused a typed character: a backend
+    // tells the user beside the edit, as Windows' common controls show
+    // their balloon (RefusedCharacterTitle, RefusedCharacterText), until
+    // the next key or a few seconds have passed.
+    virtual void CharacterRefused(HWND edit) { (void)edit; }
+
     // The X display the windows are shown on, as Xlib names it; empty when
     // they are shown on none. FindWindowA finds the windows of other
     // processes on the same display only.
@@ -72,6 +78,11 @@ public:
 private:
     std::string selections[2];
 };
+
+// The balloon of a digit-only edit that refused a character, in Windows'
+// words (Windows-1251, as the layer's texts).
+inline constexpr char RefusedCharacterTitle[] = "Недопустимый символ";
+inline constexpr char RefusedCharacterText[] = "Здесь можно вводить только цифры.";
 
 // What a message box window shows; false when window is no message box.
 // Texts are Windows-1251; the button ids are in the order shown.

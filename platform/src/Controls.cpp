@@ -231,6 +231,7 @@ static void TypeIntoEdit(HWND control, unsigned char c)
     if (c < 0x20) return;
     if ((w->style & ES_NUMBER) && (c < '0' || c > '9')) {
         MessageBeep(0xFFFFFFFF);
+        CurrentBackend().CharacterRefused(control);
         return;
     }
     ReplaceSelection(control, std::string(1, static_cast<char>(c)));
