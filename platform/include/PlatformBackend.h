@@ -81,8 +81,8 @@ private:
 
 // The balloon of a digit-only edit that refused a character, in Windows'
 // words (Windows-1251, as the layer's texts).
-inline constexpr char RefusedCharacterTitle[] = "Недопустимый символ";
-inline constexpr char RefusedCharacterText[] = "Здесь можно вводить только цифры.";
+extern const char RefusedCharacterTitle[];
+extern const char RefusedCharacterText[];
 
 // What a message box window shows; false when window is no message box.
 // Texts are Windows-1251; the button ids are in the order shown.

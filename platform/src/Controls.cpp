@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// Literals live in sources, which every build makes Windows-1251.
+const char RefusedCharacterTitle[] = "Недопустимый символ";
+const char RefusedCharacterText[] = "Здесь можно вводить только цифры.";
+
 static void Changed(HWND window, Change change) { CurrentBackend().WindowChanged(window, change); }
 
 void Notify(HWND control, int code)
