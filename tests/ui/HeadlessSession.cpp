@@ -224,10 +224,8 @@ public:
 
     bool InForeground(const std::string& window) override { return GetForegroundWindow() == ScenarioWindow(window); }
 
-    bool Checked(const ScenarioControl& button) override
-    {
-        return SendMessageA(Control(button), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
+    // The check marks and the focus as the backend was told to draw them.
+    bool Checked(const ScenarioControl& button) override { return headless::ShowsCheckMark(Control(button)); }
 
     std::string Text(const ScenarioControl& control) override { return TextOf(Control(control)); }
 
@@ -255,8 +253,8 @@ public:
         return { static_cast<int>(corner.x), static_cast<int>(corner.y) };
     }
 
-    bool HasFocus(const ScenarioControl& control) override { return GetFocus() == Control(control); }
-    int FocusedId() override { return GetDlgCtrlID(GetFocus()); }
+    bool HasFocus(const ScenarioControl& control) override { return headless::ShowsFocus() == Control(control); }
+    int FocusedId() override { return GetDlgCtrlID(headless::ShowsFocus()); }
 
     ScenarioMenuItem MenuItem(int commandId) override
     {
