@@ -25,7 +25,9 @@ void MemoryPages::ShowErrorBox(const char*, const char*) { ++errorBoxes; }
 template <std::size_t N>
 static void Put(char (&field)[N], const char* text)
 {
-    std::snprintf(field, N, "%s", text);
+    std::size_t length = std::min(std::strlen(text), N - 1);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
 }
 
 // A job a planner could bring: any cutter, grade, lathe, material and

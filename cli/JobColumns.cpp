@@ -1,14 +1,16 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
-#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
@@ -38,11 +40,14 @@ struct Choice {
     int         code;  // index in the list, material code or mode code
 };
 
-// The choices of each column, in the order --help lists them
+// The choices of each column, in the order --help lists them, and the code
+// of each text (the first choice of it), so that a passport file of
+// thousands of lathes costs a row what three do
 static std::vector<Choice> choices[JobColumnCount];
+static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
 
-template <int Count, int Width>
-static void AddListChoices(JobColumn column, const char (&list)[Count][Width])
+template <int Count>
+static void AddListChoices(JobColumn column, const char* const (&list)[Count])
 {
     for (int i = 0; i < Count; ++i) choices[column].push_back({ Cp1251ToUtf8(list[i]), i });
 }
@@ -75,6 +80,10 @@ void PrepareJobColumns()
         choices[MachiningModeColumn].push_back({ m.name, m.mode });
     for (const auto& m : MachiningModeNames)
         choices[MachiningModeColumn].push_back({ Cp1251ToUtf8(m.buttonText), m.mode });
+    for (int column = 0; column < JobColumnCount; ++column) {
+        choiceCodes[column].clear();
+        for (const Choice& choice : choices[column]) choiceCodes[column].emplace(choice.utf8, choice.code);
+    }
 }
 
 void BeginJob(CalcRecord& r)
@@ -104,17 +113,62 @@ const int NoChoice = -1;
 // The code of the choice of the column that text is, or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    for (const Choice& choice : choices[column])
-        if (choice.utf8 == text) return choice.code;
-    return NoChoice;
+    auto choice = choiceCodes[column].find(std::string(text));
+    return choice == choiceCodes[column].end() ? NoChoice : choice->second;
+}
+
+// A longer list is not shown whole in a message: only its texts nearest to
+// the one given.
+const std::size_t MostChoicesListed = 12;
+const std::size_t NearestChoicesListed = 5;
+
+// A text one letter a byte where it can be (Windows-1251), for edit distances
+static std::string Letters(std::string_view utf8)
+{
+    std::string cp1251;
+    return Utf8ToCp1251(utf8, cp1251) ? cp1251 : std::string(utf8);
+}
+
+// Letters inserted, removed or replaced to make one text the other
+static std::size_t EditDistance(const std::string& a, const std::string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t above = row[j];
+            row[j] = std::min({ row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1) });
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The choices of a long list nearest to text, nearest first, as "A, B, C"
+static std::string NearestTexts(JobColumn column, std::string_view text)
+{
+    std::string letters = Letters(text);
+    std::vector<std::pair<std::size_t, std::size_t>> nearest;  // distance, choice
+    for (std::size_t i = 0; i < choices[column].size(); ++i)
+        nearest.push_back({ EditDistance(letters, Letters(choices[column][i].utf8)), i });
+    std::size_t shown = std::min(NearestChoicesListed, nearest.size());
+    std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(shown), nearest.end());
+    std::string list;
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (!list.empty()) list += ", ";
+        list += choices[column][nearest[i].second].utf8;
+    }
+    return list;
 }
 
 // Latin letters and the Cyrillic ones they are mistaken for
 static const struct { char latin; const char* cyrillic; } LatinLookAlikes[] = {
-    { 'A', Utf8(u8"А") }, { 'B', Utf8(u8"В") }, { 'C', Utf8(u8"С") }, { 'E', Utf8(u8"Е") }, { 'H', Utf8(u8"Н") },
-    { 'K', Utf8(u8"К") }, { 'M', Utf8(u8"М") }, { 'O', Utf8(u8"О") }, { 'P', Utf8(u8"Р") }, { 'T', Utf8(u8"Т") },
-    { 'X', Utf8(u8"Х") }, { 'Y', Utf8(u8"У") }, { 'a', Utf8(u8"а") }, { 'c', Utf8(u8"с") }, { 'e', Utf8(u8"е") },
-    { 'o', Utf8(u8"о") }, { 'p', Utf8(u8"р") }, { 'x', Utf8(u8"х") }, { 'y', Utf8(u8"у") },
+    { 'A', "А" }, { 'B', "В" }, { 'C', "С" }, { 'E', "Е" }, { 'H', "Н" },
+    { 'K', "К" }, { 'M', "М" }, { 'O', "О" }, { 'P', "Р" }, { 'T', "Т" },
+    { 'X', "Х" }, { 'Y', "У" }, { 'a', "а" }, { 'c', "с" }, { 'e', "е" },
+    { 'o', "о" }, { 'p', "р" }, { 'x', "х" }, { 'y', "у" },
 };
 
 // text with every Latin look-alike letter made Cyrillic; the Latin letters
@@ -163,24 +217,30 @@ static std::string UnknownTextHint(JobColumn column, std::string_view text)
 
 static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
 {
-    message = "unknown text " + QuotedValue(text) + UnknownTextHint(column, text) + "; one of: "
-            + AcceptedTexts(column) + ", or empty";
+    message = "unknown text " + QuotedValue(text) + UnknownTextHint(column, text);
+    if (choices[column].size() > MostChoicesListed) {
+        message += "; the nearest of the " + std::to_string(choices[column].size()) + " known: "
+                 + NearestTexts(column, text) + " (--help lists them all), or empty";
+        return false;
+    }
+    message += "; one of: " + AcceptedTexts(column) + ", or empty";
     if (column == WorkMaterialColumn) message += " (CarbonSteel)";
     if (column == MachiningModeColumn) message += " (Roughing)";
     return false;
 }
 
-// A list text goes in as the list's own entry, which is as wide as its
-// record field, and with the index of that entry; an empty text leaves both
-// empty.
-template <int Count, int Width>
-static bool StoreListText(JobColumn column, std::string_view text, const char (&list)[Count][Width],
+// A list text goes in as the list's own entry, the rest of its record field
+// zero, and with the index of that entry; an empty text leaves both empty.
+// Every entry fits its field (tests/core/ListTextsTest.cpp).
+template <int Count, std::size_t Width>
+static bool StoreListText(JobColumn column, std::string_view text, const char* const (&list)[Count],
                           char (&field)[Width], int& entry, std::string& message)
 {
     if (text.empty()) return true;
     int choice = ChoiceCode(column, text);
     if (choice == NoChoice) return RefuseUnknownText(column, text, message);
-    std::memcpy(field, list[choice], Width);
+    std::memset(field, 0, Width);
+    std::memcpy(field, list[choice], std::strlen(list[choice]));
     entry = choice;
     return true;
 }

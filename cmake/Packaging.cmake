@@ -5,6 +5,8 @@
 # Windows: toch.exe beside toch.mht and lathes.txt (ui/CMakeLists.txt
 # installs them) and toch-calc.exe (cli/CMakeLists.txt), the licence and
 # the Russian readme, packed as a .zip; the same files in the installer.
+# The licence is LICENSE.txt there, with CR LF line ends, so that a double
+# click opens it in Notepad, old Notepads too.
 set(CPACK_PACKAGE_NAME toch)
 set(CPACK_PACKAGE_VENDOR "toch")
 set(CPACK_PACKAGE_CONTACT "Seed 938e326b maintainers <maintainers@users.noreply.c-seed-938e326b.example>")
@@ -12,7 +14,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 
 if(WIN32)
-    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/windows/readme-ru.txt DESTINATION .)
+    set(TOCH_LICENSE_TXT ${PROJECT_BINARY_DIR}/LICENSE.txt)
+    configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TOCH_LICENSE_TXT} @ONLY NEWLINE_STYLE CRLF)
+    install(FILES ${TOCH_LICENSE_TXT} ${PROJECT_SOURCE_DIR}/packaging/windows/readme-ru.txt DESTINATION .)
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME toch-${PROJECT_VERSION}-windows)
     include(cmake/WindowsInstaller.cmake)

@@ -16,11 +16,11 @@ set(installer_defines
     -DPROGRAM=$<TARGET_FILE:toch>
     -DHELP=${TOCH_HELP_MHT}
     -DLATHES=${PROJECT_SOURCE_DIR}/ui/help/lathes.txt
-    -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE
+    -DLICENSE=${TOCH_LICENSE_TXT}
     -DREADME=${installer_dir}/readme-ru.txt
     -DICON=${PROJECT_SOURCE_DIR}/ui/images/lathe.ico)
 set(installer_depends toch toch_help ${TOCH_HELP_MHT} ${installer_dir}/toch.nsi ${installer_dir}/readme-ru.txt
-    ${PROJECT_SOURCE_DIR}/ui/help/lathes.txt ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/ui/images/lathe.ico)
+    ${PROJECT_SOURCE_DIR}/ui/help/lathes.txt ${TOCH_LICENSE_TXT} ${PROJECT_SOURCE_DIR}/ui/images/lathe.ico)
 if(TARGET toch-calc)
     list(APPEND installer_defines -DCALC=$<TARGET_FILE:toch-calc> -DCALC_CONSOLE=${installer_dir}/toch-calc.cmd)
     list(APPEND installer_depends toch-calc ${installer_dir}/toch-calc.cmd)

@@ -1,12 +1,16 @@
-// Number texts without the C runtime's printf and atof: glibc and the
-// Windows runtime differ in rounding, in non-finite values and in the
-// decimal separator that a locale may impose.
+// Number texts the same on every C runtime and in every locale: glibc and
+// the Windows runtime differ in rounding, in non-finite values and in the
+// decimal separator that a locale may impose, so atof is not used, and
+// printf only for whole numbers, written without a point.
 #include "TextNumber.h"
 
 #include "DecimalConversion.h"
+#include "core/Cp1251.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -123,12 +127,85 @@ static std::size_t CopyWord(const char* word, char* text)
     return length;
 }
 
+__extension__ typedef unsigned __int128 Wide;
+
+static const std::uint32_t PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Below 2^53 every double is mantissa / 2^shift with the mantissa below
+// 2^53, so its fraction times 10^9 fits 128 bits: the decimals and the
+// remainder that decides their rounding come out exact, and the rounding
+// is printf's, half to even. This path is the pass's formatting cost.
+static constexpr double ExactLimit = 9007199254740992.0;   // 2^53
+
+static char* WriteDigits(std::uint64_t number, int width, char* at)
+{
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number || count < width);
+    while (count) *at++ = digits[--count];
+    return at;
+}
+
+static char* WriteExactFixed(double value, int decimals, char* at)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    int biasedExponent = static_cast<int>(bits >> 52 & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biasedExponent) mantissa |= std::uint64_t{1} << 52;
+    else biasedExponent = 1;   // subnormal
+    int shift = 1075 - biasedExponent;   // value = mantissa / 2^shift, shift >= 0 below 2^53
+
+    std::uint64_t whole = shift < 64 ? mantissa >> shift : 0;
+    std::uint64_t fraction = shift < 64 ? mantissa - (whole << shift) : mantissa;
+    std::uint64_t unit = PowersOfTen[decimals];
+    std::uint64_t decimalDigits = 0;
+    // From 2^-84 down the scaled fraction (below 2^83) is under half a unit.
+    if (fraction && shift <= 84) {
+        Wide scaled = Wide{fraction} * unit;
+        decimalDigits = static_cast<std::uint64_t>(scaled >> shift);
+        Wide rest = scaled - (Wide{decimalDigits} << shift);
+        Wide half = Wide{1} << (shift - 1);
+        bool odd = (decimals ? decimalDigits : whole) & 1;
+        if (rest > half || (rest == half && odd)) ++decimalDigits;
+        if (decimalDigits == unit) {
+            ++whole;
+            decimalDigits = 0;
+        }
+    }
+    if (bits >> 63) *at++ = '-';
+    at = WriteDigits(whole, 1, at);
+    if (decimals) {
+        *at++ = '.';
+        at = WriteDigits(decimalDigits, decimals, at);
+    }
+    return at;
+}
+
+// Above 2^53 a double is a whole number, which the printf of every build
+// writes exactly (glibc, MinGW-w64's own, Emscripten's); "%.0f" has no
+// point, so no locale can change it.
+static char* WriteWholeFixed(double value, int decimals, char* at)
+{
+    int written = std::snprintf(at, NumberTextSize - 11, "%.0f", value);
+    at += written > 0 ? written : 0;
+    if (decimals) {
+        *at++ = '.';
+        std::memset(at, '0', static_cast<std::size_t>(decimals));
+        at += decimals;
+    }
+    return at;
+}
+
 std::size_t FormatFixed(double value, int decimals, char* text)
 {
-    if (std::isnan(value)) return CopyWord("не число", text);
-    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность" : "-бесконечность", text);
+    if (std::isnan(value)) return CopyWord("не число"_cp1251, text);
+    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность"_cp1251 : "-бесконечность"_cp1251, text);
 
-    char* end = DoubleToFixed(value, decimals, text, text + NumberTextSize - 1);
+    char* end = std::fabs(value) < ExactLimit ? WriteExactFixed(value, decimals, text) : WriteWholeFixed(value, decimals, text);
     *end = '\0';
     return static_cast<std::size_t>(end - text);
 }

@@ -9,11 +9,13 @@
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 
-// Parting off and grooving: feed S, mm/rev, by part diameter D, mm (a row
+// The handbook's feed for parting off and grooving of steels and of cast
+// irons: S, mm/rev, by part diameter D, mm (a row
 // takes D above the bound of the row before, up to and including its own;
 // the last row has no upper bound), for the row's width band of steels and
-// of cast irons. A width outside the row's band has no feed. Steels have no feed for 6 < b <= 8 mm at
-// 100 < D <= 150 mm, where cast irons have one; none is made up for them.
+// of cast irons. A width outside the row's band has no feed. Steels have
+// no feed for 6 < b <= 8 mm at 100 < D <= 150 mm, where cast irons have one;
+// none is made up for them.
 static const CutOffFeedRow CutOffFeeds[] = {
     {        20, { -Unbounded, 3, 0.06 }, { -Unbounded, 3, 0.11 } },
     {        40, {  3,  4, 0.1  },        {  3,  4, 0.16 } },

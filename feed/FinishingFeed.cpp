@@ -14,8 +14,9 @@ static const NoseRadiusBand FinishingNoseRadiusBands[NoseRadiusBandCount] = {
     { 0.4 }, { 0.8 }, { 1.2 }, { 1.6 }, { 2.0 }, { 2.4 },
 };
 
-// Finish turning: feed S, mm/rev, by the roughness Ra to reach, micrometres
-// (one row per Ra of the list, exact match), and nose-radius band.
+// The handbook's feed for finish turning by the surface roughness to reach:
+// S, mm/rev, by Ra, micrometres (one row per Ra of the list, exact match),
+// and the cutter's nose-radius band, for any work material and cutter.
 static const FinishingFeedRow FinishingFeeds[RoughnessCount] = {
     { 0, { 0.07,  0.1,  0.12,  0.14, 0.15, 0.17 } },  // 0.63
     { 1, { 0.1,   0.13, 0.165, 0.19, 0.21, 0.23 } },  // 1.25

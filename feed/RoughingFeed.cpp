@@ -17,7 +17,8 @@ static const DepthBand RoughingDepthBands[DepthBandCount] = {
     { 3 }, { 5 }, { 8 }, { 12 }, { Unbounded },
 };
 
-// Rough turning of carbon and chromium steels: feed S, mm/rev, by part
+// The handbook's feed for rough external turning, boring and facing of
+// carbon and chromium steels, whatever the tool material: S, mm/rev, by part
 // diameter D, mm (a row takes D above the bound of the row before, up to
 // and including its own; nothing above 2500 mm) and by depth band.
 static const RoughingFeedRow SteelRoughingFeeds[] = {
@@ -32,7 +33,8 @@ static const RoughingFeedRow SteelRoughingFeeds[] = {
     { 2500, { 1.3, 1.3,    1.2,    1.1,    1.0    } },
 };
 
-// Rough turning of grey and malleable cast irons: feed S, mm/rev, by part
+// The handbook's feed for rough external turning, boring and facing of grey
+// and malleable cast irons, whatever the tool material: S, mm/rev, by part
 // diameter D, mm, and depth band, with the bands of the steel table.
 static const RoughingFeedRow CastIronRoughingFeeds[] = {
     {   20, { NoFeed, NoFeed, NoFeed, NoFeed, NoFeed } },

@@ -463,6 +463,8 @@ void AddMessageFragments(std::vector<Fragment>& fragments)
         { "SecondInstance", ProgramText(SecondInstanceText) },
         { "RefusedLathes", ProgramText(std::string(RefusedLathesTextBefore) + "lathes.txt" + RefusedLathesTextBetween)
                                + " …" },
+        { "UnreadLathes", ProgramText(std::string(UnreadLathesTextBefore) + "lathes.txt" + UnreadLathesTextBetween)
+                              + " …" },
     };
     for (const auto& message : messages) fragments.push_back({ std::string("message:") + message.name, message.text });
 }

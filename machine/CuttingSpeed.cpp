@@ -13,11 +13,13 @@
 
 #include <cmath>
 
-// Work-material factor Kmv = Kg * (reference / strength)^nv, for steels by
-// tensile strength in MPa, for cast irons by hardness in HB. Rows by work
-// material and tool class; the first row that matches and whose bound lies
-// above the strength applies (carbon steel with high-speed steel: below
-// 450 MPa the exponent -1, from 450 MPa on 1.75).
+// The handbook's work-material factor of the cutting speed in turning, Kmv =
+// Kg * (reference / strength)^nv, for steels (Kg the steel's group factor)
+// by tensile strength in MPa, for cast irons by Brinell hardness in HB, with
+// the exponent nv of the tool material. Rows by work material and tool
+// class; the first row that matches and whose bound lies above the strength
+// applies (carbon steel with high-speed steel: below 450 MPa the exponent
+// -1, from 450 MPa on 1.75).
 static const SpeedMaterialRow SpeedMaterialFactors[] = {
     { CarbonSteel,       HighSpeedSteelTool, 450,       1.0,           -1.0,  750 },
     { CarbonSteel,       HighSpeedSteelTool, Unbounded, 1.0,           1.75,  750 },
@@ -30,14 +32,16 @@ static const SpeedMaterialRow SpeedMaterialFactors[] = {
     { MalleableCastIron, HardAlloyTool,      Unbounded, NoGroupFactor, 1.25,  150 },
 };
 
-// Blank-surface factor Kpv for roughing, dimensionless, by the kind of blank
+// The handbook's surface factor of the cutting speed, Kpv, dimensionless, for
+// roughing by the kind of blank (its skin); finishing takes 1
 static const SurfaceRow SpeedSurfaceFactors[] = {
     { RolledStock,   0.9 },
     { Forging,       0.8 },
     { NormalCasting, 0.8 },
 };
 
-// Tool-grade factor Kiv, dimensionless, by tool grade
+// The handbook's tool-material factor of the cutting speed, Kiv,
+// dimensionless, by the grade of hard alloy or high-speed steel
 static const GradeRow SpeedToolGradeFactors[] = {
     { T5K10, 0.65 }, { T15K6, 1.0 }, { T30K4, 1.4 },
     { R18,   0.3 },  { R6M5,  1.0 },
@@ -45,27 +49,29 @@ static const GradeRow SpeedToolGradeFactors[] = {
     { VK8,   0.83 },
 };
 
-// Main-approach-angle factor K phi v, dimensionless, by phi in degrees
-// (each band takes its upper bound, not its lower one); nothing above 90.
+// The handbook's main-approach-angle factor of the cutting speed, K phi v,
+// dimensionless, by phi in degrees (each band takes its upper bound, not
+// its lower one); nothing above 90.
 static const ApproachRow SpeedApproachFactors[] = {
     { 20, 1.4 }, { 30, 1.2 }, { 45, 1.0 }, { 60, 0.9 }, { 75, 0.8 }, { 90, 0.7 },
 };
 
-// Secondary-approach-angle factor K phi1 v, dimensionless, by phi1 in
-// degrees, bands as above; nothing above 45.
+// The handbook's secondary-approach-angle factor of the cutting speed, K
+// phi1 v, dimensionless, by phi1 in degrees, bands as above; nothing above 45.
 static const ApproachRow SpeedMinorApproachFactors[] = {
     { 10, 1.0 }, { 15, 0.97 }, { 20, 0.94 }, { 30, 0.91 }, { 45, 0.87 },
 };
 
-// Nose-radius factor Krv, dimensionless, by nose radius r in mm, bands as
-// above; nothing above 5 mm.
+// The handbook's nose-radius factor of the cutting speed, Krv,
+// dimensionless, by nose radius r in mm, bands as above; nothing above 5 mm.
 static const NoseRadiusRow SpeedNoseRadiusFactors[] = {
     { 1, 0.94 }, { 2, 1.0 }, { 3, 1.03 }, { 5, 1.13 },
 };
 
-// Coefficients Cv (V in m/min), x, y, m of the law for the turning cutters,
-// by work material and band of the fitted feed S, mm/rev (each band takes
-// its upper bound, not its lower one).
+// The handbook's coefficient and exponents of the cutting-speed law for
+// external turning, boring and facing, Cv (V in m/min), x, y, m, by work
+// material and band of the fitted feed S, mm/rev (each band takes its upper
+// bound, not its lower one).
 static const TurningSpeedRow TurningSpeedCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     0.3,       420, 0.15, 0.20, 0.20 },
     { CarbonSteel,       ChromiumSteel,     0.7,       350, 0.15, 0.35, 0.20 },
@@ -76,8 +82,9 @@ static const TurningSpeedRow TurningSpeedCoefficients[] = {
     { MalleableCastIron, MalleableCastIron, Unbounded, 215, 0.15, 0.45, 0.20 },
 };
 
-// Coefficients Cv (V in m/min), y, m of the law for the cut-off cutters, by
-// work material and tool class.
+// The handbook's coefficient and exponents of the cutting-speed law for
+// parting off and grooving, Cv (V in m/min), y, m, by work material and
+// tool class (for the cast irons either).
 static const CutOffSpeedRow CutOffSpeedCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 23.7, 0.66, 0.25 },
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      47,   0.80, 0.20 },
@@ -155,6 +162,7 @@ static void ComputeTurningSpeed(CalcRecord& r)
             break;
         }
     }
+    // Fixed for identical results: (Cv * Kv) / ((S^y * t^x) * T^m).
     double numerator = r.speedCoefficient * r.speedCorrection;
     double denominator = (std::pow(r.feed, r.speedFeedExponent) * std::pow(r.depthOfCut, r.speedDepthExponent))
                        * std::pow(ToolLifeMin, r.toolLifeExponent);
@@ -172,6 +180,7 @@ static void ComputeCutOffSpeed(CalcRecord& r)
             break;
         }
     }
+    // Fixed for identical results: (Cv * Kv) / (S^y * T^m).
     double numerator = r.speedCoefficient * r.speedCorrection;
     r.cuttingSpeed = numerator / (std::pow(r.feed, r.speedFeedExponent) * std::pow(ToolLifeMin, r.toolLifeExponent));
 }
@@ -182,6 +191,7 @@ void ComputeCuttingSpeed(CalcRecord& r)
     ChooseSurfaceFactor(r);
     ChooseToolGradeFactor(r);
     ChooseGeometryFactors(r);
+    // Fixed for identical results: Kv = Krv * Kphi1 v * Kphi v * Kiv * Kpv * Kmv left to right.
     r.speedCorrection = r.speedNoseRadiusFactor * r.speedMinorApproachFactor * r.speedApproachFactor
                       * r.speedToolGradeFactor * r.speedSurfaceFactor * r.speedMaterialFactor;
 

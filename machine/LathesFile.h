@@ -13,9 +13,11 @@
 // The model text (at most 15 characters) starts the block; the motor power
 // in kW; the drive efficiency; the feeds in mm/rev and the spindle speeds
 // in 1/min, each a list of values separated by blanks or, for a stepless
-// drive, a range "lowest-highest". Keys are taken in any letter case,
-// numbers with a decimal point. ui/help/lathes.txt is the example shipped
-// beside the program.
+// drive, a range "lowest-highest". Each value lies within what a real lathe
+// has: power 0.1 to 1000 kW, efficiency 0.3 to 1, feeds 0.001 to 20 mm/rev,
+// speeds 1 to 20000 1/min, at most 400 values in a series. Keys are taken
+// in any letter case, numbers with a decimal point; lines end in LF, CR LF,
+// CR or LF CR. ui/help/lathes.txt is the example shipped beside the program.
 #ifndef TOCH_LATHES_FILE_H
 #define TOCH_LATHES_FILE_H
 
@@ -47,26 +49,40 @@ struct FileLathe {
 // LoadLathesFile at start.
 extern std::deque<FileLathe> fileLathes;
 
+// Grows with every ReadLathes, so that an index over fileLathes
+// (FindLathe) knows when to be made anew.
+extern unsigned lathesReadings;
+
 // Reads the lathes of a passport file's bytes into lathes, after those it
 // already holds. A lathe that fails a check is left out, and each fault is
 // one message in refusals, in Windows-1251, naming fileName (a Windows-1251
 // text), the line and what is wrong; lines outside any lathe that cannot be
-// read are reported the same way. A lathe whose model text is a built-in
-// lathe's or that of one already in lathes is refused. Any bytes are safe.
+// read are reported the same way. A lathe whose model a person could take
+// for a built-in lathe's or for that of one already in lathes (it differs
+// only in letter case, Latin look-alikes of Cyrillic letters or blanks) is
+// refused. Any bytes are safe.
 void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<FileLathe>& lathes,
                 std::vector<std::string>& refusals);
 
-// Adds the lathes of the passport file at path to the known lathes
+enum LathesFileOutcome {
+    NoLathesFile,      // nothing at the path: nothing added, nothing refused
+    LathesFileRead,    // its good lathes added, its faults refused
+    LathesFileUnread,  // it could not be read at all: one message why
+};
+
+// Adds the lathes of the passport file at path (UTF-8) to the known lathes
 // (fileLathes): the lathe list, FindPassport and the pass then take them as
 // they take the built-in ones. Messages as ReadLathes gives them, naming the
-// file by fileName (Windows-1251); a file that cannot be read, or is too
-// large to be a passport file, is one message. The file is only read.
-// Returns false when there is no file at path: then nothing is added and
-// nothing refused.
-bool LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals);
+// file by fileName (Windows-1251); a file that cannot be read (with the
+// system's reason), is not a regular file or is too large to be a passport
+// file is one message. The file is only read, and never waited on.
+LathesFileOutcome LoadLathesFile(const char* path, const char* fileName, std::vector<std::string>& refusals);
 
-// As LoadLathesFile, from a file the caller has opened for reading in
-// binary mode and closes; nullptr for one that could not be opened.
-void LoadLathesFrom(std::FILE* file, const char* fileName, std::vector<std::string>& refusals);
+// Opens the passport file at path (UTF-8) for reading in binary mode
+// without waiting on it: nullptr when it cannot, with missing set when
+// nothing is there and otherwise the reason in fault (Windows-1251), as for
+// a folder, a named pipe or a device, which are not regular files.
+// LathesFileOpenPosix.cpp and LathesFileOpenWindows.cpp.
+std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault);
 
 #endif

@@ -8,7 +8,8 @@
 #include "LathesFile.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 // 16К20
 static const double Lathe16K20LongitudinalFeedsMmPerRev[] = {
@@ -66,13 +67,29 @@ int KnownLatheCount()
     return MachineModelCount + static_cast<int>(fileLathes.size());
 }
 
+// The file lathes by model, so that a file of thousands costs a job what
+// three do; made anew when the lathes were read again.
+static std::unordered_map<std::string_view, int> fileLathesByModel;
+static unsigned indexedReadings = 0;
+static std::size_t indexedLathes = 0;
+
+static void IndexFileLathes()
+{
+    if (indexedReadings == lathesReadings && indexedLathes == fileLathes.size()) return;
+    fileLathesByModel.clear();
+    for (std::size_t i = 0; i < fileLathes.size(); ++i)
+        fileLathesByModel.emplace(fileLathes[i].model, MachineModelCount + static_cast<int>(i));
+    indexedReadings = lathesReadings;
+    indexedLathes = fileLathes.size();
+}
+
 int FindLathe(const char* machineModel)
 {
     int builtIn = FindListEntry(MachineModelList, machineModel);
-    if (builtIn != NoListEntry) return builtIn;
-    for (std::size_t i = 0; i < fileLathes.size(); ++i)
-        if (std::strcmp(machineModel, fileLathes[i].model) == 0) return MachineModelCount + static_cast<int>(i);
-    return NoListEntry;
+    if (builtIn != NoListEntry || fileLathes.empty()) return builtIn;
+    IndexFileLathes();
+    auto lathe = fileLathesByModel.find(machineModel);
+    return lathe == fileLathesByModel.end() ? NoListEntry : lathe->second;
 }
 
 const MachinePassport* PassportOf(int lathe)

@@ -11,6 +11,8 @@ const double Pi = 3.1415926536;
 
 void ComputeSpindleSpeed(CalcRecord& r)
 {
+    // Fixed for identical results: n = (V * 1000) / (D * pi), and the actual
+    // speed ((n * D) * pi) * 0.001, a multiplication rather than a division.
     double speed = (r.cuttingSpeed * 1000) / (r.blankDiameter * Pi);
     if (const MachinePassport* passport = PassportOf(r.machineModelIndex))
         speed = FitToSeries(speed, passport->spindleSpeeds);

@@ -13,11 +13,13 @@
 
 #include <cmath>
 
-// Material factor Kmp = (strength * scale)^n sigma, dimensionless, for
-// steels by tensile strength in MPa, for cast irons by hardness in HB. Rows
-// by work material and tool class; the first that matches and whose bound
-// is not below the strength applies (high-speed steel on steels: up to
-// 600 MPa n sigma 0.35, above it 0.75).
+// The handbook's work-material factor of the cutting force in turning, Kmp =
+// (strength * scale)^n sigma, dimensionless, for steels by tensile strength
+// in MPa, for cast irons by Brinell hardness in HB. The strength is
+// multiplied by the scale, not divided by 750, 190 or 150: fixed for
+// identical results. Rows by work material and tool class; the first that
+// matches and whose bound is not below the strength applies (high-speed
+// steel on steels: up to 600 MPa n sigma 0.35, above it 0.75).
 static const ForceMaterialRow ForceMaterialFactors[] = {
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, 600,       0.35, 1.0 / 750 },
     { CarbonSteel,       ChromiumSteel,     HighSpeedSteelTool, Unbounded, 0.75, 1.0 / 750 },
@@ -28,14 +30,17 @@ static const ForceMaterialRow ForceMaterialFactors[] = {
     { MalleableCastIron, MalleableCastIron, HardAlloyTool,      Unbounded, 0.4,  1.0 / 150 },
 };
 
-// Approach-angle factor K phi p, dimensionless, by phi in degrees (each band
-// takes its upper bound, not its lower one) and tool class; nothing above 90.
+// The handbook's main-approach-angle factor of the cutting force in turning,
+// K phi p, dimensionless, by phi in degrees (each band takes its upper
+// bound, not its lower one), for hard-alloy and high-speed-steel cutters;
+// nothing above 90.
 static const ForceApproachRow ForceApproachFactors[] = {
     { 30, 1.08, 1.08 }, { 45, 1.0, 1.0 }, { 60, 0.94, 0.98 }, { 90, 0.89, 1.08 },
 };
 
-// Rake-angle factor K gamma p, dimensionless, by gamma in degrees, one table
-// per tool class; bands take their upper bound, and where the handbook
+// The handbook's rake-angle factor of the cutting force in turning, K gamma
+// p, dimensionless, by gamma in degrees, one table for hard-alloy and one for
+// high-speed-steel cutters; bands take their upper bound, and where the handbook
 // gives no factor (high-speed steel, 15 to 19 and above 25 degrees) the
 // factor stays zero.
 static const RakeRow HardAlloyRakeFactors[] = {
@@ -45,15 +50,17 @@ static const RakeRow HighSpeedSteelRakeFactors[] = {
     { 15, 1.15 }, { 19, NoFactor }, { 25, 1.0 }, { UnboundedAngle, NoFactor },
 };
 
-// Nose-radius factor Krp, dimensionless, by nose radius r in mm (each band
-// takes its upper bound, not its lower one), both tool classes; nothing
-// above 4 mm.
+// The handbook's nose-radius factor of the cutting force in turning, Krp,
+// dimensionless, by nose radius r in mm (each band takes its upper bound,
+// not its lower one), both tool classes; nothing above 4 mm.
 static const ForceNoseRadiusRow ForceNoseRadiusFactors[] = {
     { 0.5, 0.87 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 },
 };
 
-// Force coefficients Cp (Pz in N with the factor 10 of the law), x, y, n,
-// by work material, tool class and cutter group.
+// The handbook's coefficient and exponents of the tangential cutting force
+// in turning, Cp (Pz in N with the factor 10 of the law), x, y, n, by work
+// material, tool class (for the cast irons either) and cutter group:
+// through-turning, boring and facing, or parting off and grooving.
 static const ForceCoefficientRow ForceCoefficients[] = {
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      TurningCutters, 300, 1.0,  0.75, -0.15 },
     { CarbonSteel,       ChromiumSteel,     HardAlloyTool,      CutOffCutters,  408, 0.72, 0.8,  0 },
@@ -125,6 +132,8 @@ void ComputeCuttingForce(CalcRecord& r)
 {
     ChooseMaterialFactor(r);
     ChooseGeometryFactors(r);
+    // Fixed for identical results: Kp = Krp * Kgamma p * Kphi p * Kmp left to
+    // right; then S^y * t^x, times V^n, times Cp, times Kp, times 10.
     r.forceCorrection = r.forceNoseRadiusFactor * r.forceRakeFactor * r.forceApproachFactor * r.forceMaterialFactor;
     ChooseCoefficients(r);
 

@@ -5,15 +5,23 @@
 #include "PowerTables.h"
 
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 
-const double KilowattsPerNewtonMetrePerMin = 1.0 / 61200;
+// The handbook's divisor of its power formula, 1020 * 60: 60 turns metres
+// per minute into metres per second, and 1020 is the 102 kgf*m/s of a
+// kilowatt times the 10 N the handbook takes for a kilogram-force. (With
+// 9.81 N it would be about 60 000; the handbook's figure is kept.)
+const double HandbookPowerDivisor = 1020 * 60;
 
-static const char MachiningPossibleText[]   = "Обработка возможна";
-static const char MachiningImpossibleText[] = "Обработка невозможна";
+static const char* const MachiningPossibleText = "Обработка возможна"_cp1251;
+static const char* const MachiningImpossibleText = "Обработка невозможна"_cp1251;
 
 void ComputeCuttingPower(CalcRecord& r)
 {
-    r.cuttingPower = r.cuttingForce * r.actualSpeed * KilowattsPerNewtonMetrePerMin;
+    // Fixed for identical results: the product left to right, times the
+    // double nearest to 1/61200 (dividing by 61200 would round otherwise);
+    // the limit likewise, power times efficiency times the allowance.
+    r.cuttingPower = r.cuttingForce * r.actualSpeed * (1 / HandbookPowerDivisor);
     double powerLimit = r.motorPower * r.driveEfficiency * DriveOverloadAllowance;
     // A power that is not a number is never judged possible.
     r.verdict = powerLimit >= r.cuttingPower ? MachiningPossibleText : MachiningImpossibleText;

@@ -8,9 +8,11 @@
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 
-// Approach allowance y, mm, of the turning cutters at phi = 45, 60 and 75
-// degrees, by depth of cut t, mm (a row takes t above the bound of the row
-// before, up to and including its own); nothing for depths above 20 mm.
+// The handbook's approach allowance (run-in plus overrun) y, mm, of the
+// through-turning, boring and facing cutters at a main approach angle phi of
+// 45, 60 and 75 degrees, by depth of cut t, mm (a row takes t above the
+// bound of the row before, up to and including its own); nothing for depths
+// above 20 mm. At phi = 90 the handbook gives one allowance for any depth.
 static const AllowanceRow TurningApproachAllowances[] = {   // phi = 45, 60, 75
     {  1, {  2,   2,   2   } },
     {  2, {  3.5, 2.5, 2.5 } },
@@ -48,5 +50,6 @@ static void ChooseApproachAllowance(CalcRecord& r)
 void ComputeMainTime(CalcRecord& r)
 {
     ChooseApproachAllowance(r);
+    // Fixed for identical results: the sum, then the product, then the quotient.
     r.mainTime = (r.approachAllowance + r.travelLength) / (r.spindleSpeed * r.feed);
 }

@@ -44,12 +44,11 @@ static const struct { int controlId; int maxChars; } EditLimits[] = {
 
 // The lists of fixed texts in the order they are filled, with their texts
 // in the order added; the lathe list is filled after them.
-static const struct { int controlId; const char* firstText; int textSize; int count; } InitialLists[] = {
-    { IDC_INPUT_ROUGHNESS,     RoughnessList[0],    sizeof RoughnessList[0],    RoughnessCount },
-    { IDC_INPUT_BLANK_TYPE,    BlankTypeList[0],    sizeof BlankTypeList[0],    BlankTypeCount },
-    { IDC_INPUT_CUTTER_TYPE,   CutterTypeList[0],   sizeof CutterTypeList[0],   CutterTypeCount },
-    { IDC_INPUT_TOOL_GRADE,    ToolGradeList[SteelGradeFirst], sizeof ToolGradeList[0],
-      SteelGradeLast - SteelGradeFirst + 1 },
+static const struct { int controlId; const char* const* texts; int count; } InitialLists[] = {
+    { IDC_INPUT_ROUGHNESS,     RoughnessList,                    RoughnessCount },
+    { IDC_INPUT_BLANK_TYPE,    BlankTypeList,                    BlankTypeCount },
+    { IDC_INPUT_CUTTER_TYPE,   CutterTypeList,                   CutterTypeCount },
+    { IDC_INPUT_TOOL_GRADE,    ToolGradeList + SteelGradeFirst,  SteelGradeLast - SteelGradeFirst + 1 },
 };
 
 static const char SteelStrengthLabel[]    = "Sigma";
@@ -68,10 +67,10 @@ static void RefreshJobInputs(HWND page)
         *angle.recordAngle = static_cast<int>(GetDlgItemInt(page, angle.controlId, nullptr, TRUE));
 }
 
-static void AddListTexts(HWND page, int controlId, const char* firstText, int textSize, int count)
+static void AddListTexts(HWND page, int controlId, const char* const* texts, int count)
 {
     for (int i = 0; i < count; ++i)
-        AddListText1251(page, controlId, firstText + i * textSize);
+        AddListText1251(page, controlId, texts[i]);
 }
 
 // The built-in lathes, then those of the passport file; the list sorts them.
@@ -114,7 +113,7 @@ static void OnInitDialog(HWND page)
     SendDlgItemMessageW(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
     SendDlgItemMessageW(page, IDC_INPUT_ROUGHING, BM_SETCHECK, BST_CHECKED, 0);
     for (const auto& list : InitialLists)
-        AddListTexts(page, list.controlId, list.firstText, list.textSize, list.count);
+        AddListTexts(page, list.controlId, list.texts, list.count);
     AddLatheModels(page);
     FitLatheListWidth(page);
     SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
@@ -128,8 +127,7 @@ static void OfferToolGrades(HWND page, const char* strengthLabel, int firstGrade
 {
     SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, strengthLabel);
     SendDlgItemMessageW(page, IDC_INPUT_TOOL_GRADE, CB_RESETCONTENT, 0, 0);
-    AddListTexts(page, IDC_INPUT_TOOL_GRADE, ToolGradeList[firstGrade], sizeof ToolGradeList[0],
-                 lastGrade - firstGrade + 1);
+    AddListTexts(page, IDC_INPUT_TOOL_GRADE, ToolGradeList + firstGrade, lastGrade - firstGrade + 1);
 }
 
 static void OnSteelChosen(HWND page)

@@ -9,19 +9,20 @@
 #include "Version.h"
 #include "WideText.h"
 #include "WizardBar.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 const char MainWindowClass[] = "MinProg";
 
-static const char AboutText[] =
-    "Расчет режимов резания при точении\n"
+static const char* const AboutText =
+    "Расчет режимов резания при точении\n"_cp1251
     "\n"
-    "Программа «toch»\n"
-    "Версия " TOCH_VERSION_TEXT "\n"
-    "2026 г.";
-static const char ExitQuestionCaption[]    = "Выход";
-static const char PrintQuestionCaption[]   = "Печать";
-static const char MenuSaveConfirmCaption[] = "Сообщение";
+    "Программа «toch»\n"_cp1251
+    "Версия "_cp1251 TOCH_VERSION_TEXT "\n"
+    "2026 г."_cp1251;
+static const char* const ExitQuestionCaption  = "Выход"_cp1251;
+static const char* const PrintQuestionCaption = "Печать"_cp1251;
+static const char* const MenuSaveConfirmCaption = "Сообщение"_cp1251;
 
 // Menu items and the bitmaps beside them
 static const struct { int commandId; int bitmapId; } MenuBitmaps[] = {

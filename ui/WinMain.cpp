@@ -11,12 +11,13 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WideText.h"
+#include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 
 // The passport file of the planner's own lathes, in the working folder
 static const char LathesFileName[] = "lathes.txt";
-static const char RefusedLathesCaption[]     = "Станки из файла";
+static const char* const RefusedLathesCaption   = "Станки из файла"_cp1251;
 // A box taller than the screen would hide its button.
 const std::size_t MostRefusalsShown = 20;
 
@@ -46,15 +47,18 @@ static void RegisterMainWindowClass()
     RegisterClassW(&windowClass);
 }
 
-// One box lists what the passport file had wrong; the program goes on.
-static void ShowRefusedLathes(HWND window, const std::vector<std::string>& refusals)
+// One box lists what the passport file had wrong, or why it was not read
+// at all; the program goes on.
+static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std::vector<std::string>& refusals)
 {
     if (refusals.empty()) return;
-    std::string text = std::string(RefusedLathesTextBefore) + LathesFileName + RefusedLathesTextBetween;
+    bool unread = outcome == LathesFileUnread;
+    std::string text = std::string(unread ? UnreadLathesTextBefore : RefusedLathesTextBefore) + LathesFileName
+                     + (unread ? UnreadLathesTextBetween : RefusedLathesTextBetween);
     for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) text += refusals[i] + "\n";
     if (refusals.size() > MostRefusalsShown)
-        text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
-    text += RefusedLathesTextAfter;
+        text += "… и ещё "_cp1251 + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
+    text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }
 
@@ -103,7 +107,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     if (HandOverToFirstInstance()) return 0;
     if (!previousInstance) RegisterMainWindowClass();
     std::vector<std::string> refusedLathes;
-    LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
+    LathesFileOutcome lathesOutcome = LoadLathesFile(LathesFileName, LathesFileName, refusedLathes);
 
     // Not resizable, no maximize box; shown normally whatever the start state.
     HWND window = CreateWindowExW(0, ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str(),
@@ -112,6 +116,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int)
     FitWindowToPages(window);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
-    ShowRefusedLathes(window, refusedLathes);
+    ShowRefusedLathes(window, lathesOutcome, refusedLathes);
     return RunMessageLoop(window);
 }

@@ -12,28 +12,29 @@
 #include "WindowPages.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "resource.h"
 
-static const char InputStepCaption[]   = "Ввод данных";
-static const char ResultsStepCaption[] = "Результаты расчёта";
-static const char CommaWarningCaption[] = "Ошибка";
-static const char FieldWarningCaption[] = "Ошибка";
+static const char* const InputStepCaption = "Ввод данных"_cp1251;
+static const char* const ResultsStepCaption = "Результаты расчёта"_cp1251;
+static const char* const CommaWarningCaption = "Ошибка"_cp1251;
+static const char* const FieldWarningCaption = "Ошибка"_cp1251;
 
 // The whole-number fields, read from their edits, and their names in
 // warnings; the strength is named by the label beside it (Sigma or HB).
 static const struct { int controlId; const char* name; } WholeNumberFields[] = {
     { IDC_INPUT_STRENGTH,             nullptr },
-    { IDC_INPUT_CLEARANCE_ANGLE,      "Задний угол" },
-    { IDC_INPUT_RAKE_ANGLE,           "Передний угол" },
-    { IDC_INPUT_INCLINATION_ANGLE,    "Угол наклона главной режущей кромки" },
-    { IDC_INPUT_APPROACH_ANGLE,       "Главный угол в плане" },
-    { IDC_INPUT_MINOR_APPROACH_ANGLE, "Вспомогательный угол в плане" },
+    { IDC_INPUT_CLEARANCE_ANGLE,      "Задний угол"_cp1251 },
+    { IDC_INPUT_RAKE_ANGLE,           "Передний угол"_cp1251 },
+    { IDC_INPUT_INCLINATION_ANGLE,    "Угол наклона главной режущей кромки"_cp1251 },
+    { IDC_INPUT_APPROACH_ANGLE,       "Главный угол в плане"_cp1251 },
+    { IDC_INPUT_MINOR_APPROACH_ANGLE, "Вспомогательный угол в плане"_cp1251 },
 };
 
 // Name of the third dimension before a cutter type is chosen
-static const char ExtentFieldName[] = "Длина (припуск, ширина)";
+static const char* const ExtentFieldName = "Длина (припуск, ширина)"_cp1251;
 
 // The step button that is shown stands here, in pixels of the bar at the
 // standard dialog font
@@ -90,11 +91,11 @@ static MisreadField FieldNotReadAsTyped()
 
     int cutter = FindListEntry(CutterTypeList, calcRecord.cutterType);
     const struct { const char* text; int controlId; const char* name; } decimalFields[] = {
-        { calcRecord.partDiameterText,  IDC_INPUT_PART_DIAMETER,  "Диаметр детали" },
-        { calcRecord.blankDiameterText, IDC_INPUT_BLANK_DIAMETER, "Диаметр заготовки" },
+        { calcRecord.partDiameterText,  IDC_INPUT_PART_DIAMETER,  "Диаметр детали"_cp1251 },
+        { calcRecord.blankDiameterText, IDC_INPUT_BLANK_DIAMETER, "Диаметр заготовки"_cp1251 },
         { calcRecord.extentText,        IDC_INPUT_EXTENT,
           cutter == NoListEntry ? ExtentFieldName : ExtentMeanings[cutter].reportCaption },
-        { calcRecord.noseRadiusText,    IDC_INPUT_NOSE_RADIUS,    "Радиус вершины" },
+        { calcRecord.noseRadiusText,    IDC_INPUT_NOSE_RADIUS,    "Радиус вершины"_cp1251 },
     };
     for (const auto& field : decimalFields)
         if (!DecimalReadsWhole(field.text)) return { field.controlId, field.name, false };

@@ -7,7 +7,9 @@
 ; No administrator rights: the program goes to the user's own programs
 ; folder, the shortcuts to the user's Start menu, the uninstall entry to
 ; HKCU. The window's working folder is Documents\toch, where Result.txt is
-; written; the uninstaller leaves the reports in it.
+; written and lathes.txt read; the installer copies the example lathes.txt
+; there when there is none, and the uninstaller leaves the reports and
+; lathes.txt in it, as the user's files.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -61,7 +63,7 @@ UninstPage instfiles
 !endif
     !insertmacro ${Action} "toch.mht" "${HELP}"
     !insertmacro ${Action} "lathes.txt" "${LATHES}"
-    !insertmacro ${Action} "LICENSE" "${LICENSE}"
+    !insertmacro ${Action} "LICENSE.txt" "${LICENSE}"
     !insertmacro ${Action} "readme-ru.txt" "${README}"
 !macroend
 
@@ -98,6 +100,12 @@ Section
     CreateDirectory "${WORK_FOLDER}"
     !insertmacro StopOnError "Не удалось создать рабочую папку ${WORK_FOLDER}."
     SetOutPath "${WORK_FOLDER}"
+    ; A lathes.txt already there is the user's: it is kept as it is.
+    SetOverwrite off
+    ClearErrors
+    File "/oname=lathes.txt" "${LATHES}"
+    !insertmacro StopOnError "Не удалось записать ${WORK_FOLDER}\lathes.txt."
+    SetOverwrite on
     ClearErrors
     CreateShortcut "$SMPROGRAMS\toch.lnk" "$INSTDIR\toch.exe" "" "" "" SW_SHOWNORMAL "" "Расчёт режимов резания при точении"
 !ifdef CALC
@@ -122,9 +130,9 @@ Section
     !insertmacro StopOnError "Не удалось записать сведения об установке в реестр."
 SectionEnd
 
-; Only what the installer put in place; the program's folder and the working
-; folder go only when nothing else is left in them, so the user's reports
-; and lathes stay.
+; Only what the installer put in place in the program's folder; the
+; program's folder and the working folder go only when nothing else is left
+; in them, so the user's reports and lathes.txt stay.
 Section "Uninstall"
     !insertmacro ProgramFiles RemoveFile
     Delete "$SMPROGRAMS\toch.lnk"

@@ -163,7 +163,7 @@ protected:
     }
 
 private:
-    enum { Margin = 6 };
+    static constexpr int Margin = 6;
     std::string title, text;   // UTF-8
 
     // The toolkit names no window that bypasses the window manager.

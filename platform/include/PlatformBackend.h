@@ -81,8 +81,8 @@ private:
 
 // The balloon of a digit-only edit that refused a character, in Windows'
 // words (Windows-1251, as the layer's texts).
-extern const char RefusedCharacterTitle[];
-extern const char RefusedCharacterText[];
+extern const char* const RefusedCharacterTitle;
+extern const char* const RefusedCharacterText;
 
 // What a message box window shows; false when window is no message box.
 // Texts are Windows-1251; the button ids are in the order shown.

@@ -10,11 +10,14 @@
 #define WINAPI
 #define CALLBACK
 
-typedef int BOOL;
-typedef unsigned short WORD;
-typedef unsigned long DWORD;
-typedef unsigned int UINT;
-typedef long LONG;
+// The widths Windows gives them (LLP64): LONG and DWORD stay 32 bits
+// where Linux's long is 64; the _PTR types and the message parameters are
+// pointer-sized.
+typedef std::int32_t BOOL;
+typedef std::uint16_t WORD;
+typedef std::uint32_t DWORD;
+typedef std::uint32_t UINT;
+typedef std::int32_t LONG;
 typedef std::intptr_t INT_PTR;
 typedef std::uintptr_t UINT_PTR;
 typedef std::intptr_t LONG_PTR;
@@ -105,6 +108,12 @@ typedef struct tagCREATESTRUCTA {
     LPCSTR lpszClass;
     DWORD dwExStyle;
 } CREATESTRUCTA;
+
+static_assert(sizeof(WORD) == 2 && sizeof(DWORD) == 4 && sizeof(UINT) == 4 && sizeof(LONG) == 4 && sizeof(BOOL) == 4);
+static_assert(sizeof(WPARAM) == sizeof(void*) && sizeof(LPARAM) == sizeof(void*) && sizeof(LRESULT) == sizeof(void*));
+static_assert(sizeof(UINT_PTR) == sizeof(void*) && sizeof(LONG_PTR) == sizeof(void*));
+static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16);
+static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG::pt) == 8);
 
 // Word and resource macros
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
@@ -495,6 +504,9 @@ BOOL WINAPI MessageBeep(UINT type);
 
 DWORD WINAPI GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD size);
 DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
+BOOL WINAPI DeleteFileA(LPCSTR fileName);
 
 // Resources and GDI objects
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);

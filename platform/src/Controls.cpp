@@ -3,14 +3,15 @@
 #include "Internal.h"
 #include "PlatformBackend.h"
 
+#include "core/Cp1251.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace platform {
 
-// Literals live in sources, which every build makes Windows-1251.
-const char RefusedCharacterTitle[] = "Недопустимый символ";
-const char RefusedCharacterText[] = "Здесь можно вводить только цифры.";
+const char* const RefusedCharacterTitle = "Недопустимый символ"_cp1251;
+const char* const RefusedCharacterText = "Здесь можно вводить только цифры."_cp1251;
 
 static void Changed(HWND window, Change change) { CurrentBackend().WindowChanged(window, change); }
 

@@ -2,6 +2,7 @@
 // buttons, run as a modal loop on the program's thread, so boxes can nest.
 #include "Internal.h"
 #include "PlatformBackend.h"
+#include "core/Cp1251.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,8 +18,8 @@ struct BoxButton {
 
 static std::vector<BoxButton> ButtonsOf(UINT type)
 {
-    static const BoxButton ok{IDOK, "ОК"}, cancel{IDCANCEL, "Отмена"}, yes{IDYES, "&Да"}, no{IDNO, "&Нет"},
-        retry{IDRETRY, "&Повтор"}, abort{IDABORT, "&Прервать"}, ignore{IDIGNORE, "П&ропустить"};
+    static const BoxButton ok{IDOK, "ОК"_cp1251}, cancel{IDCANCEL, "Отмена"_cp1251}, yes{IDYES, "&Да"_cp1251}, no{IDNO, "&Нет"_cp1251},
+        retry{IDRETRY, "&Повтор"_cp1251}, abort{IDABORT, "&Прервать"_cp1251}, ignore{IDIGNORE, "П&ропустить"_cp1251};
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -80,7 +81,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     int clientHeight = 18 + textHeight + 18 + 23 + 12;
 
     HWND ownerRoot = RootOf(owner);
-    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, "#32770", caption ? caption : "Ошибка",
+    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, "#32770", caption ? caption : "Ошибка"_cp1251,
                                WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, clientWidth, clientHeight,
                                ownerRoot, nullptr, nullptr, nullptr);
     Window* w = FindWindowObject(box);

@@ -1,15 +1,13 @@
-// Emscripten's C library has no floating-point charconv. Its printf and
-// strtod round exactly and know no locale's decimal separator, but are
-// slow there (strtod computes in software 128-bit floating point), so the
-// numbers the calculation meets take exact short ways first: texts of few
-// digits with a small exponent, and values below 10^15 with at most nine
-// decimals.
+// Emscripten's C library has no floating-point charconv. Its strtod
+// rounds exactly and knows no locale's decimal separator, but is slow
+// there (it computes in software 128-bit floating point), so the texts the
+// calculation meets take an exact short way first: few digits with a small
+// exponent.
 #include "core/DecimalConversion.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -68,59 +66,4 @@ bool DecimalToDouble(const char* first, const char* last, double& value)
     value = std::strtod(digits.c_str(), nullptr);
     // strtod says ERANGE for subnormal results too; only lost values are out of range
     return errno != ERANGE || (value != 0.0 && !std::isinf(value));
-}
-
-__extension__ typedef unsigned __int128 Wide;
-
-// value * 10^decimals rounded to an integer, half to even, as printf
-// rounds; exact: value is m * 2^e with m below 2^53, and m * 10^decimals
-// stays below 2^83.
-static Wide ScaledAndRounded(double value, int decimals)
-{
-    int exponent = 0;
-    double fraction = std::frexp(std::fabs(value), &exponent);   // value = fraction * 2^exponent, fraction in [0.5, 1)
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
-    Wide scaled = mantissa;
-    for (int i = 0; i < decimals; ++i) scaled *= 10;
-    if (exponent >= 0) return scaled << exponent;
-    int shift = -exponent;
-    if (shift > 100) return 0;   // below a half whatever the digits
-    Wide whole = scaled >> shift;
-    Wide rest = scaled - (whole << shift);
-    Wide half = Wide{1} << (shift - 1);
-    if (rest > half || (rest == half && (whole & 1))) ++whole;
-    return whole;
-}
-
-static char* WriteDigits(std::uint64_t number, int width, char* at)
-{
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number || count < width);
-    while (count) *at++ = digits[--count];
-    return at;
-}
-
-char* DoubleToFixed(double value, int decimals, char* first, char* last)
-{
-    if (std::isfinite(value) && std::fabs(value) < 1e15 && decimals >= 0 && decimals <= 9 && last - first >= 40) {
-        std::uint64_t unit = 1;
-        for (int i = 0; i < decimals; ++i) unit *= 10;
-        Wide scaled = ScaledAndRounded(value, decimals);
-        char* at = first;
-        if (std::signbit(value)) *at++ = '-';
-        at = WriteDigits(static_cast<std::uint64_t>(scaled / unit), 1, at);
-        if (decimals > 0) {
-            *at++ = '.';
-            at = WriteDigits(static_cast<std::uint64_t>(scaled % unit), decimals, at);
-        }
-        return at;
-    }
-    int written = std::snprintf(first, static_cast<std::size_t>(last - first) + 1, "%.*f", decimals, value);
-    if (written < 0) return first;
-    return written > last - first ? last : first + written;
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 namespace {
 
 // A lathe with lists, the stepless one of the window's scenario, and one
@@ -25,7 +28,7 @@ const char LathesFile[] =
 // The refusal names the file as the option gave it.
 std::string Refusal(const std::string& path)
 {
-    return "toch-calc: " + path + ", строка 18: КПД должен быть больше 0 и не больше 1, а не «1.5»; станок «1К62» не принят\n";
+    return "toch-calc: " + path + ", строка 18: КПД должен быть от 0.3 до 1, а не «1.5»; станок «1К62» не принят\n";
 }
 
 std::string LathesPath()
@@ -90,10 +93,46 @@ TEST(LathesOption, HelpListsTheLathesItKnows)
     EXPECT_NE(run.out.find("16К20, 16Б16П, 1Г340, ТВ-320, 16К20Ф3 учебный"), std::string::npos) << run.out;
 }
 
-TEST(LathesOption, AMissingFileIsAnError)
+// A file that cannot be read, for whatever reason, is unreadable input: one
+// exit status, and the reason.
+TEST(LathesOption, AFileThatCannotBeReadIsAnErrorWithItsReason)
 {
-    ToolRun run = RunTochCalc(Plus({ "--lathes", TemporaryPath("no-lathes.txt") }, JobOn("16К20")));
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
+    std::string folder = TemporaryPath("lathes-folder");
+    std::filesystem::create_directory(folder);
+    std::string file = TemporaryPath("not-a-folder.txt");
+    WriteFile(file, "# файл\n");
+    const struct { std::string path; std::string reason; } cases[] = {
+        { TemporaryPath("no-lathes.txt"), "No such file or directory" },
+        { folder, folder + ": это не обычный файл (папка), он не прочитан" },
+        { "/dev/zero", "/dev/zero: это не обычный файл (устройство), он не прочитан" },
+        { file + "/lathes.txt", "файл не удалось открыть (Not a directory)" },
+    };
+    for (const auto& c : cases) {
+        ToolRun run = RunTochCalc(Plus({ "--lathes", c.path }, JobOn("16К20")));
+        EXPECT_EQ(run.exitCode, 2) << c.path;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.path;
+    }
+}
+
+// With thousands of lathes an unknown one is answered with the few nearest
+// names, not the whole list.
+TEST(LathesOption, AnUnknownLatheAmongManyNamesTheNearest)
+{
+    std::string lathes;
+    for (int i = 0; i < 2000; ++i) {
+        char model[16];
+        std::snprintf(model, sizeof model, "ТВ-%04d", i);
+        lathes += std::string("станок = ") + model + "\nмощность = 5\nкпд = 0.8\nпродольные подачи = 0.1-1\n"
+                  "поперечные подачи = 0.1-1\nчастоты вращения = 10-2000\n";
+    }
+    std::string path = TemporaryPath("many-lathes.txt");
+    WriteFile(path, lathes);
+    ToolRun run = RunTochCalc(Plus({ "--lathes", path }, JobOn("ТВ-1234а")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 400);
+    EXPECT_NE(run.err.find("unknown text \"ТВ-1234а\"; the nearest of the 2003 known: ТВ-1234, "), std::string::npos)
+        << run.err.substr(0, 400);
+    run = RunTochCalc(Plus({ "--lathes", path }, JobOn("ТВ-1999")));
+    EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 400);
 }

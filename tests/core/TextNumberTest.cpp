@@ -107,11 +107,11 @@ TEST(FormatResult, NonFiniteValuesAreRussianWords)
     FormatResult(std::nan(""), text);
     EXPECT_STREQ(text, "\xED\xE5 \xF7\xE8\xF1\xEB\xEE");   // не число
     FormatResult(-std::nan(""), text);
-    EXPECT_STREQ(text, "не число");
+    EXPECT_STREQ(text, "не число"_cp1251);
     FormatResult(HUGE_VAL, text);
-    EXPECT_STREQ(text, "бесконечность");
+    EXPECT_STREQ(text, "бесконечность"_cp1251);
     FormatResult(-HUGE_VAL, text);
-    EXPECT_STREQ(text, "-бесконечность");
+    EXPECT_STREQ(text, "-бесконечность"_cp1251);
 }
 
 TEST(FormatFixed, OneDecimalForTheStrength)
@@ -133,8 +133,31 @@ TEST(Cp1251, RoundTripsEveryDefinedByte)
     EXPECT_EQ(back, all);
 }
 
-// Literals compile to Windows-1251; UTF-8 texts need the u8 prefix.
+// The UTF-8 side of the cases, as u8 literals: their type says their encoding.
 static std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A _cp1251 literal is the bytes the run-time conversion gives, down to
+// the last letter of the code page.
+static_assert(std::string_view("Привет ёЁ №"_cp1251) == "\xCF\xF0\xE8\xE2\xE5\xF2 \xB8\xA8 \xB9");
+static_assert(sizeof("Т15К6"_cp1251) == 6);
+
+TEST(Cp1251, LiteralsAreTheRunTimeConversion)
+{
+    const char* const literals[] = { "проходной"_cp1251, "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ"_cp1251,
+                                     "\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"_cp1251,
+                                     "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_cp1251 };
+    const char8_t* const utf8[] = { u8"проходной", u8"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ",
+                                    u8"\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї",
+                                    u8"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя" };
+    std::string highHalf;
+    for (int i = 0; i < 4; ++i) {
+        std::string converted;
+        ASSERT_TRUE(Utf8ToCp1251(Utf8(utf8[i]), converted)) << i;
+        EXPECT_EQ(literals[i], converted) << i;
+        if (i > 0) highHalf += literals[i];
+    }
+    EXPECT_EQ(highHalf.size(), 127u);   // every byte from 0x80 but the undefined 0x98
+}
 
 TEST(Cp1251, KnownTextsAndRejects)
 {
@@ -149,35 +172,90 @@ TEST(Cp1251, KnownTextsAndRejects)
     EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");  // the undefined byte
 }
 
-// glibc's printf rounds the exact binary value, which is the text wanted.
-TEST(FormatFixed, AgreesWithExactPrintfOnManyValues)
+// glibc's printf rounds the exact binary value, which is the text wanted;
+// FormatFixed must write it byte for byte, from its exact integer path
+// below 2^53 and from the whole-number path above.
+class AgainstPrintf : public ::testing::Test {
+protected:
+    void Check(double value, int decimals)
+    {
+        std::size_t length = FormatFixed(value, decimals, text);
+        int expectedLength = std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
+        if (std::strcmp(text, expected) != 0 || length != static_cast<std::size_t>(expectedLength))
+            FAIL() << std::hexfloat << value << " with " << decimals << " decimals: " << text << ", printf " << expected;
+    }
+    // the value, its neighbours, and the same of the negated value
+    void CheckAround(double value, int decimals)
+    {
+        for (double v : {value, std::nextafter(value, 0.0), std::nextafter(value, HUGE_VAL)}) {
+            if (!std::isfinite(v)) continue;
+            Check(v, decimals);
+            Check(-v, decimals);
+        }
+    }
+    char text[NumberTextSize], expected[NumberTextSize];
+};
+
+// An exact tie at three decimals is an odd number of sixteenths (x.0625,
+// x.1875, ...), at one decimal of quarters, at none of halves.
+TEST_F(AgainstPrintf, EveryExactTieAndItsNeighbours)
+{
+    const struct { int decimals; double step; } ties[] = {{3, 1.0 / 16}, {2, 1.0 / 4}, {1, 1.0 / 4}, {0, 1.0 / 2}};
+    for (const auto& tie : ties) {
+        for (int odd = 1; odd < 30000; odd += 2) CheckAround(odd * tie.step, tie.decimals);
+        // the largest ties below 2^53, where the fraction has its last bits
+        std::mt19937_64 random(16);
+        for (int i = 0; i < 8000; ++i) {
+            double odd = static_cast<double>((random() >> 12) | 1);   // below 2^52
+            double value = odd * tie.step;
+            if (value < 9007199254740992.0) CheckAround(value, tie.decimals);
+        }
+    }
+}
+
+// A tie that is not a double, x.xxx5, lies on one side of its nearest
+// double; the carries of .9995 into the next whole number too.
+TEST_F(AgainstPrintf, DecimalTiesAndCarries)
+{
+    std::mt19937_64 random(9995);
+    for (int i = 0; i < 15000; ++i) {
+        double whole = std::floor(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 53)));
+        CheckAround(whole + static_cast<double>(random() % 1000) / 1000 + 0.0005, 3);
+        CheckAround(whole + 0.9995, 3);
+        CheckAround(whole + 0.95, 1);
+        CheckAround(whole + 0.5, 0);
+    }
+}
+
+TEST_F(AgainstPrintf, ZerosPowersAndLimits)
+{
+    const double limits[] = {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                             9007199254740992.0, 18446744073709551616.0, std::numeric_limits<double>::max(),
+                             0.0005, 0.001, 0.5, 1.0};
+    for (int decimals : {0, 1, 3, 9}) {
+        for (double value : limits) CheckAround(value, decimals);
+        for (int power = -30; power <= 308; ++power) CheckAround(std::pow(10.0, power), decimals);
+    }
+    for (int power = -1074; power <= 1023; ++power) CheckAround(std::ldexp(1.0, power), 3);
+    Check(-0.0, 3);   // "-0.000", as the sign of a value rounded to zero stays
+    Check(-1e-9, 3);
+}
+
+// Random bit patterns over every magnitude, and values spread evenly over
+// the magnitudes the calculation meets, with every count of decimals.
+TEST_F(AgainstPrintf, RandomValues)
 {
     std::mt19937_64 random(20261231);
     std::uniform_real_distribution<double> exponent(-8, 17);
-    char text[NumberTextSize], expected[NumberTextSize];
-    auto check = [&](double value, int decimals) {
-        FormatFixed(value, decimals, text);
-        std::snprintf(expected, sizeof expected, "%.*f", decimals, value);
-        ASSERT_STREQ(text, expected) << value;
-    };
-    for (int i = 0; i < 200000; ++i) {
-        double value = std::pow(10.0, exponent(random)) * (random() & 1 ? -1 : 1);
-        check(value, 3);
-        check(value, 1);
-        // values next to a tie of the last digit
-        double tie = (std::floor(value * 1000) + 0.5) / 1000;
-        check(tie, 3);
-        check(std::nextafter(tie, 0.0), 3);
-        check(std::nextafter(tie, HUGE_VAL), 3);
+    for (int i = 0; i < 100000; ++i) {
+        std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && i % 4 == 0) Check(value, static_cast<int>(bits % 10));
+        value = std::pow(10.0, exponent(random)) * (random() & 1 ? -1 : 1);
+        Check(value, 3);
+        Check(value, static_cast<int>(random() % 10));
     }
-    // the largest values short of 1e9, and every count of digits
-    for (double value : { std::nextafter(1e9, 0.0), 999999999.9996, 999999999.9994, 99999.99951, 9.9996 })
-        for (int decimals = 0; decimals <= 3; ++decimals) check(value, decimals);
-    for (double value = 1e-4; value < 1e13; value *= 10)
-        for (int decimals = 0; decimals <= 3; ++decimals) {
-            check(value, decimals);
-            check(std::nextafter(value, 0.0), decimals);
-        }
 }
 
 // What a field may hold for its number to be read as typed
@@ -186,7 +264,7 @@ TEST(FieldText, DecimalReadsWhole)
     struct Case { const char* text; bool whole; } cases[] = {
         { "", true },       { "   ", true },  { "12.5", true }, { " 12.5 ", true }, { "-3", true },
         { "+.5", true },    { "1e3", true },  { "5.", true },   { "\t7\t", true },  { "1e999", true },
-        { "10abc", false }, { "5 мм", false }, { "12,5", false }, { "1e", false }, { "1e+", false },
+        { "10abc", false }, { "5 мм"_cp1251, false }, { "12,5", false }, { "1e", false }, { "1e+", false },
         { ".", false },     { "-", false },   { "abc", false }, { "1 2", false },   { "0x10", false },
     };
     for (const Case& c : cases) EXPECT_EQ(DecimalReadsWhole(c.text), c.whole) << '"' << c.text << '"';

@@ -4,11 +4,14 @@
 #   windows-packages.sh zip       STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR
 #   windows-packages.sh installer STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR VERSION
 # zip: cpack makes the portable zip; it holds the program's files and no
-# others. installer: a silent install, the files, the uninstall entry and
-# the Start menu shortcuts; the window started from the shortcut's target in
-# its working folder saves a report there, and the console of the toch-calc
+# others, the licence with the line ends Notepad reads. installer: a silent
+# install, the files, the uninstall entry and the Start menu shortcuts; the
+# example lathes.txt copied into the working folder when none is there and
+# the user's own kept; the window started from the shortcut's target in its
+# working folder saves a report there, and the console of the toch-calc
 # shortcut finds toch-calc; a silent uninstall removes what was installed
-# and leaves the report; with no report it takes the working folder too.
+# and leaves the report and lathes.txt; with neither it takes the working
+# folder too.
 # Without a prepared Wine both exit 77 (wine-e2e.sh setup fails instead
 # when TOCH_REQUIRE_WINE=1); without makensis the installer check does too,
 # unless TOCH_REQUIRE_WINE=1.
@@ -23,7 +26,7 @@ log() { echo "windows-packages: $*"; }
 fail() { log "$*"; exit 1; }
 
 # The files of the program's folder, in the zip and in the installation.
-program_files=(LICENSE lathes.txt readme-ru.txt toch-calc.exe toch.exe toch.mht)
+program_files=(LICENSE.txt lathes.txt readme-ru.txt toch-calc.exe toch.exe toch.mht)
 
 [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
 [ -f "$windows_build/ui/toch.exe" ] || fail "no cross build in $windows_build"
@@ -56,6 +59,11 @@ with zipfile.ZipFile(sys.argv[1]) as archive:
     if readme and not archive.read(readme[0]).startswith(b"\xef\xbb\xbf"):
         print("readme-ru.txt has no byte-order mark", file=sys.stderr)
         sys.exit(1)
+    # Notepad before Windows 10 shows LF alone as no line end at all.
+    for name in archive.namelist():
+        if name.endswith("/LICENSE.txt") and archive.read(name).replace(b"\r\n", b"").count(b"\n"):
+            print("LICENSE.txt has line ends without CR", file=sys.stderr)
+            sys.exit(1)
 EOF
 ) || fail "cannot read $zip"
     echo "$listing"
@@ -107,10 +115,16 @@ check_installer() {
     key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\toch'
     out="$state/installer.out"
 
+    # The user's own lathes.txt is there before the install, which keeps it.
+    local example="$source/ui/help/lathes.txt" own="$state/own-lathes.txt"
+    rm -rf "$documents"
+    mkdir -p "$documents" || fail "cannot make Documents\\toch"
+    printf '# own lathes\r\n' >"$own"
+    cp "$own" "$documents/lathes.txt"
     wine_run "$out" "$setup" /S || { cat "$out"; fail "the silent install failed"; }
     same_names "the installed files" "$(printf '%s\n' "${program_files[@]}" toch-calc.cmd uninstall.exe | sort)" "$(ls "$programs" | sort)"
     cmp "$windows_build/ui/toch.exe" "$programs/toch.exe" || fail "the installed toch.exe is not the build's"
-    [ -d "$documents" ] || fail "no working folder Documents\\toch"
+    cmp "$own" "$documents/lathes.txt" || fail "the installer overwrote the user's lathes.txt in Documents\\toch"
 
     wine_run "$out" reg query "$key" /v UninstallString || { cat "$out"; fail "no uninstall entry"; }
     grep -q 'UninstallString.*uninstall\.exe' "$out" || { cat "$out"; fail "the uninstall entry names no uninstaller"; }
@@ -155,13 +169,23 @@ check_installer() {
 
     uninstall_silently
     [ -f "$documents/Result.txt" ] || fail "the uninstaller removed the user's Result.txt"
+    cmp "$own" "$documents/lathes.txt" || fail "the uninstaller removed the user's lathes.txt"
 
-    # Without a report the working folder goes too.
+    # With no working folder the install makes it and copies the example
+    # lathes.txt into it, which is the user's from then on.
     rm -rf "$documents"
     wine_run "$out" "$setup" /S || { cat "$out"; fail "the second silent install failed"; }
+    [ -d "$documents" ] || fail "no working folder Documents\\toch"
+    cmp "$example" "$documents/lathes.txt" || fail "the installer did not copy the example lathes.txt into Documents\\toch"
+    uninstall_silently
+    cmp "$example" "$documents/lathes.txt" || fail "the uninstaller removed lathes.txt from Documents\\toch"
+
+    # With neither a report nor lathes.txt the working folder goes too.
+    wine_run "$out" "$setup" /S || { cat "$out"; fail "the third silent install failed"; }
+    rm "$documents/lathes.txt"
     uninstall_silently
     [ -e "$documents" ] && fail "the uninstaller left the empty working folder"
-    rm -f "$out" "$report"
+    rm -f "$out" "$report" "$own"
     log "installed, started from the shortcuts, report saved, uninstalled"
 }
 

@@ -3,10 +3,10 @@
 // runs through the pass.
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/LathesFile.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
-static bool SeriesGood(const Series& series, const std::vector<double>& values)
+// Each value within the bounds of a real lathe, at most 400 of them
+static bool SeriesGood(const Series& series, const std::vector<double>& values, double lowest, double highest)
 {
     if (series.values != values.data() || series.count != static_cast<int>(values.size()) || series.count < 1) return false;
     if (series.stepless && series.count != 2) return false;
+    if (series.count > 400) return false;
     for (int i = 0; i < series.count; ++i) {
-        if (!(std::isfinite(series.values[i]) && series.values[i] > 0)) return false;
+        if (!(series.values[i] >= lowest && series.values[i] <= highest)) return false;
         if (i > 0 && !(series.values[i] > series.values[i - 1])) return false;
     }
     return true;
@@ -35,9 +37,9 @@ template <std::size_t N> static void Put(char (&field)[N], const char* text)
 static void RunJobOn(const char* model)
 {
     CalcRecord record{};
-    Put(record.cutterType, "проходной");
-    Put(record.toolGrade, "Т15К6");
-    Put(record.blankType, "прокат");
+    Put(record.cutterType, "проходной"_cp1251);
+    Put(record.toolGrade, "Т15К6"_cp1251);
+    Put(record.blankType, "прокат"_cp1251);
     Put(record.machineModel, model);
     Put(record.partDiameterText, "50");
     Put(record.blankDiameterText, "55");
@@ -65,12 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const MachinePassport& passport = lathe.passport;
         std::size_t length = std::strlen(lathe.model);
         if (passport.model != lathe.model || length == 0 || length >= sizeof JobInputs::machineModel) __builtin_trap();
-        if (!(passport.motorPower > 0 && std::isfinite(passport.motorPower))) __builtin_trap();
-        if (!(passport.driveEfficiency > 0 && passport.driveEfficiency <= 1)) __builtin_trap();
-        if (!SeriesGood(passport.longitudinalFeeds, lathe.longitudinalFeedsMmPerRev) ||
-            !SeriesGood(passport.crossFeeds, lathe.crossFeedsMmPerRev) ||
-            !SeriesGood(passport.spindleSpeeds, lathe.spindleSpeedsPerMin))
+        if (!(passport.motorPower >= 0.1 && passport.motorPower <= 1000)) __builtin_trap();
+        if (!(passport.driveEfficiency >= 0.3 && passport.driveEfficiency <= 1)) __builtin_trap();
+        if (!SeriesGood(passport.longitudinalFeeds, lathe.longitudinalFeedsMmPerRev, 0.001, 20) ||
+            !SeriesGood(passport.crossFeeds, lathe.crossFeedsMmPerRev, 0.001, 20) ||
+            !SeriesGood(passport.spindleSpeeds, lathe.spindleSpeedsPerMin, 1, 20000))
             __builtin_trap();
+        for (const char* c = lathe.model; *c; ++c)
+            if (*c == '\t' || *c == '\xA0') __builtin_trap();
         for (const FileLathe& other : lathes)
             if (&other != &lathe && std::strcmp(other.model, lathe.model) == 0) __builtin_trap();
         RunJobOn(lathe.model);

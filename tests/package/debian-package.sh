@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds the .deb the Debian way from a copy of the source (the checkout
-# itself gets no files), then checks it: lintian with no errors or warnings
-# (debian/toch.lintian-overrides gives the reason of each override), the
-# AppStream metadata and the desktop entry as installed, a manual page for
-# every program, the bash completion of toch-calc, the icons' sizes and the
-# computed dependencies. It works in a temporary folder, removed when all
-# checks pass and kept for a look when one fails.
+# Builds the source package and the .deb the Debian way from a copy of the
+# source (the checkout itself gets no files), then checks them: lintian on
+# both with no errors or warnings (debian/toch.lintian-overrides gives the
+# reason of each override), the AppStream metadata (with its Russian texts)
+# and the desktop entry as installed, a manual page for every program, the
+# bash completion of toch-calc, the icons' sizes, the computed dependencies,
+# and a simulated install beside Chromium that pulls no other browser. It
+# works in a temporary folder, removed when all checks pass and kept for a
+# look when one fails.
 # Usage: debian-package.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$(readlink -f "$1")
 
-for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate; do
+for tool in dpkg-buildpackage dh lintian appstreamcli desktop-file-validate apt-get; do
     command -v "$tool" > /dev/null || { echo "SKIP: $tool missing (scripts/install-deps.sh installs it)"; exit 77; }
 done
 
@@ -28,17 +30,19 @@ fi
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-echo "Building the package"
-if ! (cd "$work/toch" && DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck" dpkg-buildpackage -b -us -uc) > "$work/build.log" 2>&1; then
+echo "Building the source package and the package"
+if ! (cd "$work/toch" && DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck" dpkg-buildpackage -us -uc) > "$work/build.log" 2>&1; then
     tail -n 40 "$work/build.log"
     echo "FAIL: dpkg-buildpackage (whole log: $work/build.log)"
     exit 1
 fi
 deb=$(ls "$work"/toch_*_*.deb)
-echo "Built $(basename "$deb")"
+changes=$(ls "$work"/toch_*_*.changes)
+echo "Built $(basename "$deb") and $(basename "$(ls "$work"/toch_*.dsc)")"
 
+# The .changes names the .dsc and the .deb: lintian checks the source package too.
 echo "lintian"
-lintian --fail-on error,warning --pedantic --display-info "$deb" 2> "$work/lintian.err" || fail "lintian"
+lintian --fail-on error,warning --pedantic --display-info "$changes" 2> "$work/lintian.err" || fail "lintian"
 grep -v 'running with root privileges' "$work/lintian.err" || true
 
 root="$work/root"
@@ -49,6 +53,17 @@ metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 [ -f "${metainfo[0]}" ] || fail "no AppStream metadata in usr/share/metainfo"
 for file in "${metainfo[@]}"; do
     appstreamcli validate --no-net "$file" || fail "appstreamcli validate $(basename "$file")"
+    # The window speaks Russian: so do its summary and every paragraph and
+    # list item of its description.
+    python3 - "$file" <<'EOF' || fail "$(basename "$file") is not in Russian too"
+import sys, xml.etree.ElementTree as tree
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+component = tree.parse(sys.argv[1]).getroot()
+summaries = [e.get(lang) for e in component.findall("summary")]
+texts = [e.get(lang) for d in component.findall("description") for e in d.iter() if e.tag in ("p", "li")]
+print(f"summaries {summaries}, description paragraphs and items: {texts.count(None)}, in Russian {texts.count('ru')}")
+sys.exit(0 if "ru" in summaries and texts.count("ru") == texts.count(None) > 0 else 1)
+EOF
 done
 
 echo "desktop-file-validate"
@@ -79,8 +94,22 @@ package_version=$(dpkg-deb -f "$deb" Version)
 fields=$(dpkg-deb -f "$deb" Depends Recommends Suggests)
 echo "$fields"
 grep -q '^Depends:.*libfltk1\.3' <<< "$fields" || fail "Depends does not name FLTK: no computed dependencies, or no window"
-grep -q '^Recommends:.*x-www-browser' <<< "$fields" || fail "no browser recommended"
+grep -Eq '^Recommends:(.*[ ,|])?www-browser([ ,|]|$)' <<< "$fields" || fail "no browser recommended (www-browser)"
 grep -q '^Suggests:.*cups-client' <<< "$fields" || fail "cups-client not suggested"
+
+# Installed beside Chromium, the package pulls no other browser: its
+# Recommends must be one that Chromium satisfies.
+echo "apt-get install --simulate $(basename "$deb") chromium"
+if apt-get install --simulate -o APT::Install-Recommends=true "$deb" chromium > "$work/simulate.log" 2>&1; then
+    browsers=$(apt-cache showpkg www-browser | sed -n '/^Reverse Provides:/,$p' | sed 1d | cut -d' ' -f1 | sort -u)
+    installed=$(sed -n 's/^Inst \([^ ]*\) .*/\1/p' "$work/simulate.log" | sort -u)
+    grep -qx toch <<< "$installed" || fail "the simulated install does not install toch (see $work/simulate.log)"
+    others=$(comm -12 <(echo "$browsers") <(echo "$installed") | grep -vx chromium || true)
+    [ -z "$others" ] || fail "beside Chromium the package pulls another browser: $(paste -sd ' ' <<< "$others")"
+else
+    cat "$work/simulate.log"
+    fail "apt-get cannot simulate installing the package beside Chromium (no package lists? apt-get update)"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed; the package and its build are in $work"; exit 1; }
 rm -rf "$work"

@@ -30,7 +30,7 @@
 
 namespace {
 
-// UTF-8 text from a u8 literal (plain literals are Windows-1251 here).
+// UTF-8 text from a u8 literal, whose type says its encoding.
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // Windows-1251 text from a u8 literal, as the program would write it.
@@ -382,8 +382,9 @@ TEST(Edit, NumberStyleRefusesNonDigitsAndLimitStopsTyping)
               }});
 }
 
-// The selection as EM_GETSEL tells it.
-std::pair<DWORD, DWORD> Selected(HWND edit)
+// The selection as EM_GETSEL tells it: its first and its end character.
+using EditSelection = std::pair<DWORD, DWORD>;
+EditSelection Selected(HWND edit)
 {
     DWORD from = 0, to = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
@@ -416,28 +417,28 @@ TEST(Edit, ShiftWithArrowsHomeAndEndSelectsFromTheAnchor)
                   headless::PressKey(VK_RIGHT, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 2ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 2));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), "12");
                   headless::PressKey(VK_END, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 5));
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_HOME, true);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 0ul));   // back at the anchor
+                  EXPECT_EQ(Selected(name), EditSelection(0, 0));   // back at the anchor
                   headless::PressKey(VK_END);
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_LEFT, true);
                   headless::PressKey(VK_LEFT);                           // without Shift both move
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(2ul, 2ul));
+                  EXPECT_EQ(Selected(name), EditSelection(2, 2));
                   PostMessageA(name, WM_CHAR, CtrlA, 0);
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 5));
                   Quit();
               }});
 }
@@ -456,26 +457,26 @@ TEST(Edit, TheMouseSelectsByDragShiftClickAndDoubleClick)
               },
               [&] {
                   EXPECT_EQ(GetFocus(), name);
-                  EXPECT_EQ(Selected(name), std::make_pair(0ul, 1ul));
+                  EXPECT_EQ(Selected(name), EditSelection(0, 1));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), "1");
                   PostMessageA(name, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, AtCharacter(4));
                   PostMessageA(name, WM_LBUTTONUP, 0, AtCharacter(4));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(1ul, 4ul));
+                  EXPECT_EQ(Selected(name), EditSelection(1, 4));
                   EXPECT_EQ(Clipboard(platform::Selection::Primary), U8(u8"0 м"));
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(4));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 5ul));   // the word "мм"
+                  EXPECT_EQ(Selected(name), EditSelection(3, 5));   // the word "мм"
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(6));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 7ul));   // the blanks after it
+                  EXPECT_EQ(Selected(name), EditSelection(5, 7));   // the blanks after it
                   PostMessageA(name, WM_LBUTTONDBLCLK, MK_LBUTTON, AtCharacter(10));
               },
               [&] {
-                  EXPECT_EQ(Selected(name), std::make_pair(7ul, 10ul));  // at the end, the last word
+                  EXPECT_EQ(Selected(name), EditSelection(7, 10));  // at the end, the last word
                   Quit();
               }});
 }
@@ -506,7 +507,7 @@ TEST(Edit, CopyCutPasteAndClearThroughTheClipboard)
               },
               [&] {
                   EXPECT_EQ(headless::Text(name), "34512");
-                  EXPECT_EQ(Selected(name), std::make_pair(5ul, 5ul));
+                  EXPECT_EQ(Selected(name), EditSelection(5, 5));
                   PutOnClipboard(U8(u8"Дом 7\r\nвторая строка"));
                   SendMessageA(name, EM_SETSEL, 0, -1);
                   SendMessageA(name, WM_PASTE, 0, 0);         // a single-line edit takes the first line
@@ -563,7 +564,7 @@ TEST(Edit, TheMiddleButtonPastesThePrimarySelectionWhereItPoints)
               [&] {
                   EXPECT_EQ(headless::Text(name), "a23b");
                   EXPECT_EQ(GetFocus(), name);
-                  EXPECT_EQ(Selected(name), std::make_pair(3ul, 3ul));
+                  EXPECT_EQ(Selected(name), EditSelection(3, 3));
                   EXPECT_EQ(Clipboard(), "clipboard");
                   Quit();
               }});
@@ -1031,6 +1032,34 @@ TEST(Files, AttributesTellFoldersFromFilesAsWineDoes)
     for (const Case& c : cases)
         EXPECT_EQ(GetFileAttributesA(headless::ToProgram(folder.path + c.name).c_str()), c.attributes) << c.name;
     EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
+}
+
+// MoveFileExA replaces an existing file only when asked to, in one step, as
+// Wine's does; a folder is never replaced by a file. DeleteFileA removes files.
+TEST(Files, MoveReplacesOnlyWhenAskedAsWineDoes)
+{
+    TemporaryFolder folder;
+    auto at = [&](const std::string& name) { return folder.path + "/" + name; };
+    auto program = [&](const std::string& name) { return headless::ToProgram(at(name)); };
+    WriteFile(at("new.txt"), "new");
+    WriteFile(at(U8(u8"Отчёт.txt")), "earlier");
+    std::filesystem::create_directory(at("folder"));
+
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), 0));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "earlier");
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program("folder").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(std::filesystem::is_directory(at("folder")));
+    EXPECT_TRUE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "new");
+    EXPECT_FALSE(std::filesystem::exists(at("new.txt")));
+    EXPECT_FALSE(MoveFileExA(program("missing.txt").c_str(), program("other.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(MoveFileExA(nullptr, program("other.txt").c_str(), 0));
+
+    EXPECT_TRUE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(std::filesystem::exists(at(U8(u8"Отчёт.txt"))));
+    EXPECT_FALSE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(DeleteFileA(program("folder").c_str()));
+    EXPECT_FALSE(DeleteFileA(nullptr));
 }
 
 // Programs of the desktop, played by scripts in a folder that is the whole

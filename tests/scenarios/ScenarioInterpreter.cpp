@@ -425,16 +425,16 @@ void ExpectOneChecked(ScenarioRun& run, const Step& step)
 {
     if (step.tokens.size() < 4) Fail("expect_one_checked takes a window and the ids of two buttons or more");
     const std::string& window = WindowName(step, 1);
-    std::string checked;
-    int count = 0;
+    std::vector<std::string> checked;
     for (std::size_t i = 2; i < step.tokens.size(); ++i) {
         ScenarioControl button{ window, Id(run, Word(step, i)) };
         ExistingControl(run, button);
-        if (!run.session.Checked(button)) continue;
-        ++count;
-        checked.append(" ").append(step.tokens[i].text);
+        if (run.session.Checked(button)) checked.push_back(step.tokens[i].text);
     }
-    if (count != 1) Fail(std::to_string(count) + " buttons of the group checked:" + checked);
+    if (checked.size() == 1) return;
+    std::string names;
+    for (const std::string& name : checked) names += " " + name;
+    Fail(std::to_string(checked.size()) + " buttons of the group checked" + (names.empty() ? "" : ":") + names);
 }
 
 void ExpectListFits(ScenarioRun& run, const Step& step)
