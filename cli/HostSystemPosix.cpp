@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <fcntl.h>
 #include <libintl.h>
 #include <limits.h>
@@ -52,6 +53,12 @@ void PrepareMessages()
 const char* Translated(const char* english)
 {
     return dgettext(MessageDomain, english);
+}
+
+// The header of the catalogue gettext chose names its language.
+bool RussianUser()
+{
+    return std::strstr(dgettext(MessageDomain, ""), "Language: ru\n") != nullptr;
 }
 
 int OpenInputFile(const char* path)

@@ -164,3 +164,8 @@ const char* Translated(const char* english)
 {
     return russianUser ? InRussian(english) : english;
 }
+
+bool RussianUser()
+{
+    return russianUser;
+}

@@ -130,10 +130,24 @@ static int FindJobOption(std::string_view name)
 // Negative numbers ("-5") are values.
 static bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
 
+// What the system says of an error, in Windows-1251 as the passport file's
+// messages are
+static const char* SystemReasonCp1251(int error)
+{
+    static std::string reason;
+    if (!Utf8ToCp1251(ErrorText(error), reason)) reason = std::to_string(error);
+    return reason.c_str();
+}
+
 // The lathes of the passport file join the built-in ones; each refused
-// lathe is reported.
+// lathe is reported, in the user's language (the window's Russian words, or
+// English).
 static LathesFileOutcome LoadLathes(const char* path, bool& anyRefused)
 {
+    static LathesFileWords words;
+    words = RussianUser() ? RussianLathesFileWords : EnglishLathesFileWords;
+    words.systemReason = SystemReasonCp1251;
+    SayLathesFileIn(words);
     std::string shownPath = ShownText(path), fileName;
     if (!Utf8ToCp1251(shownPath, fileName)) fileName = "--lathes";
     std::vector<std::string> refusals;

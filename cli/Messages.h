@@ -16,6 +16,9 @@ void PrepareMessages();
 // from there); Windows, with no gettext, takes the catalogue compiled in.
 const char* Translated(const char* english);
 
+// Does the user read Russian: is Translated saying the messages in Russian?
+bool RussianUser();
+
 // The message in Russian whoever runs toch-calc, from the catalogue
 // compiled in: what goes into the output as data is the same for everyone.
 const char* InRussian(const char* english);

@@ -36,18 +36,25 @@ static const LocaleCase LocaleCases[] = {
 };
 
 // What a user sees: --help, an option error, a file that is not there, the
-// final check's failure and a rejected CSV row
+// final check's failure, a rejected CSV row, and a passport file's refusals
+// (first written in Russian, the window's words)
 TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
 {
     CsvJob failing = With(ThroughTurningJob(), { { "cutterType", "расточной" }, { "blankDiameter", "50" },
                                                  { "partDiameter", "46" } });
     CsvJob rejected = With(ThroughTurningJob(), { { "toolGrade", "Т99" } });
+    std::string lathesFile = TemporaryPath("language-lathes.txt"), notAFolder = TemporaryPath("language-file.txt");
+    WriteFile(lathesFile, "станок = 1К62\nмощность = 10\nкпд = 1.5\n");
+    WriteFile(notAFolder, "");
     for (const LocaleCase& c : LocaleCases) {
         ToolRun help = RunTochCalc({ "--help" }, "", c.setting);
         ToolRun option = RunTochCalc({ "--cutters", "x" }, "", c.setting);
         ToolRun missing = RunTochCalc({ "--csv", "nowhere.csv" }, "", c.setting);
         ToolRun failed = RunTochCalc(OptionsOf(failing), "", c.setting);
         ToolRun row = RunTochCalc({ "--csv", "-" }, CsvOf({ rejected }), c.setting);
+        ToolRun lathes = RunTochCalc(Plus({ "--lathes", lathesFile }, OptionsOf(ThroughTurningJob())), "", c.setting);
+        ToolRun unreadable = RunTochCalc(Plus({ "--lathes", notAFolder + "/lathes.txt" }, OptionsOf(ThroughTurningJob())),
+                                         "", c.setting);
         EXPECT_EQ(help.exitCode, 0) << c.name;
         EXPECT_EQ(option.exitCode, 2) << c.name;
         if (c.russian) {
@@ -61,6 +68,10 @@ TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
             EXPECT_NE(row.err.find("toch-calc: stdin:2: столбец toolGrade: неизвестный текст \"Т99\""), std::string::npos)
                 << c.name << ": " << row.err;
             EXPECT_NE(row.err.find("toch-calc: отклонено строк: 1 из 1\n"), std::string::npos) << c.name << ": " << row.err;
+            EXPECT_NE(lathes.err.find(", строка 3: КПД должен быть от 0.3 до 1, а не «1.5»; станок «1К62» не принят\n"),
+                      std::string::npos) << c.name << ": " << lathes.err;
+            EXPECT_NE(unreadable.err.find("/lathes.txt: файл не удалось открыть (Это не каталог)\n"), std::string::npos)
+                << c.name << ": " << unreadable.err;
         } else {
             EXPECT_EQ(help.out.rfind("Usage: toch-calc [--lathes FILE]", 0), 0u) << c.name << ":\n" << help.out;
             EXPECT_EQ(option.err, "toch-calc: unknown option '--cutters'\nTry 'toch-calc --help' for more information.\n")
@@ -70,6 +81,10 @@ TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
                 << c.name;
             EXPECT_NE(row.err.find("toch-calc: stdin:2: column toolGrade: unknown text \"Т99\""), std::string::npos)
                 << c.name << ": " << row.err;
+            EXPECT_NE(lathes.err.find(", line 3: the efficiency must be from 0.3 to 1, not \"1.5\"; lathe \"1К62\" not taken\n"),
+                      std::string::npos) << c.name << ": " << lathes.err;
+            EXPECT_NE(unreadable.err.find("/lathes.txt: the file could not be opened (Not a directory)\n"), std::string::npos)
+                << c.name << ": " << unreadable.err;
         }
     }
 }
