@@ -48,6 +48,7 @@ mkdir -p "$inputs"
 cp "$batches"/*.csv "$inputs/"
 cp "$batches/jobs.csv" "$inputs/задания.csv"
 cp "$source/ui/help/lathes.txt" "$inputs/станки.txt"
+printf 'станок = 1К62\nмощность = 10\nкпд = 1.5\n' >"$inputs/refused-lathe.txt"
 mkdir "$inputs/lathes-folder"
 # A report of an earlier run, which --report Result.txt replaces whole
 printf 'earlier report\r\n' >"$inputs/Result.txt"
@@ -131,6 +132,10 @@ for locale in ru_RU.UTF-8 en_US.UTF-8; do
     case_ "missing file"             $locale - -- --csv nowhere.csv
     case_ "final check failed"       $locale - -- --cutter расточной --lathe 16К20 --part-diameter 46 --blank-diameter 50
     case_ "rejected rows"            $locale - -- --csv bad-rows.csv
+    case_ "refused lathe"            $locale - -- --lathes refused-lathe.txt "${job[@]}"
+    if [ $locale = ru_RU.UTF-8 ]; then expected="строка 3: КПД должен быть"; else expected="line 3: the efficiency must be"; fi
+    grep -q "$expected" "$work/wine.err" ||
+        { log "FAILED refused lathe ($locale): $(head -n 1 "$work/wine.err")"; failures=$((failures + 1)); }
 done
 
 [ $failures -eq 0 ] || { log "$failures cases differ"; exit 1; }
