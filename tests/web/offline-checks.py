@@ -8,7 +8,9 @@ Usage: offline-checks.py SITE CHECK
 Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
 TOCH_REQUIRE_BROWSER is set."""
 import pathlib
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -16,6 +18,7 @@ import time
 from webpage import browser, choose_menu, fill_example_job, require_browser, serve
 
 NEW_CALCULATION, HELP_CONTENTS = 40021, 40016
+PAGE_SOURCES = pathlib.Path(__file__).resolve().parents[2] / 'platform' / 'web'
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
 
 # Every label-like element of the shown pages whose text is wider than the
@@ -130,6 +133,44 @@ def works_without_the_server(driver, server):
     return expect(heading and 'резания' in heading, 'the help tab shows %r' % heading)
 
 
+CACHES = 'var done = arguments[0]; caches.keys().then(done, function () { done(null); })'
+CACHED_HELP = ('var done = arguments[0]; caches.match("toch.html").then(function (r) { return r.text(); })'
+               '.then(done, function () { done(""); })')
+
+
+def a_new_build_replaces_the_cache(driver, server):
+    """A copy of the site visited, then rebuilt with a changed help: the
+    next visit brings the new worker, whose cache alone is left."""
+    site = pathlib.Path(server.site)
+    copy = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-site-'))
+    try:
+        shutil.copytree(site, copy, dirs_exist_ok=True)
+        copied = serve(copy)
+        open_page(driver, copied.server_port, 1280, 800)
+        wait(driver, 'return !!navigator.serviceWorker.controller', seconds=20)
+        first = driver.execute_async_script(CACHES)
+        with open(copy / 'toch.html', 'a', encoding='utf-8') as help_page:
+            help_page.write('<!-- a new build -->\n')
+        files = re.search(r"var FILES = \[(.*)\];", (site / 'sw.js').read_text()).group(1)
+        files = [name.strip(" '") for name in files.split(',')][1:]
+        version = re.search(r"var CACHE = 'toch-([^-]+)-", (site / 'sw.js').read_text()).group(1)
+        subprocess.run(['cmake', '-DSITE=%s' % copy, '-DTEMPLATE=%s' % (PAGE_SOURCES / 'page' / 'sw.js.in'),
+                        '-DVERSION=%s' % version, '-DFILES=%s' % ';'.join(files),
+                        '-P', str(PAGE_SOURCES / 'ServiceWorker.cmake')], check=True)
+        driver.refresh()
+        deadline, now = time.monotonic() + 20, first
+        while time.monotonic() < deadline and (now == first or len(now) != 1):
+            time.sleep(0.1)
+            now = driver.execute_async_script(CACHES)
+        help_text = driver.execute_async_script(CACHED_HELP)
+        copied.shutdown()
+        return (expect(first and len(first) == 1 and first[0].startswith('toch-' + version + '-'), 'first caches: %s' % first)
+                and expect(now != first and len(now) == 1, 'caches after the new build: %s, before: %s' % (now, first))
+                and expect('a new build' in help_text, 'the cache keeps the old help'))
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
 def help_fits_a_phone(driver, server):
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                            {'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
@@ -158,6 +199,7 @@ def expect(condition, what):
 CHECKS = {
     'labels-fit-their-boxes': labels_fit_their_boxes,
     'works-without-the-server': works_without_the_server,
+    'a-new-build-replaces-the-cache': a_new_build_replaces_the_cache,
     'help-fits-a-phone': help_fits_a_phone,
     'begin-line-until-new': begin_line_until_new,
 }
@@ -168,6 +210,7 @@ def main():
     check = CHECKS[name]
     require_browser(site)
     server = serve(site)
+    server.site = site
     downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-offline-'))
     driver = browser(downloads)
     try:
