@@ -126,8 +126,10 @@ def works_without_the_server(driver, server):
     if not expect(calculate_example(driver)[1], 'no results without the server'):
         return False
     choose_menu(driver, HELP_CONTENTS)
-    if not expect(wait(driver, 'return TochPage.helpOpened.length'), 'the help did not open without the server'):
-        return False
+    if not wait(driver, 'return TochPage.helpOpened.length'):
+        boxes = driver.execute_script('return Array.from(document.querySelectorAll(".window.box"), b => b.dataset.text)')
+        return expect(False, 'the help did not open without the server; boxes: %s; console: %s'
+                      % (boxes, [entry['message'] for entry in driver.get_log('browser')]))
     driver.switch_to.window(driver.window_handles[-1])
     heading = wait(driver, 'var h = document.querySelector("h1"); return document.readyState == "complete" && h && h.textContent')
     return expect(heading and 'резания' in heading, 'the help tab shows %r' % heading)
