@@ -17,7 +17,7 @@ import time
 
 from webpage import browser, choose_menu, fill_example_job, require_browser, serve
 
-NEW_CALCULATION, HELP_CONTENTS = 40021, 40016
+NEW_CALCULATION, HELP_CONTENTS, FILE_EXIT, IDYES = 40021, 40016, 40019, 6
 PAGE_SOURCES = pathlib.Path(__file__).resolve().parents[2] / 'platform' / 'web'
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
 
@@ -189,7 +189,17 @@ def begin_line_until_new(driver, server):
         return False
     choose_menu(driver, NEW_CALCULATION)
     gone = wait(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
-    return expect(gone and shown(driver, INPUT_PAGE), 'the begin line stays beside the input page')
+    if not expect(gone and shown(driver, INPUT_PAGE), 'the begin line stays beside the input page'):
+        return False
+    # closed before any page: the line goes with the window
+    open_page(driver, server.server_port, 1280, 800)
+    choose_menu(driver, FILE_EXIT)
+    answer = wait(driver, 'return document.querySelector(\'.window.box button[data-ctl="%d"]\')' % IDYES, seconds=2)
+    if answer:
+        answer.click()
+    closed = wait(driver, 'return !!document.getElementById("closed")')
+    gone = wait(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
+    return expect(closed and gone, 'the begin line stays on the closed page')
 
 
 def expect(condition, what):
