@@ -708,14 +708,7 @@ var TochPage = (function () {
     // there or the browser would not open the tab.
     function openHelp() {
         try {
-            var probe = new XMLHttpRequest();
-            probe.open('HEAD', TochPage.helpDocument, false);
-            probe.send();
-            if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
-                probe.open('GET', TochPage.helpDocument, false);
-                probe.send();
-            }
-            if (probe.status < 200 || probe.status >= 300) return 0;
+            if (!helpIsThere()) return 0;
             var tab = window.open(TochPage.helpDocument, '_blank');
             if (!tab) return 0;
             tab.opener = null;
@@ -724,6 +717,22 @@ var TochPage = (function () {
         } catch (e) {
             return 0;
         }
+    }
+
+    // A page the service worker controls has the help in the worker's
+    // cache, which keeps all the page's files or none; no probe is needed,
+    // and offline on a busy machine the synchronous probe was seen to fail
+    // while the worker would have answered. Elsewhere the server is asked.
+    function helpIsThere() {
+        if (navigator.serviceWorker && navigator.serviceWorker.controller) return true;
+        var probe = new XMLHttpRequest();
+        probe.open('HEAD', TochPage.helpDocument, false);
+        probe.send();
+        if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
+            probe.open('GET', TochPage.helpDocument, false);
+            probe.send();
+        }
+        return probe.status >= 200 && probe.status < 300;
     }
 
     function beep() { /* the browser has no system beep */ }
