@@ -20,15 +20,39 @@ static const char RefusedLathesCaption[]     = "Станки из файла";
 // A box taller than the screen would hide its button.
 const std::size_t MostRefusalsShown = 20;
 
-// A second start only points the user to the window already open.
-static bool HandOverToFirstInstance()
+// Held by the first instance for as long as it runs. Of starts at the same
+// moment only one takes it, before any window exists; the window alone
+// would leave a moment between looking for it and making one.
+static const char InstanceMutexName[] = "toch MinProg";
+// How long a later start waits for the first one's window to appear.
+enum { FirstWindowWaitMs = 10000, FirstWindowPollMs = 50 };
+
+static void PointToFirstInstance(HWND first)
 {
-    HWND first = FindWindowW(ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str());
-    if (!first) return false;
     MessageBox1251(first, SecondInstanceText, WindowTitle, MB_ICONERROR | MB_OK);
+    if (!first) return;
     if (IsIconic(first)) ShowWindow(first, SW_RESTORE);
     SetForegroundWindow(first);
-    return true;
+}
+
+// A second start only points the user to the window already open, waiting
+// a moment for it when the first start has not made it yet. A first start
+// that ends before its window appears leaves this one the first; without
+// a mutex to be had the window alone decides.
+static bool HandOverToFirstInstance()
+{
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, ToWide(InstanceMutexName).c_str());
+    if (mutex && GetLastError() != ERROR_ALREADY_EXISTS) return false;
+    for (int waited = 0;; waited += FirstWindowPollMs) {
+        HWND first = FindWindowW(ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str());
+        if (first || (mutex && waited >= FirstWindowWaitMs)) {
+            PointToFirstInstance(first);
+            return true;
+        }
+        if (!mutex) return false;
+        DWORD taken = WaitForSingleObject(mutex, FirstWindowPollMs);
+        if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) return false;
+    }
 }
 
 static void RegisterMainWindowClass()
