@@ -17,8 +17,11 @@
 // The passport file of the planner's own lathes, in the working folder
 static const char LathesFileName[] = "lathes.txt";
 static const char RefusedLathesCaption[]     = "Станки из файла";
-// A box taller than the screen would hide its button.
-const std::size_t MostRefusalsShown = 20;
+// The box fits a 768-pixel screen with its closing lines and its button,
+// at 144 DPI too: the first refusals, each cut to a length that a box
+// wraps to three lines at most, then how many more there are.
+const std::size_t MostRefusalsShown = 8;
+const std::size_t LongestRefusalShown = 120;
 
 // Held by the first instance for as long as it runs. Of starts at the same
 // moment only one takes it, before any window exists; the window alone
@@ -70,6 +73,15 @@ static void RegisterMainWindowClass()
     RegisterClassW(&windowClass);
 }
 
+// "строка", "строки" or "строк" after a count, as Russian has it.
+static const char* LinesWord(std::size_t count)
+{
+    if (count % 100 >= 11 && count % 100 <= 14) return "строк";
+    if (count % 10 == 1) return "строка";
+    if (count % 10 >= 2 && count % 10 <= 4) return "строки";
+    return "строк";
+}
+
 // One box lists what the passport file had wrong, or why it was not read
 // at all; the program goes on.
 static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std::vector<std::string>& refusals)
@@ -78,9 +90,14 @@ static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std:
     bool unread = outcome == LathesFileUnread;
     std::string text = std::string(unread ? UnreadLathesTextBefore : RefusedLathesTextBefore) + LathesFileName
                      + (unread ? UnreadLathesTextBetween : RefusedLathesTextBetween);
-    for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) text += refusals[i] + "\n";
-    if (refusals.size() > MostRefusalsShown)
-        text += "… и ещё " + std::to_string(refusals.size() - MostRefusalsShown) + "\n";
+    for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) {
+        if (refusals[i].size() > LongestRefusalShown) text += refusals[i].substr(0, LongestRefusalShown - 1) + "…\n";
+        else text += refusals[i] + "\n";
+    }
+    if (refusals.size() > MostRefusalsShown) {
+        std::size_t more = refusals.size() - MostRefusalsShown;
+        text += "… и ещё " + std::to_string(more) + " " + LinesWord(more) + "\n";
+    }
     text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);
 }

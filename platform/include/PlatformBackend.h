@@ -45,6 +45,11 @@ public:
 
     virtual void Beep(UINT type) { (void)type; }
 
+    // The part of the screen windows may take (less the desktop's panels),
+    // in screen pixels; message boxes fit in it. This one is a 1024 by 768
+    // screen, as the test displays are.
+    virtual RECT WorkArea() { return {0, 0, 1024, 768}; }
+
     // The X display the windows are shown on, as Xlib names it; empty when
     // they are shown on none. FindWindowA finds the windows of other
     // processes on the same display only.
@@ -60,6 +65,11 @@ public:
     // the backend put it into a mouse message to the edit; this one counts
     // 6 pixels (the dialog base unit) a character from the left.
     virtual int EditCharacterAt(HWND edit, int x);
+
+    // How many lines a static's text line (Windows-1251, no line break)
+    // takes drawn wrapped within width pixels: a message box takes its
+    // height from it. This one reckons by the dialog font's average width.
+    virtual int WrappedLines(const std::string& line, int width);
 
     // Hands a file to the desktop: verb "open" or "print", file in
     // Windows-1251 as the program gave it. True when handed over.
