@@ -102,41 +102,53 @@ enum { BoxFrameWidth = 2 * 3, BoxFrameHeight = 2 * 3 + 19 };
 // wraps a box's long lines.
 enum { BoxWidthPercent = 75 };
 
+// The text of a box as it shows: sized at the dialog font's average
+// character width within the screen's work area. Long lines wrap, and a
+// text taller than the work area leaves out lines from its middle, so that
+// its first lines, its last ones and the buttons show.
+struct BoxText {
+    std::string text;
+    int width;    // of the static, in pixels
+    int lines;    // its height, in lines
+};
+
+static BoxText FitToWorkArea(const std::string& text, int textLeft)
+{
+    RECT work = CurrentBackend().WorkArea();
+    int workWidth = static_cast<int>(work.right - work.left), workHeight = static_cast<int>(work.bottom - work.top);
+    int widest = std::max(20 * DialogBaseUnitX, workWidth * BoxWidthPercent / 100 - BoxFrameWidth - textLeft - 18);
+    int mostLines = std::max(1, (workHeight - BoxFrameHeight - 18 - 18 - 23 - 12) / DialogBaseUnitY);
+    std::vector<std::string> paragraphs = Paragraphs(text);
+    std::size_t longest = 0;
+    for (const std::string& p : paragraphs) longest = std::max(longest, p.size());
+    BoxText shown{"", std::min(static_cast<int>(longest) * DialogBaseUnitX + 6, widest), 0};
+    std::vector<int> heights;   // in lines, of each paragraph
+    for (const std::string& p : paragraphs) shown.lines += heights.emplace_back(CurrentBackend().WrappedLines(p, shown.width));
+    std::size_t gap = 0;   // where lines were left out, if any
+    while (shown.lines + (gap ? 1 : 0) > mostLines && paragraphs.size() > 2) {
+        gap = paragraphs.size() / 2;
+        shown.lines -= heights[gap];
+        paragraphs.erase(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap));
+        heights.erase(heights.begin() + static_cast<std::ptrdiff_t>(gap));
+    }
+    if (gap) {
+        paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap), "…");
+        ++shown.lines;
+    }
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) shown.text += (i ? "\n" : "") + paragraphs[i];
+    shown.lines = std::min(shown.lines, mostLines);
+    return shown;
+}
+
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     std::vector<BoxButton> buttons = ButtonsOf(type);
     bool icon = (type & MB_ICONMASK) != 0;
     int textLeft = icon ? 60 : 18;
     int buttonsWidth = static_cast<int>(buttons.size()) * 81 - 6;
-
-    // Size from the text at the dialog font's average character width,
-    // within the screen's work area: long lines wrap, and a text taller
-    // than the work area leaves out lines from its middle, so that its
-    // first lines, its last ones and the buttons show.
-    RECT work = CurrentBackend().WorkArea();
-    int workWidth = static_cast<int>(work.right - work.left), workHeight = static_cast<int>(work.bottom - work.top);
-    int widest = std::max(20 * DialogBaseUnitX, workWidth * BoxWidthPercent / 100 - BoxFrameWidth - textLeft - 18);
-    int mostLines = std::max(1, (workHeight - BoxFrameHeight - 18 - 18 - 23 - 12) / DialogBaseUnitY);
-    std::vector<std::string> paragraphs = Paragraphs(text ? text : "");
-    std::size_t longest = 0;
-    for (const std::string& p : paragraphs) longest = std::max(longest, p.size());
-    int textWidth = std::min(static_cast<int>(longest) * DialogBaseUnitX + 6, widest);
-    auto linesOf = [&] {
-        int lines = 0;
-        for (const std::string& p : paragraphs) lines += CurrentBackend().WrappedLines(p, textWidth);
-        return lines;
-    };
-    std::size_t gap = 0;   // where lines were left out, if any
-    while (linesOf() + (gap ? 1 : 0) > mostLines && paragraphs.size() > 2) {
-        gap = paragraphs.size() / 2;
-        paragraphs.erase(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap));
-    }
-    if (gap) paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap), "…");
-    std::string body;
-    for (std::size_t i = 0; i < paragraphs.size(); ++i) body += (i ? "\n" : "") + paragraphs[i];
-    int lines = std::min(linesOf(), mostLines);
-    int clientWidth = std::max(textLeft + textWidth + 12, buttonsWidth + 24);
-    int textHeight = std::max(lines * DialogBaseUnitY, icon ? 32 : 0);
+    BoxText shown = FitToWorkArea(text ? text : "", textLeft);
+    int clientWidth = std::max(textLeft + shown.width + 12, buttonsWidth + 24);
+    int textHeight = std::max(shown.lines * DialogBaseUnitY, icon ? 32 : 0);
     int clientHeight = 18 + textHeight + 18 + 23 + 12;
 
     HWND ownerRoot = RootOf(owner);
@@ -156,8 +168,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     if (icon)
         CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_ICON, 18, 18, 32, 32, box,
                         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(BoxIconId)), nullptr, nullptr);
-    CreateWindowExA(0, "STATIC", body.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, 18,
-                    textWidth, textHeight, box,
+    CreateWindowExA(0, "STATIC", shown.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, 18,
+                    shown.width, textHeight, box,
                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(BoxTextId)), nullptr, nullptr);
     int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);
     if (defaultIndex >= static_cast<int>(buttons.size())) defaultIndex = 0;

@@ -1293,3 +1293,64 @@ TEST(FindWindow, FindsTheWindowsOfItsDisplayAndNoneOfAKilledProcess)
 }
 
 }
+
+namespace {
+
+// Another process owning the named mutex on the display, until it is
+// killed.
+pid_t StartMutexOwner(const std::string& display, LPCWSTR name)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        headless::Start([] { return false; });
+        static OnDisplay backend(display);
+        platform::SetBackend(&backend);
+        bool owned = CreateMutexW(nullptr, TRUE, name) && GetLastError() == ERROR_SUCCESS;
+        ssize_t ignored = write(ready[1], owned ? "o" : "-", 1);
+        (void)ignored;
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char owned = 0;
+    bool started = child > 0 && read(ready[0], &owned, 1) == 1 && owned == 'o';
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+}
+
+// A named mutex is one process's at a time on its display, and the next
+// one's once the owner dies without a chance to let go; a run that ends
+// (the layer's state reset) lets go of its own.
+TEST(NamedMutex, BelongsToOneProcessOfItsDisplayUntilItDies)
+{
+    LPCWSTR name = AsWide(u"toch Пробный");
+    pid_t owner = StartMutexOwner(":5.0", name);
+    ASSERT_GT(owner, 0);
+    headless::Start([] { return false; });
+    OnDisplay same(":5"), other(":6");
+    platform::SetBackend(&same);
+    HANDLE waiting = CreateMutexW(nullptr, TRUE, name);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 30), static_cast<DWORD>(WAIT_TIMEOUT));
+    platform::SetBackend(&other);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    EXPECT_EQ(WaitForSingleObject(waiting, 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));   // this process owns it now
+    headless::Start([] { return false; });
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 0), static_cast<DWORD>(WAIT_FAILED));   // a handle of the run before
+    headless::Start([] { return false; });
+}
