@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ten starts of the program at the same moment, thirty times over: each
 # time exactly one main window appears, and each of the nine other starts
-# shows its box and ends with exit code 0 once the box is closed.
+# shows its box and ends with exit code 0 once the box is closed. TOCH is
+# the program, or a command that starts toch.exe under Wine.
 # Run under on-xvfb.sh. Usage: simultaneous-starts.sh TOCH CLOSE_BOX
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -20,10 +21,11 @@ enter_scratch_folder
 trap cleanup EXIT
 
 # The program's visible windows titled $title, one a line: the id and
-# "main" or "box", as program_window tells them apart.
+# "main" or "box", as program_window tells them apart (of any class: under
+# Wine it is the executable's name).
 program_windows() {
     local w width
-    for w in $(xdotool search --onlyvisible --class toch 2>/dev/null); do
+    for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
         [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$title" ] || continue
         width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
         [ -n "$width" ] || continue
@@ -60,9 +62,11 @@ for ((round = 1; round <= rounds; round++)); do
         else wait "$p" || fail "round $round: a further start ended with exit code $?"; fi
     done
     [ -n "$first" ] || fail "round $round: the first instance is gone"
-    window=$(program_window main) || fail "round $round: the main window is gone"
+    window=$(program_windows | sed -n 's/ main$//p')
+    [ -n "$window" ] || fail "round $round: the main window is gone"
     kill "$first"
     wait "$first" 2>/dev/null || true    # its status is the kill's
-    wait_gone "$window" || fail "round $round: the ended program's window stays"
+    gone() { ! program_windows | grep -q "^$window "; }
+    wait_for gone || fail "round $round: the ended program's window stays"
 done
 echo "PASS: $rounds times $starts starts at once gave one main window, and $((starts - 1)) boxes that ended with 0"
