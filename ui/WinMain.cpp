@@ -18,10 +18,11 @@
 static const char LathesFileName[] = "lathes.txt";
 static const char RefusedLathesCaption[]     = "Станки из файла";
 // The box fits a 768-pixel screen with its closing lines and its button,
-// at 144 DPI too: the first refusals, each cut to a length that a box
-// wraps to three lines at most, then how many more there are.
-const std::size_t MostRefusalsShown = 8;
-const std::size_t LongestRefusalShown = 120;
+// at 144 DPI too: it lists the first refusals while they take at most
+// RefusalLinesShown lines as a box wraps them (Wine wraps a box's text at
+// 40 characters or more, Windows wider), then says how many more there are.
+const std::size_t RefusalLinesShown = 24;
+const std::size_t BoxLineCharacters = 40;
 
 // Held by the first instance for as long as it runs. Of starts at the same
 // moment only one takes it, before any window exists; the window alone
@@ -90,12 +91,14 @@ static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std:
     bool unread = outcome == LathesFileUnread;
     std::string text = std::string(unread ? UnreadLathesTextBefore : RefusedLathesTextBefore) + LathesFileName
                      + (unread ? UnreadLathesTextBetween : RefusedLathesTextBetween);
-    for (std::size_t i = 0; i < refusals.size() && i < MostRefusalsShown; ++i) {
-        if (refusals[i].size() > LongestRefusalShown) text += refusals[i].substr(0, LongestRefusalShown - 1) + "…\n";
-        else text += refusals[i] + "\n";
+    std::size_t shown = 0;
+    for (std::size_t lines = 0; shown < refusals.size(); ++shown) {
+        lines += (refusals[shown].size() + BoxLineCharacters - 1) / BoxLineCharacters;
+        if (shown > 0 && lines > RefusalLinesShown) break;
+        text += refusals[shown] + "\n";
     }
-    if (refusals.size() > MostRefusalsShown) {
-        std::size_t more = refusals.size() - MostRefusalsShown;
+    if (shown < refusals.size()) {
+        std::size_t more = refusals.size() - shown;
         text += "… и ещё " + std::to_string(more) + " " + LinesWord(more) + "\n";
     }
     text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;

@@ -72,8 +72,8 @@ std::string ManyBadLines()
 std::vector<std::string> ManyBadLinesShown()
 {
     std::vector<std::string> shown;
-    for (int line = 1; line <= 8; ++line) shown.push_back("lathes.txt, строка " + std::to_string(line) + ": в строке нет знака «=»");
-    shown.push_back("… и ещё 17 строк");
+    for (int line = 1; line <= 12; ++line) shown.push_back("lathes.txt, строка " + std::to_string(line) + ": в строке нет знака «=»");
+    shown.push_back("… и ещё 13 строк");
     return shown;
 }
 
