@@ -31,29 +31,33 @@ static const char InstanceMutexName[] = "toch MinProg";
 // How long a later start waits for the first one's window to appear.
 enum { FirstWindowWaitMs = 10000, FirstWindowPollMs = 50 };
 
-static void PointToFirstInstance(HWND first)
+// The box, then the first window brought forward; false when the box could
+// not be shown, as when that window went away meanwhile.
+static bool PointToFirstInstance(HWND first)
 {
-    MessageBox1251(first, SecondInstanceText, WindowTitle, MB_ICONERROR | MB_OK);
-    if (!first) return;
+    if (!MessageBox1251(first, SecondInstanceText, WindowTitle, MB_ICONERROR | MB_OK)) return false;
+    if (!first) return true;
     if (IsIconic(first)) ShowWindow(first, SW_RESTORE);
     SetForegroundWindow(first);
+    return true;
 }
 
 // A second start only points the user to the window already open, waiting
 // a moment for it when the first start has not made it yet. A first start
-// that ends before its window appears leaves this one the first; without
-// a mutex to be had the window alone decides.
+// that ends before its window appears, or as its box would show, leaves
+// this one the first; without a mutex to be had the window alone decides.
 static bool HandOverToFirstInstance()
 {
     HANDLE mutex = CreateMutexW(nullptr, TRUE, ToWide(InstanceMutexName).c_str());
     if (mutex && GetLastError() != ERROR_ALREADY_EXISTS) return false;
     for (int waited = 0;; waited += FirstWindowPollMs) {
         HWND first = FindWindowW(ToWide(MainWindowClass).c_str(), ToWide(WindowTitle).c_str());
-        if (first || (mutex && waited >= FirstWindowWaitMs)) {
-            PointToFirstInstance(first);
+        if (first && PointToFirstInstance(first)) return true;
+        if (!mutex) return false;
+        if (waited >= FirstWindowWaitMs) {
+            PointToFirstInstance(nullptr);
             return true;
         }
-        if (!mutex) return false;
         DWORD taken = WaitForSingleObject(mutex, FirstWindowPollMs);
         if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) return false;
     }

@@ -44,6 +44,16 @@ running() {
     echo "$count"
 }
 one_runs() { [ "$(running)" -le 1 ]; }
+# The exit codes of the starts that have ended, for a failure's message.
+ended_codes() {
+    local p codes=""
+    for p in "${started[@]}"; do
+        kill -0 "$p" 2>/dev/null && continue
+        wait "$p"
+        codes="$codes $?"
+    done
+    echo "${codes:- none}"
+}
 
 for ((round = 1; round <= rounds; round++)); do
     started=()
@@ -51,7 +61,8 @@ for ((round = 1; round <= rounds; round++)); do
         "$toch" &
         started+=($!)
     done
-    wait_for all_shown || fail "round $round: $(grep -c . <<<"$shown") of $starts starts showed a window"
+    wait_for all_shown ||
+        fail "round $round: $(grep -c . <<<"$shown") of $starts starts showed a window; exit codes of those ended:$(ended_codes)"
     mains=$(grep -c ' main$' <<<"$shown" || true)
     [ "$mains" = 1 ] || fail "round $round: $mains main windows for $starts starts at once"
     for box in $(sed -n 's/ box$//p' <<<"$shown"); do "$close_box" "$box"; done
