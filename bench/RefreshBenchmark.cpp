@@ -5,6 +5,7 @@
 #include "Headless.h"
 #include "PlatformBackend.h"
 #include "UiState.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <benchmark/benchmark.h>
@@ -51,14 +52,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     std::vector<std::function<void()>> steps = {
         [] { headless::ChooseMenuItem(FindWindowA("MinProg", nullptr), IDM_CALC_NEW); },
-        [] { headless::Choose(InputControl(IDC_INPUT_CUTTER_TYPE), headless::FromProgram("проходной")); },
-        [] { headless::Choose(InputControl(IDC_INPUT_TOOL_GRADE), headless::FromProgram("Т15К6")); },
-        [] { headless::Choose(InputControl(IDC_INPUT_MACHINE_MODEL), headless::FromProgram("16К20")); },
+        [] { headless::Choose(InputControl(IDC_INPUT_CUTTER_TYPE), headless::FromProgram("проходной"_cp1251)); },
+        [] { headless::Choose(InputControl(IDC_INPUT_TOOL_GRADE), headless::FromProgram("Т15К6"_cp1251)); },
+        [] { headless::Choose(InputControl(IDC_INPUT_MACHINE_MODEL), headless::FromProgram("16К20"_cp1251)); },
         [] { headless::Type(InputControl(IDC_INPUT_PART_DIAMETER), "40"); },
         [] { headless::Type(InputControl(IDC_INPUT_BLANK_DIAMETER), "46"); },
         [] { headless::Type(InputControl(IDC_INPUT_EXTENT), "120"); },
         [] { headless::Type(InputControl(IDC_INPUT_STRENGTH), "750"); },
-        [] { headless::Choose(InputControl(IDC_INPUT_BLANK_TYPE), headless::FromProgram("прокат")); },
+        [] { headless::Choose(InputControl(IDC_INPUT_BLANK_TYPE), headless::FromProgram("прокат"_cp1251)); },
         [] { headless::Type(InputControl(IDC_INPUT_RAKE_ANGLE), "10"); },
         [] { headless::Type(InputControl(IDC_INPUT_CLEARANCE_ANGLE), "8"); },
         [] { headless::Type(InputControl(IDC_INPUT_APPROACH_ANGLE), "45"); },

@@ -96,21 +96,22 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
 static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withWorkingValues, const CsvFormat& format)
 {
     const char separator = format.separator;
+    // Names quoted as any field is: a separator may be a mark a name holds.
     for (int column = 0; column < JobColumnCount; ++column) {
         if (column > 0) out += separator;
-        out += JobColumns[column].csvName;
+        AppendCsvField(out, JobColumns[column].csvName, separator);
     }
     for (const ResultField& result : ResultFields) {
         out += separator;
-        out += result.csvName;
+        AppendCsvField(out, result.csvName, separator);
     }
     out += separator;
-    out += "valid";
+    AppendCsvField(out, "valid", separator);
     if (withWorkingValues) {
         for (const WorkingValue& value : WorkingValues) {
             if (value.isResult) continue;
             out += separator;
-            out += value.name;
+            AppendCsvField(out, value.name, separator);
         }
     }
     for (std::size_t f : layout.otherFields) {
@@ -216,7 +217,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         AppendCp1251CsvField(out, text, separator);
     }
     out += separator;
-    out += valid ? '1' : '0';
+    AppendCsvField(out, valid ? "1" : "0", separator);
     if (withWorkingValues) {
         for (const WorkingValue& value : WorkingValues) {
             if (value.isResult) continue;

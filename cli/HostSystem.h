@@ -28,6 +28,17 @@ void CloseInputFile(int descriptor);
 // errno set when it cannot.
 std::FILE* OpenFile(const char* path, const char* mode);
 
+// Moves the complete file at from over the one at to in one step, to
+// replaced whole or not at all; false with errno set when it cannot.
+bool MoveFileOver(const char* from, const char* to);
+
+// Removes the file at path: 0, or -1 with errno set.
+int RemoveFile(const char* path);
+
+// Is there something at path other than a regular file (a device, a pipe,
+// a folder, a symbolic link), which is opened in place rather than replaced?
+bool IsOtherThanFile(const char* path);
+
 // Would a read of the descriptor return at once: bytes waiting, the end of
 // the input, or an error to report?
 bool InputReady(int descriptor);

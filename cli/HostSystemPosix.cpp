@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv)
@@ -25,6 +26,22 @@ void CloseInputFile(int descriptor)
 std::FILE* OpenFile(const char* path, const char* mode)
 {
     return std::fopen(path, mode);
+}
+
+bool MoveFileOver(const char* from, const char* to)
+{
+    return std::rename(from, to) == 0;
+}
+
+int RemoveFile(const char* path)
+{
+    return std::remove(path);
+}
+
+bool IsOtherThanFile(const char* path)
+{
+    struct stat status;
+    return lstat(path, &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 bool InputReady(int descriptor)

@@ -85,6 +85,48 @@ std::FILE* OpenFile(const char* path, const char* mode)
     return _wfopen(widePath.c_str(), wideMode.c_str());
 }
 
+// Wide paths, so any name works whatever the ANSI code page.
+bool MoveFileOver(const char* from, const char* to)
+{
+    std::wstring wideFrom, wideTo;
+    if (!WideOfUtf8(from, wideFrom) || !WideOfUtf8(to, wideTo)) {
+        errno = ENOENT;
+        return false;
+    }
+    if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    DWORD error = GetLastError();
+    errno = error == ERROR_ACCESS_DENIED                                   ? EACCES
+          : error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND ? ENOENT
+                                                                           : EIO;
+    return false;
+}
+
+int RemoveFile(const char* path)
+{
+    std::wstring wide;
+    if (!WideOfUtf8(path, wide)) {
+        errno = ENOENT;
+        return -1;
+    }
+    return _wremove(wide.c_str());
+}
+
+// A folder, or a device name (NUL, CON).
+bool IsOtherThanFile(const char* path)
+{
+    std::wstring wide;
+    if (!WideOfUtf8(path, wide)) return false;
+    HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION information;
+    bool folder = GetFileInformationByHandle(file, &information)
+               && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return folder || type != FILE_TYPE_DISK;
+}
+
 bool InputReady(int descriptor)
 {
     HANDLE input = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));

@@ -1,7 +1,6 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
-#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -47,8 +46,8 @@ struct Choice {
 static std::vector<Choice> choices[JobColumnCount];
 static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
 
-template <int Count, int Width>
-static void AddListChoices(JobColumn column, const char (&list)[Count][Width])
+template <int Count>
+static void AddListChoices(JobColumn column, const char* const (&list)[Count])
 {
     for (int i = 0; i < Count; ++i) choices[column].push_back({ Cp1251ToUtf8(list[i]), i });
 }
@@ -166,10 +165,10 @@ static std::string NearestTexts(JobColumn column, std::string_view text)
 
 // Latin letters and the Cyrillic ones they are mistaken for
 static const struct { char latin; const char* cyrillic; } LatinLookAlikes[] = {
-    { 'A', Utf8(u8"А") }, { 'B', Utf8(u8"В") }, { 'C', Utf8(u8"С") }, { 'E', Utf8(u8"Е") }, { 'H', Utf8(u8"Н") },
-    { 'K', Utf8(u8"К") }, { 'M', Utf8(u8"М") }, { 'O', Utf8(u8"О") }, { 'P', Utf8(u8"Р") }, { 'T', Utf8(u8"Т") },
-    { 'X', Utf8(u8"Х") }, { 'Y', Utf8(u8"У") }, { 'a', Utf8(u8"а") }, { 'c', Utf8(u8"с") }, { 'e', Utf8(u8"е") },
-    { 'o', Utf8(u8"о") }, { 'p', Utf8(u8"р") }, { 'x', Utf8(u8"х") }, { 'y', Utf8(u8"у") },
+    { 'A', "А" }, { 'B', "В" }, { 'C', "С" }, { 'E', "Е" }, { 'H', "Н" },
+    { 'K', "К" }, { 'M', "М" }, { 'O', "О" }, { 'P', "Р" }, { 'T', "Т" },
+    { 'X', "Х" }, { 'Y', "У" }, { 'a', "а" }, { 'c', "с" }, { 'e', "е" },
+    { 'o', "о" }, { 'p', "р" }, { 'x', "х" }, { 'y', "у" },
 };
 
 // text with every Latin look-alike letter made Cyrillic; the Latin letters
@@ -230,17 +229,18 @@ static bool RefuseUnknownText(JobColumn column, std::string_view text, std::stri
     return false;
 }
 
-// A list text goes in as the list's own entry, which is as wide as its
-// record field, and with the index of that entry; an empty text leaves both
-// empty.
-template <int Count, int Width>
-static bool StoreListText(JobColumn column, std::string_view text, const char (&list)[Count][Width],
+// A list text goes in as the list's own entry, the rest of its record field
+// zero, and with the index of that entry; an empty text leaves both empty.
+// Every entry fits its field (tests/core/ListTextsTest.cpp).
+template <int Count, std::size_t Width>
+static bool StoreListText(JobColumn column, std::string_view text, const char* const (&list)[Count],
                           char (&field)[Width], int& entry, std::string& message)
 {
     if (text.empty()) return true;
     int choice = ChoiceCode(column, text);
     if (choice == NoChoice) return RefuseUnknownText(column, text, message);
-    std::memcpy(field, list[choice], Width);
+    std::memset(field, 0, Width);
+    std::memcpy(field, list[choice], std::strlen(list[choice]));
     entry = choice;
     return true;
 }

@@ -7,7 +7,6 @@
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "SingleJob.h"
-#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 
@@ -40,8 +39,9 @@ static void PrintHelp()
         "                     CSV with the results on standard output\n"
         "  JOB OPTIONS        compute one job and print the results page\n"
         "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
-        "  --separator CHAR   fields separated by CHAR, one ASCII character other than a\n"
-        "                     quote, CR or LF (--separator ';'), in the input and output\n"
+        "  --separator CHAR   fields separated by CHAR, a tab or one of the marks\n"
+        "                     !#$%%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';'), in the\n"
+        "                     input and output\n"
         "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
         "                     (Windows-1251); the output is UTF-8 always\n"
         "  --decimal-comma    numbers in the output with a decimal comma (12,5), fields\n"
@@ -104,12 +104,12 @@ static void PrintHelp()
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
         "\nExamples:\n");
-    std::printf("%s", Utf8(u8"  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
-                           u8"            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
-                           u8"            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
-                           u8"            --minor-approach 15 --nose-radius 1\n"
-                           u8"  toch-calc --csv jobs.csv > results.csv\n"
-                           u8"  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n"));
+    std::printf("%s", "  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
+                      "            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
+                      "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
+                      "            --minor-approach 15 --nose-radius 1\n"
+                      "  toch-calc --csv jobs.csv > results.csv\n"
+                      "  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n");
 }
 
 static int UsageError(const std::string& message)
@@ -163,6 +163,15 @@ static bool SameName(std::string_view a, const char* b)
     return i == a.size() && !b[i];
 }
 
+// Separators that no field's own characters can be taken for: a letter,
+// digit or blank is in texts, and a point, minus or plus in numbers.
+static const char SeparatorsAllowed[] = "!#$%&'()*,/:;<=>?@[\\]^_`{|}~";
+
+static bool IsSeparatorAllowed(unsigned char c)
+{
+    return c == '\t' || (c != 0 && std::strchr(SeparatorsAllowed, c));
+}
+
 // The format the options ask for; false, with the reason, for a value it
 // cannot take.
 static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, std::string& message)
@@ -175,8 +184,8 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
     if (options.separator) {
         std::string_view separator = options.separator;
         unsigned char c = separator.size() == 1 ? static_cast<unsigned char>(separator[0]) : 0;
-        if (c == 0 || c >= 0x80 || c == '"' || c == '\r' || c == '\n') {
-            message = "--separator takes one ASCII character other than a quote, CR or LF (as --separator ';'), not '"
+        if (!IsSeparatorAllowed(c)) {
+            message = std::string("--separator takes a tab or one of ") + SeparatorsAllowed + " (as --separator ';'), not '"
                     + ShownText(separator) + "'";
             return false;
         }

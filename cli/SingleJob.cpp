@@ -4,7 +4,6 @@
 #include "MessageText.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
-#include "Utf8Literal.h"
 #include "WorkingValues.h"
 #include "core/CalculationPass.h"
 #include "core/Cp1251.h"
@@ -20,7 +19,7 @@ const std::size_t NumberWidth = 12;
 
 // What the window's error box says when the results fail the final check
 static const char* const CalculationErrorText =
-    Utf8(u8"Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно");
+    "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
 
 // The results page, top to bottom: caption, value, unit.
 static void AppendResults(std::string& out, const CalcRecord& r)
@@ -41,10 +40,13 @@ static void AppendResults(std::string& out, const CalcRecord& r)
     }
 }
 
-// The report "Result.txt" anew at path; true when the file was created,
-// written and closed without error.
+// The report "Result.txt" anew at path; true when it is saved whole. A
+// device or a pipe (/dev/stdout) is written in place, having no file to
+// keep; a folder is opened so, to fail with its own reason.
 static bool WriteReport(const CalcRecord& r, const char* path)
 {
+    static const FileCalls HostFiles = { OpenFile, MoveFileOver, RemoveFile };
+    if (!IsOtherThanFile(path)) return WriteReportFile(r, path, HostFiles);
     std::string report = ComposeReport(r);
     // Binary mode: the line ends are already CR LF.
     std::FILE* file = OpenFile(path, "wb");

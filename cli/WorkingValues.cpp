@@ -1,7 +1,6 @@
 #include "WorkingValues.h"
 
 #include "OutputBuffer.h"
-#include "Utf8Literal.h"
 #include "core/Cp1251.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
@@ -10,82 +9,82 @@
 #include <cmath>
 #include <string>
 
-static const char* const DepthStage   = Utf8(u8"Глубина резания и путь резца (depth of cut and travel)");
-static const char* const FeedStage    = Utf8(u8"Подача (feed)");
-static const char* const LatheStage   = Utf8(u8"Паспорт станка (lathe passport)");
-static const char* const SpeedStage   = Utf8(u8"Скорость резания, V = Cv·Kv / (S^y·t^x·T^m), T = 60 мин (cutting speed)");
-static const char* const SpindleStage = Utf8(u8"Частота вращения и действительная скорость (spindle speed and actual speed)");
-static const char* const ForceStage   = Utf8(u8"Сила резания, Pz = 10·Cp·t^x·S^y·V^n·Kp (cutting force)");
-static const char* const PowerStage   = Utf8(u8"Мощность, N = Pz·V / 61200 (cutting power)");
-static const char* const TimeStage    = Utf8(u8"Основное время, T0 = (y + L) / (n·S) (main time)");
+static const char* const DepthStage   = "Глубина резания и путь резца (depth of cut and travel)";
+static const char* const FeedStage    = "Подача (feed)";
+static const char* const LatheStage   = "Паспорт станка (lathe passport)";
+static const char* const SpeedStage   = "Скорость резания, V = Cv·Kv / (S^y·t^x·T^m), T = 60 мин (cutting speed)";
+static const char* const SpindleStage = "Частота вращения и действительная скорость (spindle speed and actual speed)";
+static const char* const ForceStage   = "Сила резания, Pz = 10·Cp·t^x·S^y·V^n·Kp (cutting force)";
+static const char* const PowerStage   = "Мощность, N = Pz·V / 61200 (cutting power)";
+static const char* const TimeStage    = "Основное время, T0 = (y + L) / (n·S) (main time)";
 
 #define ENTRY(field, symbol, unit, ru, en, stage) \
-    { &CalcRecord::field, #field, Utf8(symbol), Utf8(unit), Utf8(ru), en, stage, false }
+    { &CalcRecord::field, #field, symbol, unit, ru, en, stage, false }
 #define RESULT(field, symbol, unit, ru, en, stage) \
-    { &CalcRecord::field, #field, Utf8(symbol), Utf8(unit), Utf8(ru), en, stage, true }
+    { &CalcRecord::field, #field, symbol, unit, ru, en, stage, true }
 
 const WorkingValue WorkingValues[WorkingValueCount] = {
-    RESULT(depthOfCut, u8"t", u8"мм", u8"глубина резания", "depth of cut", DepthStage),
-    ENTRY(travelLength, u8"L", u8"мм", u8"длина рабочего хода резца", "travel of the cutter at the working feed", DepthStage),
+    RESULT(depthOfCut, "t", "мм", "глубина резания", "depth of cut", DepthStage),
+    ENTRY(travelLength, "L", "мм", "длина рабочего хода резца", "travel of the cutter at the working feed", DepthStage),
 
-    RESULT(feed, u8"S", u8"мм/об", u8"подача по справочной таблице, подобранная по ряду подач станка",
+    RESULT(feed, "S", "мм/об", "подача по справочной таблице, подобранная по ряду подач станка",
           "handbook feed, lowered to the lathe's feed series", FeedStage),
 
-    ENTRY(motorPower, u8"Nдв", u8"кВт", u8"мощность главного двигателя", "power of the main motor", LatheStage),
-    ENTRY(driveEfficiency, u8"η", u8"", u8"КПД главного привода", "efficiency of the main drive", LatheStage),
+    ENTRY(motorPower, "Nдв", "кВт", "мощность главного двигателя", "power of the main motor", LatheStage),
+    ENTRY(driveEfficiency, "η", "", "КПД главного привода", "efficiency of the main drive", LatheStage),
 
-    ENTRY(speedMaterialGroupFactor, u8"Kг", u8"", u8"коэффициент группы стали (только стали)",
+    ENTRY(speedMaterialGroupFactor, "Kг", "", "коэффициент группы стали (только стали)",
           "group factor of the steel (steels only)", SpeedStage),
-    ENTRY(speedMaterialExponent, u8"nv", u8"", u8"показатель степени в Kmv", "exponent of the strength ratio in Kmv",
+    ENTRY(speedMaterialExponent, "nv", "", "показатель степени в Kmv", "exponent of the strength ratio in Kmv",
           SpeedStage),
-    ENTRY(speedMaterialFactor, u8"Kmv", u8"", u8"коэффициент обрабатываемого материала: Kг·(750/σ)^nv, (190/HB)^nv или (150/HB)^nv",
+    ENTRY(speedMaterialFactor, "Kmv", "", "коэффициент обрабатываемого материала: Kг·(750/σ)^nv, (190/HB)^nv или (150/HB)^nv",
           "work-material factor", SpeedStage),
-    ENTRY(speedSurfaceFactor, u8"Kпv", u8"", u8"коэффициент состояния поверхности заготовки", "blank-surface factor",
+    ENTRY(speedSurfaceFactor, "Kпv", "", "коэффициент состояния поверхности заготовки", "blank-surface factor",
           SpeedStage),
-    ENTRY(speedToolGradeFactor, u8"Kиv", u8"", u8"коэффициент марки инструментального материала", "tool-grade factor",
+    ENTRY(speedToolGradeFactor, "Kиv", "", "коэффициент марки инструментального материала", "tool-grade factor",
           SpeedStage),
-    ENTRY(speedApproachFactor, u8"Kφv", u8"", u8"коэффициент главного угла в плане φ", "main approach angle factor",
+    ENTRY(speedApproachFactor, "Kφv", "", "коэффициент главного угла в плане φ", "main approach angle factor",
           SpeedStage),
-    ENTRY(speedMinorApproachFactor, u8"Kφ1v", u8"", u8"коэффициент вспомогательного угла в плане φ1",
+    ENTRY(speedMinorApproachFactor, "Kφ1v", "", "коэффициент вспомогательного угла в плане φ1",
           "secondary approach angle factor", SpeedStage),
-    ENTRY(speedNoseRadiusFactor, u8"Krv", u8"", u8"коэффициент радиуса при вершине r", "nose radius factor", SpeedStage),
-    ENTRY(speedCorrection, u8"Kv", u8"", u8"общий поправочный коэффициент: Krv·Kφ1v·Kφv·Kиv·Kпv·Kmv",
+    ENTRY(speedNoseRadiusFactor, "Krv", "", "коэффициент радиуса при вершине r", "nose radius factor", SpeedStage),
+    ENTRY(speedCorrection, "Kv", "", "общий поправочный коэффициент: Krv·Kφ1v·Kφv·Kиv·Kпv·Kmv",
           "correction, the product of the six factors", SpeedStage),
-    ENTRY(speedCoefficient, u8"Cv", u8"", u8"коэффициент формулы скорости", "coefficient of the speed law", SpeedStage),
-    ENTRY(speedDepthExponent, u8"x", u8"", u8"показатель степени глубины (нет у отрезных резцов)",
+    ENTRY(speedCoefficient, "Cv", "", "коэффициент формулы скорости", "coefficient of the speed law", SpeedStage),
+    ENTRY(speedDepthExponent, "x", "", "показатель степени глубины (нет у отрезных резцов)",
           "exponent of the depth of cut (none for cut-off cutters)", SpeedStage),
-    ENTRY(speedFeedExponent, u8"y", u8"", u8"показатель степени подачи", "exponent of the feed", SpeedStage),
-    ENTRY(toolLifeExponent, u8"m", u8"", u8"показатель степени стойкости", "exponent of the tool life", SpeedStage),
-    RESULT(cuttingSpeed, u8"V", u8"м/мин", u8"скорость резания", "cutting speed", SpeedStage),
+    ENTRY(speedFeedExponent, "y", "", "показатель степени подачи", "exponent of the feed", SpeedStage),
+    ENTRY(toolLifeExponent, "m", "", "показатель степени стойкости", "exponent of the tool life", SpeedStage),
+    RESULT(cuttingSpeed, "V", "м/мин", "скорость резания", "cutting speed", SpeedStage),
 
-    RESULT(spindleSpeed, u8"n", u8"мин -1", u8"частота вращения 1000·V/(π·D0), пониженная до ряда станка",
+    RESULT(spindleSpeed, "n", "мин -1", "частота вращения 1000·V/(π·D0), пониженная до ряда станка",
           "spindle speed 1000 V/(pi D0), lowered to the lathe's series", SpindleStage),
-    RESULT(actualSpeed, u8"Vд", u8"м/мин", u8"действительная скорость резания π·D0·n/1000", "actual cutting speed",
+    RESULT(actualSpeed, "Vд", "м/мин", "действительная скорость резания π·D0·n/1000", "actual cutting speed",
           SpindleStage),
 
-    ENTRY(forceCoefficient, u8"Cp", u8"", u8"коэффициент формулы силы", "coefficient of the force law", ForceStage),
-    ENTRY(forceDepthExponent, u8"x", u8"", u8"показатель степени глубины", "exponent of the depth of cut", ForceStage),
-    ENTRY(forceFeedExponent, u8"y", u8"", u8"показатель степени подачи", "exponent of the feed", ForceStage),
-    ENTRY(forceSpeedExponent, u8"n", u8"", u8"показатель степени скорости", "exponent of the actual speed", ForceStage),
-    ENTRY(forceMaterialExponent, u8"nσ", u8"", u8"показатель степени в Kmp", "exponent of the material factor",
+    ENTRY(forceCoefficient, "Cp", "", "коэффициент формулы силы", "coefficient of the force law", ForceStage),
+    ENTRY(forceDepthExponent, "x", "", "показатель степени глубины", "exponent of the depth of cut", ForceStage),
+    ENTRY(forceFeedExponent, "y", "", "показатель степени подачи", "exponent of the feed", ForceStage),
+    ENTRY(forceSpeedExponent, "n", "", "показатель степени скорости", "exponent of the actual speed", ForceStage),
+    ENTRY(forceMaterialExponent, "nσ", "", "показатель степени в Kmp", "exponent of the material factor",
           ForceStage),
-    ENTRY(forceMaterialFactor, u8"Kmp", u8"", u8"коэффициент обрабатываемого материала: (σ/750)^nσ, (HB/190)^nσ или (HB/150)^nσ",
+    ENTRY(forceMaterialFactor, "Kmp", "", "коэффициент обрабатываемого материала: (σ/750)^nσ, (HB/190)^nσ или (HB/150)^nσ",
           "work-material factor", ForceStage),
-    ENTRY(forceApproachFactor, u8"Kφp", u8"", u8"коэффициент главного угла в плане φ", "main approach angle factor",
+    ENTRY(forceApproachFactor, "Kφp", "", "коэффициент главного угла в плане φ", "main approach angle factor",
           ForceStage),
-    ENTRY(forceRakeFactor, u8"Kγp", u8"", u8"коэффициент переднего угла γ", "rake angle factor", ForceStage),
-    ENTRY(forceNoseRadiusFactor, u8"Krp", u8"", u8"коэффициент радиуса при вершине r", "nose radius factor",
+    ENTRY(forceRakeFactor, "Kγp", "", "коэффициент переднего угла γ", "rake angle factor", ForceStage),
+    ENTRY(forceNoseRadiusFactor, "Krp", "", "коэффициент радиуса при вершине r", "nose radius factor",
           ForceStage),
-    ENTRY(forceCorrection, u8"Kp", u8"", u8"общий поправочный коэффициент: Krp·Kγp·Kφp·Kmp",
+    ENTRY(forceCorrection, "Kp", "", "общий поправочный коэффициент: Krp·Kγp·Kφp·Kmp",
           "correction, the product of the four factors", ForceStage),
-    RESULT(cuttingForce, u8"Pz", u8"Н", u8"сила резания", "cutting force", ForceStage),
+    RESULT(cuttingForce, "Pz", "Н", "сила резания", "cutting force", ForceStage),
 
-    RESULT(cuttingPower, u8"N", u8"кВт", u8"мощность резания; обработка возможна при N ≤ 1.2·Nдв·η",
+    RESULT(cuttingPower, "N", "кВт", "мощность резания; обработка возможна при N ≤ 1.2·Nдв·η",
           "cutting power; the lathe can take up to 1.2 times its motor power times efficiency", PowerStage),
 
-    ENTRY(approachAllowance, u8"y", u8"мм", u8"величина врезания и перебега", "approach allowance (run-in and overrun)",
+    ENTRY(approachAllowance, "y", "мм", "величина врезания и перебега", "approach allowance (run-in and overrun)",
           TimeStage),
-    RESULT(mainTime, u8"T0", u8"мин", u8"основное время одного прохода", "main time of one pass", TimeStage),
+    RESULT(mainTime, "T0", "мин", "основное время одного прохода", "main time of one pass", TimeStage),
 };
 
 #undef ENTRY
@@ -145,20 +144,20 @@ static void AppendCodeLine(std::string& out, int code, const char* name, const c
 
 static void AppendInputsAsRead(std::string& out, const CalcRecord& r)
 {
-    out += Utf8(u8"Исходные данные, как их прочёл расчёт (inputs as the pass read them)\n");
+    out += "Исходные данные, как их прочёл расчёт (inputs as the pass read them)\n";
     AppendCodeLine(out, r.workMaterial, "workMaterial",
-                   Utf8(u8"материал: 1 углеродистая сталь, 2 хромистая сталь, 3 серый чугун, 4 ковкий чугун"),
+                   "материал: 1 углеродистая сталь, 2 хромистая сталь, 3 серый чугун, 4 ковкий чугун",
                    "work material code");
-    AppendCodeLine(out, r.machiningMode, "machiningMode", Utf8(u8"обработка: 3 черновая, 4 чистовая"),
+    AppendCodeLine(out, r.machiningMode, "machiningMode", "обработка: 3 черновая, 4 чистовая",
                    "machining mode code");
-    AppendNumberLine(out, Utf8(u8"σ/HB"), r.materialStrength, "", "materialStrength",
-                     Utf8(u8"предел прочности, МПа (стали) или твёрдость HB (чугуны)"),
+    AppendNumberLine(out, "σ/HB", r.materialStrength, "", "materialStrength",
+                     "предел прочности, МПа (стали) или твёрдость HB (чугуны)",
                      "tensile strength, MPa, or Brinell hardness");
-    AppendNumberLine(out, "D", r.partDiameter, Utf8(u8"мм"), "partDiameter", Utf8(u8"диаметр детали"),
+    AppendNumberLine(out, "D", r.partDiameter, "мм", "partDiameter", "диаметр детали",
                      "part diameter");
-    AppendNumberLine(out, "D0", r.blankDiameter, Utf8(u8"мм"), "blankDiameter", Utf8(u8"диаметр заготовки"),
+    AppendNumberLine(out, "D0", r.blankDiameter, "мм", "blankDiameter", "диаметр заготовки",
                      "blank diameter");
-    AppendNumberLine(out, "r", r.noseRadius, Utf8(u8"мм"), "noseRadius", Utf8(u8"радиус при вершине резца"),
+    AppendNumberLine(out, "r", r.noseRadius, "мм", "noseRadius", "радиус при вершине резца",
                      "nose radius");
 }
 
@@ -181,12 +180,12 @@ static void AppendLatheSeries(std::string& out, const CalcRecord& r)
 {
     const MachinePassport* passport = PassportOf(r.machineModelIndex);
     if (!passport) {
-        out += Utf8(u8"  станок не выбран: подача и частота вращения не подбирались (no lathe chosen: nothing fitted)\n");
+        out += "  станок не выбран: подача и частота вращения не подбирались (no lathe chosen: nothing fitted)\n";
         return;
     }
-    AppendSeries(out, Utf8(u8"продольные подачи, мм/об (longitudinal feeds)"), passport->longitudinalFeeds);
-    AppendSeries(out, Utf8(u8"поперечные подачи, мм/об (cross feeds)"), passport->crossFeeds);
-    AppendSeries(out, Utf8(u8"частоты вращения, мин -1 (spindle speeds)"), passport->spindleSpeeds);
+    AppendSeries(out, "продольные подачи, мм/об (longitudinal feeds)", passport->longitudinalFeeds);
+    AppendSeries(out, "поперечные подачи, мм/об (cross feeds)", passport->crossFeeds);
+    AppendSeries(out, "частоты вращения, мин -1 (spindle speeds)", passport->spindleSpeeds);
 }
 
 void AppendExplanation(std::string& out, const CalcRecord& r)

@@ -1,40 +1,41 @@
 #include "CalcRecord.h"
 #include "ListTexts.h"
+#include "core/Cp1251.h"
 
 CalcRecord calcRecord;
 
 // Cutter types in the order the page adds them
-const char CutterTypeList[CutterTypeCount][10] = {
-    "проходной", "подрезной", "расточной", "отрезной", "прорезной"
+const char* const CutterTypeList[CutterTypeCount] = {
+    "проходной"_cp1251, "подрезной"_cp1251, "расточной"_cp1251, "отрезной"_cp1251, "прорезной"_cp1251
 };
 
 // Tool grades: 0 to 4 are offered for steels, 3 to 8 for cast irons
-const char ToolGradeList[ToolGradeCount][6] = {
-    "Т5К10", "Т15К6", "Т30К4", "Р6М5", "Р18", "ВК3", "ВК4", "ВК6", "ВК8"
+const char* const ToolGradeList[ToolGradeCount] = {
+    "Т5К10"_cp1251, "Т15К6"_cp1251, "Т30К4"_cp1251, "Р6М5"_cp1251, "Р18"_cp1251, "ВК3"_cp1251, "ВК4"_cp1251, "ВК6"_cp1251, "ВК8"_cp1251
 };
 
 // The built-in lathes; a passport file may add more (machine/LathesFile.h)
-const char MachineModelList[MachineModelCount][16] = { "16К20", "16Б16П", "1Г340" };
+const char* const MachineModelList[MachineModelCount] = { "16К20"_cp1251, "16Б16П"_cp1251, "1Г340"_cp1251 };
 
 // Roughness Ra, micrometres (finishing)
-const char RoughnessList[RoughnessCount][5] = { "0.63", "1.25", "2.5", "3.2", "6.3", "12.5" };
+const char* const RoughnessList[RoughnessCount] = { "0.63", "1.25", "2.5", "3.2", "6.3", "12.5" };
 
 // Kinds of blank (roughing)
-const char BlankTypeList[BlankTypeCount][30] = { "прокат", "поковка", "нормальная отливка" };
+const char* const BlankTypeList[BlankTypeCount] = { "прокат"_cp1251, "поковка"_cp1251, "нормальная отливка"_cp1251 };
 
 const ExtentMeaning ExtentMeanings[CutterTypeCount] = {
-    { "Длина обрабатываемой поверхности:", "Длина обрабатываемой поверхности" },  // through-turning
-    { "Припуск на обработку(h):",          "Припуск на обработку" },              // facing
-    { "Длина обрабатываемой поверхности:", "Длина обрабатываемой поверхности" },  // boring
-    { "Ширина резца(канавки)(b):",         "Ширина резца(канавки)" },             // parting-off
-    { "Ширина резца(канавки)(b):",         "Ширина резца(канавки)" },             // grooving
+    { "Длина обрабатываемой поверхности:"_cp1251, "Длина обрабатываемой поверхности"_cp1251 },  // through-turning
+    { "Припуск на обработку(h):"_cp1251,          "Припуск на обработку"_cp1251 },              // facing
+    { "Длина обрабатываемой поверхности:"_cp1251, "Длина обрабатываемой поверхности"_cp1251 },  // boring
+    { "Ширина резца(канавки)(b):"_cp1251,         "Ширина резца(канавки)"_cp1251 },             // parting-off
+    { "Ширина резца(канавки)(b):"_cp1251,         "Ширина резца(канавки)"_cp1251 },             // grooving
 };
 
-const char WorkMaterialButtonText[5][19] = {
-    "", "Углеродистая сталь", "Хромистая сталь", "Серый чугун", "Ковкий чугун"
+const char* const WorkMaterialButtonText[5] = {
+    "", "Углеродистая сталь"_cp1251, "Хромистая сталь"_cp1251, "Серый чугун"_cp1251, "Ковкий чугун"_cp1251
 };
-const char WorkMaterialReportText[5][19] = {
-    "", "углеродистая сталь", "хромистая сталь", "серый чугун", "ковкий чугун"
+const char* const WorkMaterialReportText[5] = {
+    "", "углеродистая сталь"_cp1251, "хромистая сталь"_cp1251, "серый чугун"_cp1251, "ковкий чугун"_cp1251
 };
-const char RoughingButtonText[]  = "Черновая";
-const char FinishingButtonText[] = "Чистовая";
+const char* const RoughingButtonText = "Черновая"_cp1251;
+const char* const FinishingButtonText = "Чистовая"_cp1251;

@@ -3,6 +3,7 @@
 #include "ListTexts.h"
 #include "PageControls.h"
 #include "TextNumber.h"
+#include "core/Cp1251.h"
 #include "feed/FeedStages.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
@@ -42,9 +43,9 @@ static const struct ShownResult {
     { &StageValues::mainTime,      nullptr,                     IDC_RESULTS_MAIN_TIME },
 };
 
-const char CalculationErrorBoxText[] =
-    "Ошибка расчёта !!!\nНекоторые исходные данные\nне введены или введены неверно";
-static const char CalculationErrorCaption[] = "Ошибка";
+const char* const CalculationErrorBoxText =
+    "Ошибка расчёта !!!\nНекоторые исходные данные\nне введены или введены неверно"_cp1251;
+static const char* const CalculationErrorCaption = "Ошибка"_cp1251;
 
 void FindListEntries(CalcRecord& r)
 {

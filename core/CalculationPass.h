@@ -29,7 +29,7 @@ void FindListEntries(CalcRecord& r);
 bool ResultsValid(const CalcRecord& r);
 
 // What the error box says when the final check fails
-extern const char CalculationErrorBoxText[];
+extern const char* const CalculationErrorBoxText;
 
 // The material and mode radio buttons of the input page, in the order the
 // pass queries them, and the codes they stand for.

@@ -18,11 +18,11 @@ enum { CutterTypeCount = 5, ToolGradeCount = 9, MachineModelCount = 3, Roughness
 // Grades offered for steels and for cast irons: ranges of ToolGradeList
 enum { SteelGradeFirst = T5K10, SteelGradeLast = R18, CastIronGradeFirst = R6M5, CastIronGradeLast = VK8 };
 
-extern const char CutterTypeList[CutterTypeCount][10];
-extern const char ToolGradeList[ToolGradeCount][6];
-extern const char MachineModelList[MachineModelCount][16];
-extern const char RoughnessList[RoughnessCount][5];
-extern const char BlankTypeList[BlankTypeCount][30];
+extern const char* const CutterTypeList[CutterTypeCount];
+extern const char* const ToolGradeList[ToolGradeCount];
+extern const char* const MachineModelList[MachineModelCount];
+extern const char* const RoughnessList[RoughnessCount];
+extern const char* const BlankTypeList[BlankTypeCount];
 
 // What the third dimension of the job is for each cutter type, by
 // CutterTypeIndex: the length of the machined surface, the facing
@@ -34,14 +34,14 @@ struct ExtentMeaning {
 extern const ExtentMeaning ExtentMeanings[CutterTypeCount];
 
 // Texts the work-material and mode radio buttons carry
-extern const char WorkMaterialButtonText[5][19];   // by WorkMaterial code, [0] empty
-extern const char WorkMaterialReportText[5][19];   // the same in lower case, for the report
-extern const char RoughingButtonText[];
-extern const char FinishingButtonText[];
+extern const char* const WorkMaterialButtonText[5];   // by WorkMaterial code, [0] empty
+extern const char* const WorkMaterialReportText[5];   // the same in lower case, for the report
+extern const char* const RoughingButtonText;
+extern const char* const FinishingButtonText;
 
 // Index of the entry of list that text equals byte for byte, or NoListEntry.
-template <int Count, int Width>
-int FindListEntry(const char (&list)[Count][Width], const char* text)
+template <int Count>
+int FindListEntry(const char* const (&list)[Count], const char* text)
 {
     for (int i = 0; i < Count; ++i)
         if (std::strcmp(text, list[i]) == 0) return i;

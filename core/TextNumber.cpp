@@ -5,6 +5,7 @@
 #include "TextNumber.h"
 
 #include "DecimalConversion.h"
+#include "core/Cp1251.h"
 
 #include <charconv>
 #include <cmath>
@@ -201,8 +202,8 @@ static char* WriteWholeFixed(double value, int decimals, char* at)
 
 std::size_t FormatFixed(double value, int decimals, char* text)
 {
-    if (std::isnan(value)) return CopyWord("не число", text);
-    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность" : "-бесконечность", text);
+    if (std::isnan(value)) return CopyWord("не число"_cp1251, text);
+    if (std::isinf(value)) return CopyWord(value > 0 ? "бесконечность"_cp1251 : "-бесконечность"_cp1251, text);
 
     char* end = std::fabs(value) < ExactLimit ? WriteExactFixed(value, decimals, text) : WriteWholeFixed(value, decimals, text);
     *end = '\0';

@@ -4,16 +4,17 @@
 #include "FeedStages.h"
 
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
 // The operation each cutter type performs, by CutterTypeIndex
 static const char* const OperationKindText[CutterTypeCount] = {
-    "Наружное продольное точение",           // through-turning
-    "Подрезка торца",                        // facing
-    "Растачивание",                          // boring
-    "Отрезание детали, прорезание канавки",  // parting-off
-    "Отрезание детали, прорезание канавки",  // grooving
+    "Наружное продольное точение"_cp1251,           // through-turning
+    "Подрезка торца"_cp1251,                        // facing
+    "Растачивание"_cp1251,                          // boring
+    "Отрезание детали, прорезание канавки"_cp1251,  // parting-off
+    "Отрезание детали, прорезание канавки"_cp1251,  // grooving
 };
 
 void DetermineOperationAndDepth(CalcRecord& r)

@@ -19,7 +19,7 @@ unsigned lathesReadings = 0;
 
 // A larger file is no passport file; it is not read.
 const std::size_t LargestLathesFileBytes = 1 << 20;
-static const char LargestLathesFileText[] = "1 МБ";
+static const char* const LargestLathesFileText = "1 МБ"_cp1251;
 
 // Texts of the file quoted in a message are cut to this many characters.
 const std::size_t LongestQuote = 24;
@@ -44,22 +44,22 @@ static const struct LatheLineRule {
     double lowest, highest;                           // of the number or of each value
     const char* bounded;                              // what must lie within them
 } LatheLineRules[LatheLineCount] = {
-    { "станок", nullptr, nullptr, nullptr, 0, 0, nullptr },
-    { "мощность", &MachinePassport::motorPower, nullptr, nullptr, 0.1, 1000, "мощность, кВт, должна быть" },
-    { "кпд", &MachinePassport::driveEfficiency, nullptr, nullptr, 0.3, 1, "КПД должен быть" },
-    { "продольные подачи", nullptr, &FileLathe::longitudinalFeedsMmPerRev, &MachinePassport::longitudinalFeeds,
-      0.001, 20, "подача, мм/об, должна быть" },
-    { "поперечные подачи", nullptr, &FileLathe::crossFeedsMmPerRev, &MachinePassport::crossFeeds,
-      0.001, 20, "подача, мм/об, должна быть" },
-    { "частоты вращения", nullptr, &FileLathe::spindleSpeedsPerMin, &MachinePassport::spindleSpeeds,
-      1, 20000, "частота вращения, мин-1, должна быть" },
+    { "станок"_cp1251, nullptr, nullptr, nullptr, 0, 0, nullptr },
+    { "мощность"_cp1251, &MachinePassport::motorPower, nullptr, nullptr, 0.1, 1000, "мощность, кВт, должна быть"_cp1251 },
+    { "кпд"_cp1251, &MachinePassport::driveEfficiency, nullptr, nullptr, 0.3, 1, "КПД должен быть"_cp1251 },
+    { "продольные подачи"_cp1251, nullptr, &FileLathe::longitudinalFeedsMmPerRev, &MachinePassport::longitudinalFeeds,
+      0.001, 20, "подача, мм/об, должна быть"_cp1251 },
+    { "поперечные подачи"_cp1251, nullptr, &FileLathe::crossFeedsMmPerRev, &MachinePassport::crossFeeds,
+      0.001, 20, "подача, мм/об, должна быть"_cp1251 },
+    { "частоты вращения"_cp1251, nullptr, &FileLathe::spindleSpeedsPerMin, &MachinePassport::spindleSpeeds,
+      1, 20000, "частота вращения, мин-1, должна быть"_cp1251 },
 };
 
 // A gearbox or a feed box offers a few dozen steps; more is no passport.
 const std::size_t MostSeriesValues = 400;
 
-static const char LatheLineKeysText[] =
-    "строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения";
+static const char* const LatheLineKeysText =
+    "строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения"_cp1251;
 
 // The block being read: its lathe is the last of the lathes read.
 struct LatheBlock {
@@ -127,15 +127,15 @@ static std::string NameAsSeen(std::string_view model)
 
 static std::string Quoted(std::string_view text)
 {
-    std::string quoted = "«";
+    std::string quoted = "«"_cp1251;
     quoted += text.substr(0, LongestQuote);
-    if (text.size() > LongestQuote) quoted += "…";
-    return quoted + "»";
+    if (text.size() > LongestQuote) quoted += "…"_cp1251;
+    return quoted + "»"_cp1251;
 }
 
 static std::string LineName(const char* fileName, int line)
 {
-    return std::string(fileName) + ", строка " + std::to_string(line) + ": ";
+    return std::string(fileName) + ", строка "_cp1251 + std::to_string(line) + ": ";
 }
 
 // One message for the fault; inside a block, its lathe is refused.
@@ -144,8 +144,8 @@ static void Refuse(LathesReader& reader, int line, const std::string& what)
     std::string message = LineName(reader.fileName, line) + what;
     if (reader.block.firstLine) {
         const char* model = reader.lathes.back().model;
-        message += *model ? "; станок " + Quoted(model) + " не принят"
-                          : "; станок из строки " + std::to_string(reader.block.firstLine) + " не принят";
+        message += *model ? "; станок "_cp1251 + Quoted(model) + " не принят"_cp1251
+                          : "; станок из строки "_cp1251 + std::to_string(reader.block.firstLine) + " не принят"_cp1251;
         reader.block.refused = true;
     }
     reader.refusals.push_back(message);
@@ -160,16 +160,16 @@ static bool ProgramText(std::string_view part, bool utf8, std::string& text, con
         text = part;
         // The one byte Windows-1251 leaves undefined
         if (text.find('\x98') != std::string::npos) {
-            what = "байт 0x98, которого нет в кодировке Windows-1251";
+            what = "байт 0x98, которого нет в кодировке Windows-1251"_cp1251;
             return false;
         }
     } else if (!Utf8ToCp1251(part, text)) {
-        what = IsUtf8(part) ? "знак, которого нет в кодировке Windows-1251" : "неверная запись UTF-8";
+        what = IsUtf8(part) ? "знак, которого нет в кодировке Windows-1251"_cp1251 : "неверная запись UTF-8"_cp1251;
         return false;
     }
     for (unsigned char c : text) {
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            what = "управляющий знак";
+            what = "управляющий знак"_cp1251;
             return false;
         }
     }
@@ -187,13 +187,13 @@ static int LatheLineOf(const std::string& key)
 static std::string ReadNumber(std::string_view text, double& number)
 {
     std::string digits(Trimmed(text));
-    if (digits.empty()) return "значение не указано";
+    if (digits.empty()) return "значение не указано"_cp1251;
     if (!DecimalReadsWhole(digits.c_str())) {
         bool comma = digits.find(',') != std::string::npos;
-        return Quoted(digits) + (comma ? " — дробную часть отделяйте точкой, а не запятой" : " — не число");
+        return Quoted(digits) + (comma ? " — дробную часть отделяйте точкой, а не запятой"_cp1251 : " — не число"_cp1251);
     }
     number = ParseDecimal(digits.c_str());
-    if (!std::isfinite(number)) return Quoted(digits) + " — слишком большое число";
+    if (!std::isfinite(number)) return Quoted(digits) + " — слишком большое число"_cp1251;
     return {};
 }
 
@@ -219,15 +219,15 @@ static bool CommasBetweenValues(std::string_view text)
 static std::string Bounds(double lowest, double highest)
 {
     char text[64];
-    std::snprintf(text, sizeof text, " от %g до %g", lowest, highest);
+    std::snprintf(text, sizeof text, " от %g до %g"_cp1251, lowest, highest);
     return text;
 }
 
 static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, std::vector<double>& values,
                               bool& stepless)
 {
-    if (text.empty()) return "ряд значений пуст";
-    if (CommasBetweenValues(text)) return Quoted(text) + " — значения ряда разделяйте пробелами, а не запятыми";
+    if (text.empty()) return "ряд значений пуст"_cp1251;
+    if (CommasBetweenValues(text)) return Quoted(text) + " — значения ряда разделяйте пробелами, а не запятыми"_cp1251;
     std::vector<std::string_view> parts;
     std::size_t dash = RangeDash(text);
     stepless = dash != std::string_view::npos;
@@ -241,44 +241,44 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
             for (start = end; start < text.size() && IsBlank(text[start]);) ++start;
         }
         if (parts.size() > MostSeriesValues)
-            return "значений в ряду " + std::to_string(parts.size()) + ", а можно не больше " + std::to_string(MostSeriesValues);
+            return "значений в ряду "_cp1251 + std::to_string(parts.size()) + ", а можно не больше "_cp1251 + std::to_string(MostSeriesValues);
     }
     for (std::string_view part : parts) {
         double value = 0;
         std::string what = ReadNumber(part, value);
         if (!what.empty()) return what;
         if (!(value >= rule.lowest && value <= rule.highest))
-            return rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не " + Quoted(Trimmed(part));
+            return rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не "_cp1251 + Quoted(Trimmed(part));
         if (!values.empty() && !(value > values.back()))
-            return stepless ? "наименьшее значение диапазона должно быть меньше наибольшего, а не " + Quoted(text)
-                            : "значения должны возрастать, а " + Quoted(Trimmed(part)) + " не больше предыдущего";
+            return stepless ? "наименьшее значение диапазона должно быть меньше наибольшего, а не "_cp1251 + Quoted(text)
+                            : "значения должны возрастать, а "_cp1251 + Quoted(Trimmed(part)) + " не больше предыдущего"_cp1251;
         values.push_back(value);
     }
     return {};
 }
 
-static const char LookAlikeText[] = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами";
+static const char* const LookAlikeText = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами"_cp1251;
 
 // A model a person could take for another one's is refused as that one.
 static std::string ReadModel(LathesReader& reader, const std::string& model)
 {
     FileLathe& lathe = reader.lathes.back();
-    if (model.empty()) return "модель станка не указана";
+    if (model.empty()) return "модель станка не указана"_cp1251;
     if (model.size() >= sizeof lathe.model)
-        return "модель " + Quoted(model) + " длиннее " + std::to_string(sizeof lathe.model - 1) + " знаков";
+        return "модель "_cp1251 + Quoted(model) + " длиннее "_cp1251 + std::to_string(sizeof lathe.model - 1) + " знаков"_cp1251;
     for (unsigned char c : model) {
-        if (c == '\t') return "в модели станка знак табуляции";
-        if (c == 0xA0) return "в модели станка неразрывный пробел";
+        if (c == '\t') return "в модели станка знак табуляции"_cp1251;
+        if (c == 0xA0) return "в модели станка неразрывный пробел"_cp1251;
     }
     std::memcpy(lathe.model, model.data(), model.size());
     auto known = reader.knownNames.find(NameAsSeen(model));
     if (known == reader.knownNames.end()) return {};
     const KnownName& other = known->second;
-    if (other.model == model) return other.builtIn ? "такой станок уже есть в программе" : "такой станок уже описан в файле выше";
-    std::string which = other.builtIn ? "встроенного станка " + Quoted(other.model)
-                      : other.line    ? "станка " + Quoted(other.model) + " из строки " + std::to_string(other.line)
-                                      : "станка " + Quoted(other.model) + ", описанного выше";
-    return "модель " + Quoted(model) + " не отличить от " + which + LookAlikeText;
+    if (other.model == model) return other.builtIn ? "такой станок уже есть в программе"_cp1251 : "такой станок уже описан в файле выше"_cp1251;
+    std::string which = other.builtIn ? "встроенного станка "_cp1251 + Quoted(other.model)
+                      : other.line    ? "станка "_cp1251 + Quoted(other.model) + " из строки "_cp1251 + std::to_string(other.line)
+                                      : "станка "_cp1251 + Quoted(other.model) + ", описанного выше"_cp1251;
+    return "модель "_cp1251 + Quoted(model) + " не отличить от "_cp1251 + which + LookAlikeText;
 }
 
 static std::string ReadValue(LathesReader& reader, int latheLine, const std::string& value)
@@ -290,7 +290,7 @@ static std::string ReadValue(LathesReader& reader, int latheLine, const std::str
         double& number = lathe.passport.*rule.number;
         std::string what = ReadNumber(value, number);
         if (what.empty() && !(number >= rule.lowest && number <= rule.highest))
-            what = rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не " + Quoted(value);
+            what = rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не "_cp1251 + Quoted(value);
         return what;
     }
     return ReadModel(reader, value);
@@ -310,7 +310,7 @@ static void EndBlock(LathesReader& reader)
     if (!reader.block.firstLine) return;
     for (int line = 0; line < LatheLineCount; ++line)
         if (!reader.block.lineOf[line])
-            Refuse(reader, reader.block.firstLine, "нет строки " + Quoted(std::string(LatheLineRules[line].key) + " = …"));
+            Refuse(reader, reader.block.firstLine, "нет строки "_cp1251 + Quoted(std::string(LatheLineRules[line].key) + " = …"_cp1251));
     FileLathe& lathe = reader.lathes.back();
     if (reader.block.refused) {
         reader.lathes.pop_back();
@@ -333,17 +333,17 @@ static int PlaceLine(LathesReader& reader, int line, const std::string& key)
 {
     int latheLine = LatheLineOf(key);
     if (latheLine == NoLatheLine) {
-        Refuse(reader, line, "неизвестная строка " + Quoted(key) + "; " + LatheLineKeysText);
+        Refuse(reader, line, "неизвестная строка "_cp1251 + Quoted(key) + "; " + LatheLineKeysText);
         return NoLatheLine;
     }
     if (latheLine == ModelLine) {
         EndBlock(reader);
         StartBlock(reader, line);
     } else if (!reader.block.firstLine) {
-        Refuse(reader, line, "строка " + Quoted(key) + " стоит до первой строки «станок = …»");
+        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " стоит до первой строки «станок = …»"_cp1251);
         return NoLatheLine;
     } else if (int first = reader.block.lineOf[latheLine]) {
-        Refuse(reader, line, "строка " + Quoted(key) + " повторяется (она уже есть в строке " + std::to_string(first) + ")");
+        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " повторяется (она уже есть в строке "_cp1251 + std::to_string(first) + ")");
         return NoLatheLine;
     }
     reader.block.lineOf[latheLine] = line;
@@ -356,7 +356,7 @@ static void ReadLine(LathesReader& reader, int line, std::string_view text, bool
     if (text.empty() || text.front() == '#') return;
     std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        Refuse(reader, line, "в строке нет знака «=»");
+        Refuse(reader, line, "в строке нет знака «=»"_cp1251);
         return;
     }
     std::string key, value;
@@ -419,7 +419,7 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
 {
     ++lathesReadings;
     if (StartsWith(fileBytes, Utf16LittleEndianMark) || StartsWith(fileBytes, Utf16BigEndianMark)) {
-        refusals.push_back(std::string(fileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8");
+        refusals.push_back(std::string(fileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251);
         return;
     }
     bool byteOrderMark = StartsWith(fileBytes, Utf8ByteOrderMark);
@@ -443,11 +443,11 @@ static LathesFileOutcome LoadLathesFrom(std::FILE* file, const char* fileName, s
     while (bytes.size() <= LargestLathesFileBytes && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, count);
     if (std::ferror(file)) {
-        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать (" + std::strerror(errno) + ")");
+        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать ("_cp1251 + std::strerror(errno) + ")");
         return LathesFileUnread;
     }
     if (bytes.size() > LargestLathesFileBytes) {
-        refusals.push_back(std::string(fileName) + ": файл больше " + LargestLathesFileText + " и не прочитан");
+        refusals.push_back(std::string(fileName) + ": файл больше "_cp1251 + LargestLathesFileText + " и не прочитан"_cp1251);
         return LathesFileUnread;
     }
     ReadLathes(bytes, fileName, fileLathes, refusals);

@@ -2,6 +2,8 @@
 // a device name (CON, NUL...) opens as one, and is no passport file.
 #include "LathesFile.h"
 
+#include "core/Cp1251.h"
+
 #include <cerrno>
 #include <cstring>
 #include <io.h>
@@ -20,18 +22,18 @@ std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault)
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), size);
     DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        fault = "это не обычный файл (папка), он не прочитан";
+        fault = "это не обычный файл (папка), он не прочитан"_cp1251;
         return nullptr;
     }
     std::FILE* file = _wfopen(wide.c_str(), L"rb");
     if (!file) {
         missing = errno == ENOENT;
-        fault = std::string("файл не удалось открыть (") + std::strerror(errno) + ")";
+        fault = std::string("файл не удалось открыть ("_cp1251) + std::strerror(errno) + ")";
         return nullptr;
     }
     if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
         std::fclose(file);
-        fault = "это не обычный файл (устройство), он не прочитан";
+        fault = "это не обычный файл (устройство), он не прочитан"_cp1251;
         return nullptr;
     }
     return file;

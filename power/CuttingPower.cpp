@@ -5,6 +5,7 @@
 #include "PowerTables.h"
 
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 
 // The handbook's divisor of its power formula, 1020 * 60: 60 turns metres
 // per minute into metres per second, and 1020 is the 102 kgf*m/s of a
@@ -12,8 +13,8 @@
 // 9.81 N it would be about 60 000; the handbook's figure is kept.)
 const double HandbookPowerDivisor = 1020 * 60;
 
-static const char MachiningPossibleText[]   = "Обработка возможна";
-static const char MachiningImpossibleText[] = "Обработка невозможна";
+static const char* const MachiningPossibleText = "Обработка возможна"_cp1251;
+static const char* const MachiningImpossibleText = "Обработка невозможна"_cp1251;
 
 void ComputeCuttingPower(CalcRecord& r)
 {

@@ -1,9 +1,11 @@
 #include "ReportWriter.h"
 
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -62,22 +64,22 @@ static void AppendAngle(std::string& out, const char* label, int degrees)
 static void AppendWorkMaterial(std::string& out, const CalcRecord& r)
 {
     if (IsSteel(r.workMaterial) || IsCastIron(r.workMaterial)) {
-        AppendItem(out, "Обрабатываемый материал", WorkMaterialReportText[r.workMaterial]);
+        AppendItem(out, "Обрабатываемый материал"_cp1251, WorkMaterialReportText[r.workMaterial]);
         if (IsSteel(r.workMaterial))
-            AppendNumber(out, "Sigma", r.materialStrength, 1, "МПа");
+            AppendNumber(out, "Sigma", r.materialStrength, 1, "МПа"_cp1251);
         else
-            AppendNumber(out, "Твёрдость", r.materialStrength, 1, "HB");
+            AppendNumber(out, "Твёрдость"_cp1251, r.materialStrength, 1, "HB");
     }
 }
 
 static void AppendMachiningMode(std::string& out, const CalcRecord& r)
 {
     if (r.machiningMode == Roughing) {
-        AppendItem(out, "Обработка", "черновая");
-        AppendItem(out, "Заготовка", r.blankType);
+        AppendItem(out, "Обработка"_cp1251, "черновая"_cp1251);
+        AppendItem(out, "Заготовка"_cp1251, r.blankType);
     } else if (r.machiningMode == Finishing) {
-        AppendItem(out, "Обработка", "чистовая");
-        AppendItem(out, "Шероховатость", r.roughnessText);
+        AppendItem(out, "Обработка"_cp1251, "чистовая"_cp1251);
+        AppendItem(out, "Шероховатость"_cp1251, r.roughnessText);
     }
 }
 
@@ -85,7 +87,7 @@ static void AppendMachiningMode(std::string& out, const CalcRecord& r)
 static void AppendExtent(std::string& out, const CalcRecord& r)
 {
     int cutter = FindListEntry(CutterTypeList, r.cutterType);
-    if (cutter != NoListEntry) AppendItem(out, ExtentMeanings[cutter].reportCaption, r.extentText, "мм");
+    if (cutter != NoListEntry) AppendItem(out, ExtentMeanings[cutter].reportCaption, r.extentText, "мм"_cp1251);
 }
 
 std::string ComposeReport(const CalcRecord& r)
@@ -93,53 +95,63 @@ std::string ComposeReport(const CalcRecord& r)
     std::string out;
     out.reserve(2048);
 
-    AppendHeading(out, "Исходные данные:");
+    AppendHeading(out, "Исходные данные:"_cp1251);
     AppendSeparator(out, '*');
-    AppendItem(out, "Тип резца", r.cutterType);
-    AppendItem(out, "Марка инструментального материала", r.toolGrade);
-    AppendItem(out, "Модель станка", r.machineModel);
+    AppendItem(out, "Тип резца"_cp1251, r.cutterType);
+    AppendItem(out, "Марка инструментального материала"_cp1251, r.toolGrade);
+    AppendItem(out, "Модель станка"_cp1251, r.machineModel);
     AppendWorkMaterial(out, r);
     AppendMachiningMode(out, r);
     AppendExtent(out, r);
-    AppendNumber(out, "Диаметр детали", r.partDiameter, 3, "мм");
-    AppendNumber(out, "Диаметр заготовки", r.blankDiameter, 3, "мм");
+    AppendNumber(out, "Диаметр детали"_cp1251, r.partDiameter, 3, "мм"_cp1251);
+    AppendNumber(out, "Диаметр заготовки"_cp1251, r.blankDiameter, 3, "мм"_cp1251);
     AppendLineEnd(out);
 
-    AppendHeading(out, "ГЕОМЕТРИЧЕСКИЕ ПАРАМЕТРЫ РЕЗЦА");
+    AppendHeading(out, "ГЕОМЕТРИЧЕСКИЕ ПАРАМЕТРЫ РЕЗЦА"_cp1251);
     AppendSeparator(out, '-');
-    AppendAngle(out, "Передний угол", r.rakeAngle);
-    AppendAngle(out, "Задний угол", r.clearanceAngle);
-    AppendAngle(out, "Угол наклона главной режущей кромки", r.inclinationAngle);
-    AppendAngle(out, "Главный угол в плане", r.approachAngle);
-    AppendAngle(out, "Вспомогательный угол в плане", r.minorApproachAngle);
-    AppendNumber(out, "Радиус вершины", r.noseRadius, 3);
+    AppendAngle(out, "Передний угол"_cp1251, r.rakeAngle);
+    AppendAngle(out, "Задний угол"_cp1251, r.clearanceAngle);
+    AppendAngle(out, "Угол наклона главной режущей кромки"_cp1251, r.inclinationAngle);
+    AppendAngle(out, "Главный угол в плане"_cp1251, r.approachAngle);
+    AppendAngle(out, "Вспомогательный угол в плане"_cp1251, r.minorApproachAngle);
+    AppendNumber(out, "Радиус вершины"_cp1251, r.noseRadius, 3);
     AppendSeparator(out, '-');
     AppendSeparator(out, '*');
     AppendLineEnd(out);
 
-    AppendHeading(out, "Результаты:");
+    AppendHeading(out, "Результаты:"_cp1251);
     AppendSeparator(out, '_');
-    AppendNumber(out, "Глубина резания", r.depthOfCut, 3, "мм");
-    AppendNumber(out, "Подача", r.feed, 3, "мм/об");
-    AppendNumber(out, "Частота вращения шпинделя", r.spindleSpeed, 3, "мин-1");
-    AppendNumber(out, "Действительная скорость резания", r.actualSpeed, 3, "м/мин");
-    AppendNumber(out, "Основное время", r.mainTime, 3, "мин");
+    AppendNumber(out, "Глубина резания"_cp1251, r.depthOfCut, 3, "мм"_cp1251);
+    AppendNumber(out, "Подача"_cp1251, r.feed, 3, "мм/об"_cp1251);
+    AppendNumber(out, "Частота вращения шпинделя"_cp1251, r.spindleSpeed, 3, "мин-1"_cp1251);
+    AppendNumber(out, "Действительная скорость резания"_cp1251, r.actualSpeed, 3, "м/мин"_cp1251);
+    AppendNumber(out, "Основное время"_cp1251, r.mainTime, 3, "мин"_cp1251);
     AppendSeparator(out, '_');
     return out;
 }
 
-bool WriteReportFile(const CalcRecord& r, const char* path)
+bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& calls)
 {
-    std::string report = ComposeReport(r);
-    // Binary mode: the line ends are already CR LF.
-    std::FILE* file = std::fopen(path, "wb");
+    const std::string newPath = std::string(path) + ".tmp";
+    // Binary mode: the bytes are written as they are.
+    std::FILE* file = calls.open(newPath.c_str(), "wb");
     if (!file) return false;
-    bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (written && calls.moveOver(newPath.c_str(), path)) return true;
+    int error = errno;
+    calls.remove(newPath.c_str());
+    errno = error;
+    return false;
 }
 
-bool ReportWriter(const CalcRecord& r)
+bool WriteReportFile(const CalcRecord& r, const char* path, const FileCalls& calls)
 {
-    return WriteReportFile(r, ReportFileName);
+    return SaveWhole(ComposeReport(r), path, calls);
+}
+
+bool ReportWriter(const CalcRecord& r, const FileCalls& calls)
+{
+    return WriteReportFile(r, ReportFileName, calls);
 }

@@ -5,6 +5,7 @@
 
 #include "core/CalcRecord.h"
 
+#include <cstdio>
 #include <string>
 
 // The report's name, in the working directory
@@ -13,11 +14,25 @@ extern const char ReportFileName[];
 // The bytes of the report on the record as it stands.
 std::string ComposeReport(const CalcRecord& r);
 
-// Writes the report anew to path; true when the file was created, written
-// and closed without error.
-bool WriteReportFile(const CalcRecord& r, const char* path);
+// What saving a file asks of the system it runs on, which differs between
+// Windows and Linux: open as std::fopen does, move a complete file over
+// another in one step (replacing it), remove a file. Each sets errno on a
+// failure where it can.
+struct FileCalls {
+    std::FILE* (*open)(const char* path, const char* mode);
+    bool (*moveOver)(const char* from, const char* to);
+    int (*remove)(const char* path);
+};
+
+// Writes bytes to a new file beside path and moves it over path only once
+// written and closed, so a failure (a full disk) leaves the file at path
+// as it was and removes the new one. True when saved.
+bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& calls);
+
+// Writes the report anew to path in that way.
+bool WriteReportFile(const CalcRecord& r, const char* path, const FileCalls& calls);
 
 // Writes ReportFileName in the working directory.
-bool ReportWriter(const CalcRecord& r);
+bool ReportWriter(const CalcRecord& r, const FileCalls& calls);
 
 #endif

@@ -44,12 +44,11 @@ static const struct { int controlId; int maxChars; } EditLimits[] = {
 
 // The lists of fixed texts in the order they are filled, with their texts
 // in the order added; the lathe list is filled after them.
-static const struct { int controlId; const char* firstText; int textSize; int count; } InitialLists[] = {
-    { IDC_INPUT_ROUGHNESS,     RoughnessList[0],    sizeof RoughnessList[0],    RoughnessCount },
-    { IDC_INPUT_BLANK_TYPE,    BlankTypeList[0],    sizeof BlankTypeList[0],    BlankTypeCount },
-    { IDC_INPUT_CUTTER_TYPE,   CutterTypeList[0],   sizeof CutterTypeList[0],   CutterTypeCount },
-    { IDC_INPUT_TOOL_GRADE,    ToolGradeList[SteelGradeFirst], sizeof ToolGradeList[0],
-      SteelGradeLast - SteelGradeFirst + 1 },
+static const struct { int controlId; const char* const* texts; int count; } InitialLists[] = {
+    { IDC_INPUT_ROUGHNESS,     RoughnessList,                    RoughnessCount },
+    { IDC_INPUT_BLANK_TYPE,    BlankTypeList,                    BlankTypeCount },
+    { IDC_INPUT_CUTTER_TYPE,   CutterTypeList,                   CutterTypeCount },
+    { IDC_INPUT_TOOL_GRADE,    ToolGradeList + SteelGradeFirst,  SteelGradeLast - SteelGradeFirst + 1 },
 };
 
 static const char SteelStrengthLabel[]    = "Sigma";
@@ -68,10 +67,10 @@ static void RefreshJobInputs(HWND page)
         *angle.recordAngle = static_cast<int>(GetDlgItemInt(page, angle.controlId, nullptr, TRUE));
 }
 
-static void AddListTexts(HWND page, int controlId, const char* firstText, int textSize, int count)
+static void AddListTexts(HWND page, int controlId, const char* const* texts, int count)
 {
     for (int i = 0; i < count; ++i)
-        AddListText1251(page, controlId, firstText + i * textSize);
+        AddListText1251(page, controlId, texts[i]);
 }
 
 // The built-in lathes, then those of the passport file; the list sorts them.
@@ -81,13 +80,42 @@ static void AddLatheModels(HWND page)
         AddListText1251(page, IDC_INPUT_MACHINE_MODEL, PassportOf(lathe)->model);
 }
 
+// Room beside an item's text in a dropped list: the list's border and the
+// item's margin on either side
+enum { ListItemMarginPixels = 3 };
+
+// The dropped list of lathes shows each name whole (a planner's own may be
+// long); the closed list keeps its place and size.
+static void FitLatheListWidth(HWND page)
+{
+    HWND list = GetDlgItem(page, IDC_INPUT_MACHINE_MODEL);
+    HDC dc = GetDC(list);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length <= 0) continue;
+        WideText item(static_cast<std::size_t>(length) + 1, 0);
+        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        SIZE size = {};
+        if (GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(length), &size) && size.cx > widest) widest = size.cx;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    int width = static_cast<int>(widest) + GetSystemMetrics(SM_CXVSCROLL) +
+                2 * (GetSystemMetrics(SM_CXBORDER) + ListItemMarginPixels);
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+}
+
 static void OnInitDialog(HWND page)
 {
     SendDlgItemMessageW(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
     SendDlgItemMessageW(page, IDC_INPUT_ROUGHING, BM_SETCHECK, BST_CHECKED, 0);
     for (const auto& list : InitialLists)
-        AddListTexts(page, list.controlId, list.firstText, list.textSize, list.count);
+        AddListTexts(page, list.controlId, list.texts, list.count);
     AddLatheModels(page);
+    FitLatheListWidth(page);
     SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
     EnableWindow(GetDlgItem(page, IDC_INPUT_ROUGHNESS), FALSE);
     for (const auto& limit : EditLimits)
@@ -99,8 +127,7 @@ static void OfferToolGrades(HWND page, const char* strengthLabel, int firstGrade
 {
     SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, strengthLabel);
     SendDlgItemMessageW(page, IDC_INPUT_TOOL_GRADE, CB_RESETCONTENT, 0, 0);
-    AddListTexts(page, IDC_INPUT_TOOL_GRADE, ToolGradeList[firstGrade], sizeof ToolGradeList[0],
-                 lastGrade - firstGrade + 1);
+    AddListTexts(page, IDC_INPUT_TOOL_GRADE, ToolGradeList + firstGrade, lastGrade - firstGrade + 1);
 }
 
 static void OnSteelChosen(HWND page)

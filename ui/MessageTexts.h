@@ -4,33 +4,33 @@
 #define TOCH_MESSAGE_TEXTS_H
 
 // Main window
-extern const char ExitQuestionText[];
-extern const char PrintQuestionText[];
-extern const char NewQuestionText[];
+extern const char* const ExitQuestionText;
+extern const char* const PrintQuestionText;
+extern const char* const NewQuestionText;
 
 // Saving and printing the report
-extern const char SaveQuestionText[];
-extern const char SavedText[];
-extern const char ReportFailedTextBefore[];   // then the file name
-extern const char ReportFailedTextAfter[];
-extern const char NoResultsText[];
+extern const char* const SaveQuestionText;
+extern const char* const SavedText;
+extern const char* const ReportFailedTextBefore;   // then the file name
+extern const char* const ReportFailedTextAfter;
+extern const char* const NoResultsText;
 
 // The shell
-extern const char HelpFailedText[];
-extern const char PrintFailedText[];
+extern const char* const HelpFailedText;
+extern const char* const PrintFailedText;
 
 // Program start
-extern const char SecondInstanceText[];
-extern const char RefusedLathesTextBefore[];  // then the file name
-extern const char RefusedLathesTextBetween[]; // then one line per refusal
-extern const char RefusedLathesTextAfter[];
-extern const char UnreadLathesTextBefore[];   // then the file name
-extern const char UnreadLathesTextBetween[];  // then why it was not read
-extern const char UnreadLathesTextAfter[];
+extern const char* const SecondInstanceText;
+extern const char* const RefusedLathesTextBefore;  // then the file name
+extern const char* const RefusedLathesTextBetween; // then one line per refusal
+extern const char* const RefusedLathesTextAfter;
+extern const char* const UnreadLathesTextBefore;   // then the file name
+extern const char* const UnreadLathesTextBetween;  // then why it was not read
+extern const char* const UnreadLathesTextAfter;
 
 // The wizard bar's checks of the input page; %s is the field's name
-extern const char CommaWarningText[];
-extern const char WholeNumberWarning[];
-extern const char DecimalWarning[];
+extern const char* const CommaWarningText;
+extern const char* const WholeNumberWarning;
+extern const char* const DecimalWarning;
 
 #endif

@@ -1,16 +1,18 @@
 #include "ReportCommands.h"
 
+#include <cstdio>
 #include <string>
 
 #include "MessageTexts.h"
 #include "UiState.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
-static const char SaveQuestionCaption[]   = "Сохранение";
-static const char ReportFailedCaption[]   = "Ошибка";
-static const char NoResultsCaption[]      = "Ошибка";
+static const char* const SaveQuestionCaption = "Сохранение"_cp1251;
+static const char* const ReportFailedCaption = "Ошибка"_cp1251;
+static const char* const NoResultsCaption    = "Ошибка"_cp1251;
 
 bool ResultsMayBeReported(HWND owner)
 {
@@ -19,9 +21,19 @@ bool ResultsMayBeReported(HWND owner)
     return false;
 }
 
+static std::FILE* OpenReportFile(const char* path, const char* mode) { return std::fopen(path, mode); }
+
+static bool MoveReportOver(const char* from, const char* to)
+{
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+static int RemoveReportFile(const char* path) { return DeleteFileA(path) ? 0 : -1; }
+
 bool WriteReportOrComplain(HWND owner)
 {
-    if (ReportWriter(calcRecord)) return true;
+    static const FileCalls WindowFiles = { OpenReportFile, MoveReportOver, RemoveReportFile };
+    if (ReportWriter(calcRecord, WindowFiles)) return true;
     std::string text = std::string(ReportFailedTextBefore) + ReportFileName + ReportFailedTextAfter;
     MessageBox1251(owner, text.c_str(), ReportFailedCaption, MB_ICONERROR | MB_OK);
     return false;

@@ -9,6 +9,7 @@
 
 #include "MessageTexts.h"
 #include "WideText.h"
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
 static const char HelpDocumentName[] = "toch.mht";
@@ -16,7 +17,7 @@ static const char HelpDocumentName[] = "toch.mht";
 // the help is installed beside the program.
 static const char HelpFolderFromProgram[] = TOCH_HELP_FOLDER_FROM_PROGRAM;
 
-static const char ShellFailedCaption[] = "Ошибка";
+static const char* const ShellFailedCaption = "Ошибка"_cp1251;
 
 // The report's own code page, and the name of its Unicode copy in the
 // temporary folder

@@ -1,5 +1,6 @@
 #include "UiState.h"
 
+#include "core/Cp1251.h"
 #include "resource.h"
 
 HINSTANCE appInstance;
@@ -14,7 +15,7 @@ bool onResultsPage;
 bool pagesCreated;
 bool resultsValid;
 
-const char WindowTitle[] = "Аналитический расчёт режимов резания при точении";
+const char* const WindowTitle = "Аналитический расчёт режимов резания при точении"_cp1251;
 
 void EnableReportCommands(bool enabled)
 {

@@ -18,7 +18,7 @@ extern bool pagesCreated;         // " Новый" has created the pages at leas
 extern bool resultsValid;         // the last calculation passed its final check
 
 // Title of the main window, also the caption of the single-instance and about boxes
-extern const char WindowTitle[];
+extern const char* const WindowTitle;
 
 // Save and print make sense only while results are shown.
 void EnableReportCommands(bool enabled);

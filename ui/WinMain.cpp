@@ -11,12 +11,13 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WideText.h"
+#include "core/Cp1251.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 
 // The passport file of the planner's own lathes, in the working folder
 static const char LathesFileName[] = "lathes.txt";
-static const char RefusedLathesCaption[]     = "Станки из файла";
+static const char* const RefusedLathesCaption   = "Станки из файла"_cp1251;
 // The box fits a 768-pixel screen with its closing lines and its button,
 // at 144 DPI too: it lists the first refusals while they take at most
 // RefusalLinesShown lines as a box wraps them (Wine wraps a box's text at
@@ -81,10 +82,10 @@ static void RegisterMainWindowClass()
 // "строка", "строки" or "строк" after a count, as Russian has it.
 static const char* LinesWord(std::size_t count)
 {
-    if (count % 100 >= 11 && count % 100 <= 14) return "строк";
-    if (count % 10 == 1) return "строка";
-    if (count % 10 >= 2 && count % 10 <= 4) return "строки";
-    return "строк";
+    if (count % 100 >= 11 && count % 100 <= 14) return "строк"_cp1251;
+    if (count % 10 == 1) return "строка"_cp1251;
+    if (count % 10 >= 2 && count % 10 <= 4) return "строки"_cp1251;
+    return "строк"_cp1251;
 }
 
 // One box lists what the passport file had wrong, or why it was not read
@@ -103,7 +104,7 @@ static void ShowRefusedLathes(HWND window, LathesFileOutcome outcome, const std:
     }
     if (shown < refusals.size()) {
         std::size_t more = refusals.size() - shown;
-        text += "… и ещё " + std::to_string(more) + " " + LinesWord(more) + "\n";
+        text += "… и ещё "_cp1251 + std::to_string(more) + " " + LinesWord(more) + "\n";
     }
     text += unread ? UnreadLathesTextAfter : RefusedLathesTextAfter;
     MessageBox1251(window, text.c_str(), RefusedLathesCaption, MB_ICONWARNING | MB_OK);

@@ -4,6 +4,7 @@
 
 #include "core/Cp1251.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -36,4 +37,20 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName)
     DWORD attributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
     if (!(status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes;
+}
+
+// rename() replaces in one step, as MOVEFILE_REPLACE_EXISTING asks; without
+// it an existing file is kept and the move fails.
+BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags)
+{
+    if (!existingFileName || !newFileName) return FALSE;
+    std::string from = Cp1251ToUtf8(existingFileName), to = Cp1251ToUtf8(newFileName);
+    struct stat status;
+    if (!(flags & MOVEFILE_REPLACE_EXISTING) && lstat(to.c_str(), &status) == 0) return FALSE;
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+BOOL WINAPI DeleteFileA(LPCSTR fileName)
+{
+    return fileName && unlink(Cp1251ToUtf8(fileName).c_str()) == 0;
 }

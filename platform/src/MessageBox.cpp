@@ -2,6 +2,7 @@
 // buttons, run as a modal loop on the program's thread, so boxes can nest.
 #include "Internal.h"
 #include "PlatformBackend.h"
+#include "core/Cp1251.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,8 +18,8 @@ struct BoxButton {
 
 static std::vector<BoxButton> ButtonsOf(UINT type)
 {
-    static const BoxButton ok{IDOK, "ОК"}, cancel{IDCANCEL, "Отмена"}, yes{IDYES, "&Да"}, no{IDNO, "&Нет"},
-        retry{IDRETRY, "&Повтор"}, abort{IDABORT, "&Прервать"}, ignore{IDIGNORE, "П&ропустить"};
+    static const BoxButton ok{IDOK, "ОК"_cp1251}, cancel{IDCANCEL, "Отмена"_cp1251}, yes{IDYES, "&Да"_cp1251}, no{IDNO, "&Нет"_cp1251},
+        retry{IDRETRY, "&Повтор"_cp1251}, abort{IDABORT, "&Прервать"_cp1251}, ignore{IDIGNORE, "П&ропустить"_cp1251};
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {ok, cancel};
     case MB_ABORTRETRYIGNORE: return {abort, retry, ignore};
@@ -132,7 +133,7 @@ static BoxText FitToWorkArea(const std::string& text, int textLeft)
         heights.erase(heights.begin() + static_cast<std::ptrdiff_t>(gap));
     }
     if (gap) {
-        paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap), "…");
+        paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap), "…"_cp1251);
         ++shown.lines;
     }
     for (std::size_t i = 0; i < paragraphs.size(); ++i) shown.text += (i ? "\n" : "") + paragraphs[i];
@@ -152,7 +153,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     int clientHeight = 18 + textHeight + 18 + 23 + 12;
 
     HWND ownerRoot = RootOf(owner);
-    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, "#32770", caption ? caption : "Ошибка",
+    HWND box = CreateWindowExA(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, "#32770", caption ? caption : "Ошибка"_cp1251,
                                WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, clientWidth, clientHeight,
                                ownerRoot, nullptr, nullptr, nullptr);
     Window* w = FindWindowObject(box);
@@ -183,7 +184,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         if (i == defaultIndex) defaultButton = button;
     }
 
-    HWND previousFocus = GetFocus();
     bool ownerWasEnabled = ownerRoot && IsWindowEnabled(ownerRoot);
     if (ownerWasEnabled) EnableWindow(ownerRoot, FALSE);
     ShowWindow(box, SW_SHOWNORMAL);
@@ -202,14 +202,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
             DispatchMessageA(&message);
         }
     }
+    // The owner, enabled again, is activated as the box goes and hears
+    // WM_ACTIVATE: a dialog gives the focus back to its control, a plain
+    // window takes it itself. A box inside another box activates that one.
     if (ownerWasEnabled && IsWindow(ownerRoot)) EnableWindow(ownerRoot, TRUE);
     DestroyWindow(box);
-    // The owner, enabled again, is activated and takes the focus itself,
-    // as a plain window does under Windows; a box inside another box gives
-    // the focus back to where it was.
-    if (ownerWasEnabled && IsWindow(ownerRoot)) SetFocus(ownerRoot);
-    else if (IsWindow(previousFocus)) SetFocus(previousFocus);
-    if (IsWindow(ownerRoot)) SetForegroundWindow(ownerRoot);
+    if (IsWindow(ownerRoot) && IsWindowEnabled(ownerRoot)) SetForegroundWindow(ownerRoot);
     return result;
 }
 

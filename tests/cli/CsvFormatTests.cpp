@@ -40,9 +40,18 @@ struct BadFormatOption {
 };
 
 static const BadFormatOption BadFormatOptions[] = {
-    { "EmptySeparator", { "--separator=" }, "--separator takes one ASCII character other than a quote, CR or LF" },
+    { "EmptySeparator", { "--separator=" },
+      "--separator takes a tab or one of !#$%&'()*,/:;<=>?@[\\]^_`{|}~ (as --separator ';'), not ''" },
     { "TwoCharacterSeparator", { "--separator", ";;" }, "not ';;'" },
-    { "QuoteAsSeparator", { "--separator", "\"" }, "--separator takes one ASCII character" },
+    { "QuoteAsSeparator", { "--separator", "\"" }, "--separator takes a tab or one of" },
+    // Characters of the fields themselves: texts, numbers and exponents.
+    { "LetterAsSeparator", { "--separator", "e" }, "(as --separator ';'), not 'e'" },
+    { "DigitAsSeparator", { "--separator", "0" }, "not '0'" },
+    { "BlankAsSeparator", { "--separator", " " }, "not ' '" },
+    { "PointAsSeparator", { "--separator", "." }, "not '.'" },
+    { "MinusAsSeparator", { "--separator", "-" }, "not '-'" },
+    { "PlusAsSeparator", { "--separator", "+" }, "not '+'" },
+    { "ControlCharacterAsSeparator", { "--separator", "\x01" }, "not '\\x01'" },
     { "CarriageReturnAsSeparator", { "--separator", "\r" }, "not '\\r'" },
     { "LineFeedAsSeparator", { "--separator", "\n" }, "not '\\n'" },
     { "CyrillicSeparator", { "--separator", "ж" }, "not 'ж'" },

@@ -1,5 +1,7 @@
 #include "CsvText.h"
 
+#include "core/Cp1251.h"
+
 #include <stdexcept>
 
 CsvRows ParseCsv(const std::string& text)
@@ -120,18 +122,19 @@ static std::string ModeName(MachiningMode mode)
     throw std::invalid_argument("toch-calc has no job without a machining mode");
 }
 
+// The job's texts, Windows-1251 as typed on the input page, in toch-calc's UTF-8
 CsvJob CsvJobOf(const Job& job)
 {
     return CsvJob{
-        { "cutterType", job.cutterType },       { "toolGrade", job.toolGrade },
-        { "machineModel", job.machineModel },   { "workMaterial", MaterialName(job.material) },
-        { "materialStrength", job.strength },   { "machiningMode", ModeName(job.mode) },
-        { "blankType", job.blankType },         { "roughness", job.roughness },
-        { "partDiameter", job.partDiameter },   { "blankDiameter", job.blankDiameter },
-        { "extent", job.extent },               { "rakeAngle", job.rakeAngle },
-        { "clearanceAngle", job.clearanceAngle }, { "inclinationAngle", job.inclinationAngle },
-        { "approachAngle", job.approachAngle }, { "minorApproachAngle", job.minorApproachAngle },
-        { "noseRadius", job.noseRadius },
+        { "cutterType", Cp1251ToUtf8(job.cutterType) },       { "toolGrade", Cp1251ToUtf8(job.toolGrade) },
+        { "machineModel", Cp1251ToUtf8(job.machineModel) },   { "workMaterial", MaterialName(job.material) },
+        { "materialStrength", Cp1251ToUtf8(job.strength) },   { "machiningMode", ModeName(job.mode) },
+        { "blankType", Cp1251ToUtf8(job.blankType) },         { "roughness", Cp1251ToUtf8(job.roughness) },
+        { "partDiameter", Cp1251ToUtf8(job.partDiameter) },   { "blankDiameter", Cp1251ToUtf8(job.blankDiameter) },
+        { "extent", Cp1251ToUtf8(job.extent) },               { "rakeAngle", Cp1251ToUtf8(job.rakeAngle) },
+        { "clearanceAngle", Cp1251ToUtf8(job.clearanceAngle) }, { "inclinationAngle", Cp1251ToUtf8(job.inclinationAngle) },
+        { "approachAngle", Cp1251ToUtf8(job.approachAngle) }, { "minorApproachAngle", Cp1251ToUtf8(job.minorApproachAngle) },
+        { "noseRadius", Cp1251ToUtf8(job.noseRadius) },
     };
 }
 

@@ -54,6 +54,26 @@ TEST(FailurePaths, ReportThatCannotBeWrittenIsAnErrorExit)
     EXPECT_TRUE(fs::is_directory(FolderNamedResultTxt()));
 }
 
+// A full disk: the report is not written, and the earlier one stays whole
+// beside no file of the failed save.
+TEST(FailurePaths, FullDiskKeepsTheEarlierReport)
+{
+    fs::path folder = TemporaryPath("full-disk");
+    fs::create_directories(folder);
+    std::string path = (folder / "Result.txt").string();
+    std::vector<std::string> args = Plus(ThroughTurningOptions(), { "--report", path });
+    ASSERT_EQ(RunTochCalc(args).exitCode, 0);
+    const std::string earlier = ReadFile(path);
+    ASSERT_GT(earlier.size(), 600u);
+
+    std::vector<std::string> longer = Plus(OptionsOf(With(ThroughTurningJob(), { { "extent", "40" } })), { "--report", path });
+    ToolRun run = RunTochCalc(longer, "", RunSetting{ "/dev/null", false, 600 });
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "toch-calc: cannot write the report to " + path + ": File too large\n");
+    EXPECT_EQ(ReadFile(path), earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "a new file left behind";
+}
+
 struct OutputFailure {
     const char*              name;
     std::vector<std::string> args;

@@ -3,6 +3,7 @@
 // worked out by hand from the handbook formulas and tables.
 #include "CsvText.h"
 #include "RunTochCalc.h"
+#include "core/Cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ static CsvJob ExpectedColumns(const HandCheckedJob& checked)
     // A failed job says nothing about the lathe.
     if (!checked.valid) expected.emplace("verdict", "");
     for (const auto& [column, text] : columns)
-        if (text) expected.emplace(column, text);
+        if (text) expected.emplace(column, Cp1251ToUtf8(text));
     return expected;
 }
 

@@ -15,15 +15,15 @@
 
 struct ListColumn {
     JobColumn   column;
-    const char* entries;  // the list's entries, each width bytes
-    int         count, width;
+    const char* const* entries;
+    int         count;
     int ListEntries::*entry;
 };
 
-template <int Count, int Width>
-static ListColumn ColumnOf(JobColumn column, const char (&list)[Count][Width], int ListEntries::*entry)
+template <int Count>
+static ListColumn ColumnOf(JobColumn column, const char* const (&list)[Count], int ListEntries::*entry)
 {
-    return ListColumn{ column, &list[0][0], Count, Width, entry };
+    return ListColumn{ column, list, Count, entry };
 }
 
 static std::vector<ListColumn> ListColumns()
@@ -42,7 +42,7 @@ TEST(JobColumns, ListTextsNameTheEntriesThePassFinds)
     PrepareJobColumns();
     for (const ListColumn& list : ListColumns()) {
         for (int i = -1; i < list.count; ++i) {  // -1: the empty text
-            std::string text = i < 0 ? "" : Cp1251ToUtf8(list.entries + i * list.width);
+            std::string text = i < 0 ? "" : Cp1251ToUtf8(list.entries[i]);
             CalcRecord r{};
             BeginJob(r);
             std::string message;

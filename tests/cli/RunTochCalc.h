@@ -17,6 +17,7 @@ struct ToolRun {
 struct RunSetting {
     std::string output;        // standard output goes to this file instead of being captured
     bool        unprivileged;  // run by an ordinary user, so file permissions hold even for root
+    long        fileSizeLimit = 0;  // bytes a file may grow to (a full disk, as RLIMIT_FSIZE makes it); 0 for none
 };
 
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",

@@ -43,6 +43,20 @@ FORMATS = [
     ("semicolons and a byte order mark", ["--separator", ";", "--bom"], ";", False, True, "utf-8"),
 ]
 
+# Every separator toch-calc takes, and some it refuses: a letter, a digit, a
+# blank, or a mark numbers hold could be taken for data.
+ALLOWED_SEPARATORS = "\t!#$%&'()*,/:;<=>?@[\\]^_`{|}~"
+REFUSED_SEPARATORS = ["e", "a", "l", "n", "0", "1", " ", ".", "-", "+", "\x7f", "\x01"]
+# The format options beside each separator: decimal comma, byte order mark,
+# the spreadsheet's preset, the input's character set.
+SEPARATOR_FORMATS = [
+    ("plain", [], False, False, "utf-8"),
+    ("decimal comma", ["--decimal-comma"], True, False, "utf-8"),
+    ("byte order mark", ["--bom"], False, True, "utf-8"),
+    ("excel", ["--excel"], True, True, "utf-8"),
+    ("Windows-1251", ["--encoding", "cp1251", "--decimal-comma", "--explain"], True, False, "cp1251"),
+]
+
 failures = []
 
 
@@ -70,6 +84,35 @@ def run(tool, options, data, folder):
     return done.returncode, done.stdout, done.stderr.decode("utf-8")
 
 
+def check_every_separator(tool, folder, default):
+    """Each separator with each format: as many fields in every row as in the
+    header, and the texts of the default format."""
+    for separator in ALLOWED_SEPARATORS:
+        for name, options, decimal_comma, bom, encoding in SEPARATOR_FORMATS:
+            what = f"separator {separator!r}, {name}"
+            status, out, err = run(tool, ["--separator", separator] + options,
+                                   input_csv(separator, decimal_comma, encoding), folder)
+            check(status == 3 and err == "", f"{what}: exit status {status}, messages {err!r}")
+            check(out.startswith(b"\xef\xbb\xbf") == bom, f"{what}: byte order mark")
+            rows = list(csv.reader(io.StringIO(out.decode("utf-8-sig"), newline=""), delimiter=separator))
+            check(len(rows) == len(JOBS) + 1, f"{what}: {len(rows)} records")
+            if not rows:
+                continue
+            for number, row in enumerate(rows[1:]):
+                check(len(row) == len(rows[0]), f"{what}: row {number + 1} has {len(row)} fields, the header {len(rows[0])}")
+            read = [dict(zip(rows[0], row)) for row in rows[1:]]
+            for number, (row, expected) in enumerate(zip(read, default)):
+                for column in ("заметка", "operationKind", "cuttingSpeed", "valid", "partDiameter"):
+                    got = row.get(column, "")
+                    if decimal_comma:
+                        got = got.replace(",", ".") if column != "заметка" and column != "operationKind" else got
+                    check(got == expected[column], f"{what}: row {number + 1}, {column}: {got!r}, not {expected[column]!r}")
+    for separator in REFUSED_SEPARATORS:
+        status, out, err = run(tool, ["--separator", separator], input_csv(",", False, "utf-8"), folder)
+        check(status == 2 and out == b"" and "--separator takes a tab or one of" in err,
+              f"separator {separator!r}: exit status {status}, messages {err!r}")
+
+
 def main():
     tool = sys.argv[1]
     rows_of = {}
@@ -90,6 +133,8 @@ def main():
                         continue
                     check(("." if decimal_comma else ",") not in value, f"{name}: {column} {value!r}")
 
+        check_every_separator(tool, folder, rows_of["default"])
+
     default = rows_of["default"]
     check(default[0]["cuttingSpeed"] == "175.857", f"default: cutting speed {default[0]['cuttingSpeed']!r}")
     check(default[1]["operationKind"] == "Отрезание детали, прорезание канавки", "default: the parting job's operation")
@@ -103,7 +148,8 @@ def main():
 
     for failure in failures:
         print("csv-readback:", failure)
-    print(f"csv-readback: {len(FORMATS)} formats, {len(JOBS)} jobs each, read back by Python's csv module")
+    print(f"csv-readback: {len(FORMATS)} formats and {len(ALLOWED_SEPARATORS)} separators in {len(SEPARATOR_FORMATS)}"
+          f" formats, {len(JOBS)} jobs each, read back by Python's csv module")
     return 1 if failures else 0
 
 

@@ -46,6 +46,8 @@ cp "$batches"/*.csv "$inputs/"
 cp "$batches/jobs.csv" "$inputs/задания.csv"
 cp "$source/ui/help/lathes.txt" "$inputs/станки.txt"
 mkdir "$inputs/lathes-folder"
+# A report of an earlier run, which --report Result.txt replaces whole
+printf 'earlier report\r\n' >"$inputs/Result.txt"
 
 # case NAME LOCALE STDIN -- ARGS...: STDIN is a file of the inputs fed
 # through a pipe, <FILE for the file itself, or - for none.
@@ -107,6 +109,7 @@ case_ "nothing to do"            $ru - --
 case_ "unknown option"           $ru - -- --cutters проходной
 case_ "lathes file a folder"     $ru - -- --lathes lathes-folder "${job[@]}"
 case_ "lathes file missing"      $ru - -- --lathes nowhere.txt "${job[@]}"
+case_ "report over an earlier one" $ru - -- "${job[@]}" --report Result.txt
 for locale in ru_RU.UTF-8 en_US.UTF-8; do
     case_ "Cyrillic options and report" $locale - -- "${job[@]}" --report Отчёт.txt --explain
     case_ "Cyrillic file name"          $locale - -- --csv задания.csv

@@ -3,6 +3,7 @@
 #include "FakePages.h"
 
 #include "core/CalculationPass.h"
+#include "core/Cp1251.h"
 #include "core/PageControls.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST(CalculationPass, AnUnknownCutterLeavesTheOperationKindShown)
     std::string shown = ResultText(IDC_RESULTS_OPERATION_KIND);
     ASSERT_NE(shown, "");
     Job unknownCutter = ThroughTurning;
-    unknownCutter.cutterType = "резец";
+    unknownCutter.cutterType = "резец"_cp1251;
     Calculate(unknownCutter);
     EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), shown);
     EXPECT_EQ(calcRecord.operationKind, nullptr);
@@ -118,14 +119,14 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
 {
     struct Case { const char* what; Job job; } cases[] = {
         { "no cutter type", [] { Job j = ThroughTurning; j.cutterType = ""; return j; }() },
-        { "boring a smaller bore", [] { Job j = ThroughTurning; j.cutterType = "расточной"; j.partDiameter = "46"; j.blankDiameter = "50"; return j; }() },
+        { "boring a smaller bore", [] { Job j = ThroughTurning; j.cutterType = "расточной"_cp1251; j.partDiameter = "46"; j.blankDiameter = "50"; return j; }() },
         { "no blank diameter", [] { Job j = ThroughTurning; j.blankDiameter = ""; return j; }() },
         { "no strength", [] { Job j = ThroughTurning; j.strength = ""; return j; }() },
         { "feed table gap", [] { Job j = ThroughTurning; j.partDiameter = "80"; j.blankDiameter = "110"; return j; }() },
-        { "open cast-iron cell", [] { Job j = ThroughTurning; j.material = GreyCastIron; j.toolGrade = "ВК6";
+        { "open cast-iron cell", [] { Job j = ThroughTurning; j.material = GreyCastIron; j.toolGrade = "ВК6"_cp1251;
                                       j.partDiameter = "20"; j.blankDiameter = "24"; return j; }() },
-        { "steel cut-off gap", [] { Job j = Grooving; j.material = CarbonSteel; j.toolGrade = "Т15К6"; j.mode = Roughing;
-                                    j.blankType = "прокат"; j.partDiameter = "120"; j.extent = "7"; return j; }() },
+        { "steel cut-off gap", [] { Job j = Grooving; j.material = CarbonSteel; j.toolGrade = "Т15К6"_cp1251; j.mode = Roughing;
+                                    j.blankType = "прокат"_cp1251; j.partDiameter = "120"; j.extent = "7"; return j; }() },
         { "no roughness", [] { Job j = Grooving; j.roughness = ""; return j; }() },
         { "approach angle above 90", [] { Job j = ThroughTurning; j.approachAngle = "95"; return j; }() },
         { "rake with no factor", [] { Job j = HighSpeedSteelFinishing; j.rakeAngle = "17"; return j; }() },
@@ -138,7 +139,7 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
     }
     StartProgram();
     Job boring = ThroughTurning;
-    boring.cutterType = "расточной";
+    boring.cutterType = "расточной"_cp1251;
     boring.partDiameter = "46";
     boring.blankDiameter = "50";
     Calculate(boring);
@@ -172,7 +173,7 @@ TEST(CalculationPass, ValidityTestsNineResults)
 TEST(CalculationPass, AFailedJobGetsNoVerdict)
 {
     struct Case { const char* what; Job job; } cases[] = {
-        { "boring with a negative blank", [] { Job j = ThroughTurning; j.cutterType = "расточной"; j.partDiameter = "50";
+        { "boring with a negative blank", [] { Job j = ThroughTurning; j.cutterType = "расточной"_cp1251; j.partDiameter = "50";
                                                j.blankDiameter = "-2"; return j; }() },
         { "an endless length", [] { Job j = ThroughTurning; j.extent = "1e999"; return j; }() },
         { "no length at all", [] { Job j = ThroughTurning; j.extent = ""; return j; }() },
@@ -181,7 +182,7 @@ TEST(CalculationPass, AFailedJobGetsNoVerdict)
     for (const Case& c : cases) {
         StartProgram();
         Calculate(ThroughTurning);
-        ASSERT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка возможна");
+        ASSERT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка возможна"_cp1251);
         pages.errorBoxes.clear();
         Calculate(c.job);
         EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
@@ -217,7 +218,7 @@ TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
     Job oddAngle = ThroughTurning;
     oddAngle.approachAngle = "50";
     Job unknownCutter = ThroughTurning;
-    unknownCutter.cutterType = "резец";
+    unknownCutter.cutterType = "резец"_cp1251;
 
     std::vector<const Job*> jobs = { &ThroughTurning, &steepApproach, &Grooving, &tableGap, &noLathe,
                                      &HighSpeedSteelFinishing, &oddAngle, &Facing, &unknownCutter, &HeavyTurning };
@@ -245,7 +246,7 @@ TEST(CalculationPass, WithoutALatheTheDriveIsZero)
     Calculate(noLathe);
     EXPECT_EQ(calcRecord.motorPower, 0);
     EXPECT_EQ(calcRecord.driveEfficiency, 0);
-    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка невозможна");
+    EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка невозможна"_cp1251);
     EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), "288.881");   // computed, not fitted
 }
 

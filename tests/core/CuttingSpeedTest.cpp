@@ -2,6 +2,7 @@
 
 #include "core/CalculationPass.h"
 
+#include "core/Cp1251.h"
 #include "machine/MachineStages.h"
 #include "core/PageControls.h"
 
@@ -81,19 +82,19 @@ TEST(CuttingSpeed, MaterialFactorRows)
         WorkMaterial material; int strength; const char* grade;
         double groupFactor, exponent, factor;
     } cases[] = {
-        { CarbonSteel,       449, "Р6М5",  1.0,  -1.0, std::pow(750.0 / 449, -1.0) },
-        { CarbonSteel,       450, "Р6М5",  1.0,  1.75, std::pow(750.0 / 450, 1.75) },
-        { CarbonSteel,       450, "Т5К10", 1.0,  1.0,  750.0 / 450 },
-        { ChromiumSteel,     600, "Р18",   0.85, 1.75, 0.85 * std::pow(750.0 / 600, 1.75) },
-        { ChromiumSteel,     600, "Т30К4", 0.95, 1.0,  0.95 * (750.0 / 600) },
+        { CarbonSteel,       449, "Р6М5"_cp1251,  1.0,  -1.0, std::pow(750.0 / 449, -1.0) },
+        { CarbonSteel,       450, "Р6М5"_cp1251,  1.0,  1.75, std::pow(750.0 / 450, 1.75) },
+        { CarbonSteel,       450, "Т5К10"_cp1251, 1.0,  1.0,  750.0 / 450 },
+        { ChromiumSteel,     600, "Р18"_cp1251,   0.85, 1.75, 0.85 * std::pow(750.0 / 600, 1.75) },
+        { ChromiumSteel,     600, "Т30К4"_cp1251, 0.95, 1.0,  0.95 * (750.0 / 600) },
         { ChromiumSteel,     600, "",      0.95, 1.0,  0.95 * (750.0 / 600) },
-        { GreyCastIron,      200, "Р18",   0,    1.7,  std::pow(190.0 / 200, 1.7) },
-        { GreyCastIron,      200, "ВК8",   0,    1.25, std::pow(190.0 / 200, 1.25) },
-        { MalleableCastIron, 160, "Р6М5",  0,    1.7,  std::pow(150.0 / 160, 1.7) },
-        { MalleableCastIron, 160, "ВК3",   0,    1.25, std::pow(150.0 / 160, 1.25) },
+        { GreyCastIron,      200, "Р18"_cp1251,   0,    1.7,  std::pow(190.0 / 200, 1.7) },
+        { GreyCastIron,      200, "ВК8"_cp1251,   0,    1.25, std::pow(190.0 / 200, 1.25) },
+        { MalleableCastIron, 160, "Р6М5"_cp1251,  0,    1.7,  std::pow(150.0 / 160, 1.7) },
+        { MalleableCastIron, 160, "ВК3"_cp1251,   0,    1.25, std::pow(150.0 / 160, 1.25) },
     };
     for (const Case& c : cases) {
-        SpeedStage(c.material, c.strength, c.grade, "проходной", 0.5);
+        SpeedStage(c.material, c.strength, c.grade, "проходной"_cp1251, 0.5);
         EXPECT_EQ(calcRecord.speedMaterialGroupFactor, c.groupFactor) << c.material << ' ' << c.strength;
         EXPECT_EQ(calcRecord.speedMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
         EXPECT_DOUBLE_EQ(calcRecord.speedMaterialFactor, c.factor) << c.material << ' ' << c.strength;
@@ -102,18 +103,18 @@ TEST(CuttingSpeed, MaterialFactorRows)
 
 TEST(CuttingSpeed, ZeroStrengthGivesAnInfiniteFactorNotACrash)
 {
-    SpeedStage(CarbonSteel, 0, "Т15К6", "проходной", 0.5);
+    SpeedStage(CarbonSteel, 0, "Т15К6"_cp1251, "проходной"_cp1251, 0.5);
     EXPECT_TRUE(std::isinf(calcRecord.speedMaterialFactor));
 }
 
 TEST(CuttingSpeed, GradeAndGeometryFactorTables)
 {
     struct GradeCase { const char* grade; double factor; } grades[] = {
-        { "Т5К10", 0.65 }, { "Т15К6", 1.0 }, { "Т30К4", 1.4 }, { "Р18", 0.3 }, { "Р6М5", 1.0 },
-        { "ВК3", 1.15 },   { "ВК4", 1.1 },   { "ВК6", 1.0 },   { "ВК8", 0.83 }, { "", 0 }, { "ВК10", 0 },
+        { "Т5К10"_cp1251, 0.65 }, { "Т15К6"_cp1251, 1.0 }, { "Т30К4"_cp1251, 1.4 }, { "Р18"_cp1251, 0.3 }, { "Р6М5"_cp1251, 1.0 },
+        { "ВК3"_cp1251, 1.15 },   { "ВК4"_cp1251, 1.1 },   { "ВК6"_cp1251, 1.0 },   { "ВК8"_cp1251, 0.83 }, { "", 0 }, { "ВК10"_cp1251, 0 },
     };
     for (const GradeCase& c : grades) {
-        SpeedStage(CarbonSteel, 600, c.grade, "проходной", 0.5);
+        SpeedStage(CarbonSteel, 600, c.grade, "проходной"_cp1251, 0.5);
         EXPECT_EQ(calcRecord.speedToolGradeFactor, c.factor) << c.grade;
     }
 
@@ -148,9 +149,9 @@ TEST(CuttingSpeed, GradeAndGeometryFactorTables)
 TEST(CuttingSpeed, SurfaceFactorByModeAndBlank)
 {
     struct Case { MachiningMode mode; const char* blank; double factor; } cases[] = {
-        { Roughing, "прокат", 0.9 },  { Roughing, "поковка", 0.8 }, { Roughing, "нормальная отливка", 0.8 },
-        { Roughing, "", 0 },          { Finishing, "прокат", 1.0 }, { Finishing, "", 1.0 },
-        { NoMachiningMode, "прокат", 0 },
+        { Roughing, "прокат"_cp1251, 0.9 },  { Roughing, "поковка"_cp1251, 0.8 }, { Roughing, "нормальная отливка"_cp1251, 0.8 },
+        { Roughing, "", 0 },          { Finishing, "прокат"_cp1251, 1.0 }, { Finishing, "", 1.0 },
+        { NoMachiningMode, "прокат"_cp1251, 0 },
     };
     for (const Case& c : cases) {
         calcRecord = CalcRecord{};
@@ -168,19 +169,19 @@ TEST(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
         WorkMaterial material; const char* grade; const char* cutter; double feed;
         double coefficient, feedExponent, toolLifeExponent;
     } cases[] = {
-        { CarbonSteel,       "Т15К6", "проходной", 0.3,  420,  0.20, 0.20 },
-        { ChromiumSteel,     "Т15К6", "расточной", 0.31, 350,  0.35, 0.20 },
-        { CarbonSteel,       "Р18",   "подрезной", 0.7,  350,  0.35, 0.20 },
-        { CarbonSteel,       "Т15К6", "проходной", 0.71, 340,  0.45, 0.20 },
-        { GreyCastIron,      "ВК6",   "проходной", 0.4,  292,  0.20, 0.20 },
-        { GreyCastIron,      "ВК6",   "проходной", 0.5,  243,  0.40, 0.20 },
-        { MalleableCastIron, "ВК6",   "проходной", 0.4,  317,  0.20, 0.20 },
-        { MalleableCastIron, "ВК6",   "проходной", 0.41, 215,  0.45, 0.20 },
-        { CarbonSteel,       "Р6М5",  "отрезной",  0.1,  23.7, 0.66, 0.25 },
-        { ChromiumSteel,     "Т15К6", "прорезной", 0.1,  47,   0.80, 0.20 },
-        { GreyCastIron,      "Р18",   "отрезной",  0.1,  68.5, 0.40, 0.20 },
-        { GreyCastIron,      "ВК3",   "отрезной",  0.1,  68.5, 0.40, 0.20 },
-        { MalleableCastIron, "Р18",   "прорезной", 0.1,  86,   0.40, 0.20 },
+        { CarbonSteel,       "Т15К6"_cp1251, "проходной"_cp1251, 0.3,  420,  0.20, 0.20 },
+        { ChromiumSteel,     "Т15К6"_cp1251, "расточной"_cp1251, 0.31, 350,  0.35, 0.20 },
+        { CarbonSteel,       "Р18"_cp1251,   "подрезной"_cp1251, 0.7,  350,  0.35, 0.20 },
+        { CarbonSteel,       "Т15К6"_cp1251, "проходной"_cp1251, 0.71, 340,  0.45, 0.20 },
+        { GreyCastIron,      "ВК6"_cp1251,   "проходной"_cp1251, 0.4,  292,  0.20, 0.20 },
+        { GreyCastIron,      "ВК6"_cp1251,   "проходной"_cp1251, 0.5,  243,  0.40, 0.20 },
+        { MalleableCastIron, "ВК6"_cp1251,   "проходной"_cp1251, 0.4,  317,  0.20, 0.20 },
+        { MalleableCastIron, "ВК6"_cp1251,   "проходной"_cp1251, 0.41, 215,  0.45, 0.20 },
+        { CarbonSteel,       "Р6М5"_cp1251,  "отрезной"_cp1251,  0.1,  23.7, 0.66, 0.25 },
+        { ChromiumSteel,     "Т15К6"_cp1251, "прорезной"_cp1251, 0.1,  47,   0.80, 0.20 },
+        { GreyCastIron,      "Р18"_cp1251,   "отрезной"_cp1251,  0.1,  68.5, 0.40, 0.20 },
+        { GreyCastIron,      "ВК3"_cp1251,   "отрезной"_cp1251,  0.1,  68.5, 0.40, 0.20 },
+        { MalleableCastIron, "Р18"_cp1251,   "прорезной"_cp1251, 0.1,  86,   0.40, 0.20 },
     };
     for (const Case& c : cases) {
         SpeedStage(c.material, 600, c.grade, c.cutter, c.feed);
@@ -192,7 +193,7 @@ TEST(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
 
 TEST(CuttingSpeed, NoSpeedWithoutACutterType)
 {
-    SpeedStage(CarbonSteel, 600, "Т15К6", "", 0.5);
+    SpeedStage(CarbonSteel, 600, "Т15К6"_cp1251, "", 0.5);
     EXPECT_EQ(calcRecord.cuttingSpeed, 0);
     EXPECT_EQ(calcRecord.speedCoefficient, 0);
     EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "0.000");

@@ -2,6 +2,7 @@
 
 #include "core/CalculationPass.h"
 
+#include "core/Cp1251.h"
 #include "power/PowerStages.h"
 #include "core/PageControls.h"
 
@@ -28,8 +29,8 @@ TEST(CuttingForce, WorkedExample)
     CalcRecord& r = calcRecord;
     r.workMaterial = CarbonSteel;
     r.materialStrength = 750;
-    std::strcpy(r.toolGrade, "Т15К6");
-    std::strcpy(r.cutterType, "проходной");
+    std::strcpy(r.toolGrade, "Т15К6"_cp1251);
+    std::strcpy(r.cutterType, "проходной"_cp1251);
     r.approachAngle = 45;
     r.rakeAngle = 10;
     r.noseRadius = 1.5;
@@ -45,37 +46,37 @@ TEST(CuttingForce, WorkedExample)
     r.driveEfficiency = 0.75;
     ComputeCuttingPower(calcRecord);
     EXPECT_EQ(Shown(calcRecord.cuttingPower), "1.992");
-    EXPECT_EQ(std::string(calcRecord.verdict), "Обработка возможна");
+    EXPECT_EQ(std::string(calcRecord.verdict), "Обработка возможна"_cp1251);
 }
 
 TEST(CuttingForce, MaterialFactorRows)
 {
     struct Case { WorkMaterial material; int strength; const char* grade; double exponent, factor; } cases[] = {
-        { CarbonSteel,       600, "Р6М5",  0.35, std::pow(600 * (1.0 / 750), 0.35) },
-        { CarbonSteel,       601, "Р6М5",  0.75, std::pow(601 * (1.0 / 750), 0.75) },
-        { ChromiumSteel,     600, "Т15К6", 0.75, std::pow(600 * (1.0 / 750), 0.75) },
+        { CarbonSteel,       600, "Р6М5"_cp1251,  0.35, std::pow(600 * (1.0 / 750), 0.35) },
+        { CarbonSteel,       601, "Р6М5"_cp1251,  0.75, std::pow(601 * (1.0 / 750), 0.75) },
+        { ChromiumSteel,     600, "Т15К6"_cp1251, 0.75, std::pow(600 * (1.0 / 750), 0.75) },
         { ChromiumSteel,     601, "",      0.75, std::pow(601 * (1.0 / 750), 0.75) },
-        { GreyCastIron,      200, "Р18",   0.55, std::pow(200 * (1.0 / 190), 0.55) },
-        { GreyCastIron,      200, "ВК8",   0.4,  std::pow(200 * (1.0 / 190), 0.4) },
-        { MalleableCastIron, 160, "Р6М5",  0.55, std::pow(160 * (1.0 / 150), 0.55) },
-        { MalleableCastIron, 160, "ВК4",   0.4,  std::pow(160 * (1.0 / 150), 0.4) },
-        { CarbonSteel,       0,   "Т15К6", 0.75, 0 },
+        { GreyCastIron,      200, "Р18"_cp1251,   0.55, std::pow(200 * (1.0 / 190), 0.55) },
+        { GreyCastIron,      200, "ВК8"_cp1251,   0.4,  std::pow(200 * (1.0 / 190), 0.4) },
+        { MalleableCastIron, 160, "Р6М5"_cp1251,  0.55, std::pow(160 * (1.0 / 150), 0.55) },
+        { MalleableCastIron, 160, "ВК4"_cp1251,   0.4,  std::pow(160 * (1.0 / 150), 0.4) },
+        { CarbonSteel,       0,   "Т15К6"_cp1251, 0.75, 0 },
     };
     for (const Case& c : cases) {
-        ForceStage(c.material, c.strength, c.grade, "проходной");
+        ForceStage(c.material, c.strength, c.grade, "проходной"_cp1251);
         EXPECT_EQ(calcRecord.forceMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
         EXPECT_DOUBLE_EQ(calcRecord.forceMaterialFactor, c.factor) << c.material << ' ' << c.strength;
     }
-    ForceStage(CarbonSteel, 600, "Р6М5", "");
+    ForceStage(CarbonSteel, 600, "Р6М5"_cp1251, "");
     EXPECT_NEAR(calcRecord.forceMaterialFactor, 0.9249, 5e-5);
 }
 
 TEST(CuttingForce, ApproachRakeAndRadiusFactors)
 {
     struct AngleCase { int angle; const char* grade; double approach; } approaches[] = {
-        { -10, "Т15К6", 1.08 }, { 30, "Т15К6", 1.08 }, { 31, "Т15К6", 1.0 }, { 45, "Р18", 1.0 },
-        { 46, "Т15К6", 0.94 },  { 46, "Р18", 0.98 },   { 60, "Р6М5", 0.98 }, { 90, "Т15К6", 0.89 },
-        { 90, "Р18", 1.08 },    { 91, "Т15К6", 0 },    { 95, "Р18", 0 },
+        { -10, "Т15К6"_cp1251, 1.08 }, { 30, "Т15К6"_cp1251, 1.08 }, { 31, "Т15К6"_cp1251, 1.0 }, { 45, "Р18"_cp1251, 1.0 },
+        { 46, "Т15К6"_cp1251, 0.94 },  { 46, "Р18"_cp1251, 0.98 },   { 60, "Р6М5"_cp1251, 0.98 }, { 90, "Т15К6"_cp1251, 0.89 },
+        { 90, "Р18"_cp1251, 1.08 },    { 91, "Т15К6"_cp1251, 0 },    { 95, "Р18"_cp1251, 0 },
     };
     for (const AngleCase& c : approaches) {
         calcRecord = CalcRecord{};
@@ -87,10 +88,10 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
     }
 
     struct RakeCase { int angle; const char* grade; double rake; } rakes[] = {
-        { -20, "Т15К6", 1.25 }, { -15, "Т15К6", 1.25 }, { -14, "Т15К6", 1.1 }, { 0, "", 1.1 },
-        { 1, "ВК8", 1.0 },      { 40, "Т15К6", 1.0 },   { -30, "Р18", 1.15 },  { 15, "Р18", 1.15 },
-        { 16, "Р6М5", 0 },      { 19, "Р18", 0 },       { 20, "Р18", 1.0 },    { 25, "Р6М5", 1.0 },
-        { 26, "Р18", 0 },
+        { -20, "Т15К6"_cp1251, 1.25 }, { -15, "Т15К6"_cp1251, 1.25 }, { -14, "Т15К6"_cp1251, 1.1 }, { 0, "", 1.1 },
+        { 1, "ВК8"_cp1251, 1.0 },      { 40, "Т15К6"_cp1251, 1.0 },   { -30, "Р18"_cp1251, 1.15 },  { 15, "Р18"_cp1251, 1.15 },
+        { 16, "Р6М5"_cp1251, 0 },      { 19, "Р18"_cp1251, 0 },       { 20, "Р18"_cp1251, 1.0 },    { 25, "Р6М5"_cp1251, 1.0 },
+        { 26, "Р18"_cp1251, 0 },
     };
     for (const RakeCase& c : rakes) {
         calcRecord = CalcRecord{};
@@ -119,17 +120,17 @@ TEST(CuttingForce, CoefficientRows)
         WorkMaterial material; const char* grade; const char* cutter;
         double coefficient, depthExponent, feedExponent, speedExponent;
     } cases[] = {
-        { CarbonSteel,       "Т15К6", "проходной", 300, 1.0,  0.75, -0.15 },
-        { ChromiumSteel,     "",      "отрезной",  408, 0.72, 0.8,  0 },
-        { CarbonSteel,       "Р18",   "расточной", 200, 1.0,  0.75, 0 },
-        { CarbonSteel,       "Р6М5",  "прорезной", 247, 1.0,  1.0,  0 },
-        { GreyCastIron,      "ВК8",   "подрезной", 92,  1.0,  0.75, 0 },
-        { GreyCastIron,      "Р18",   "подрезной", 92,  1.0,  0.75, 0 },
-        { GreyCastIron,      "ВК6",   "отрезной",  158, 1.0,  1.0,  0 },
-        { MalleableCastIron, "Р18",   "проходной", 100, 1.0,  0.75, 0 },
-        { MalleableCastIron, "ВК6",   "прорезной", 139, 1.0,  1.0,  0 },
-        { CarbonSteel,       "Т15К6", "",          0,   0,    0,    0 },
-        { NoWorkMaterial,    "Т15К6", "проходной", 0,   0,    0,    0 },
+        { CarbonSteel,       "Т15К6"_cp1251, "проходной"_cp1251, 300, 1.0,  0.75, -0.15 },
+        { ChromiumSteel,     "",      "отрезной"_cp1251,  408, 0.72, 0.8,  0 },
+        { CarbonSteel,       "Р18"_cp1251,   "расточной"_cp1251, 200, 1.0,  0.75, 0 },
+        { CarbonSteel,       "Р6М5"_cp1251,  "прорезной"_cp1251, 247, 1.0,  1.0,  0 },
+        { GreyCastIron,      "ВК8"_cp1251,   "подрезной"_cp1251, 92,  1.0,  0.75, 0 },
+        { GreyCastIron,      "Р18"_cp1251,   "подрезной"_cp1251, 92,  1.0,  0.75, 0 },
+        { GreyCastIron,      "ВК6"_cp1251,   "отрезной"_cp1251,  158, 1.0,  1.0,  0 },
+        { MalleableCastIron, "Р18"_cp1251,   "проходной"_cp1251, 100, 1.0,  0.75, 0 },
+        { MalleableCastIron, "ВК6"_cp1251,   "прорезной"_cp1251, 139, 1.0,  1.0,  0 },
+        { CarbonSteel,       "Т15К6"_cp1251, "",          0,   0,    0,    0 },
+        { NoWorkMaterial,    "Т15К6"_cp1251, "проходной"_cp1251, 0,   0,    0,    0 },
     };
     for (const Case& c : cases) {
         ForceStage(c.material, 600, c.grade, c.cutter);
@@ -154,8 +155,8 @@ static std::string Verdict(double motorPower, double driveEfficiency, double pow
 
 TEST(CuttingPower, VerdictAgainstTheDriveWith20PercentReserve)
 {
-    const std::string possible = "Обработка возможна";
-    const std::string impossible = "Обработка невозможна";
+    const std::string possible = "Обработка возможна"_cp1251;
+    const std::string impossible = "Обработка невозможна"_cp1251;
     struct Case { double motorPower, efficiency, power; const std::string& verdict; } cases[] = {
         { 10.0, 0.75, 9.0, possible },              // 16К20: exactly the limit
         { 10.0, 0.75, 9.000001, impossible },
@@ -185,12 +186,12 @@ static double Allowance(const char* cutter, int approachAngle, double depthOfCut
 TEST(MainTime, ApproachAllowanceTable)
 {
     struct Case { const char* cutter; int angle; double depth, allowance; } cases[] = {
-        { "подрезной", 60, 1, 2 },      { "подрезной", 60, 1.5, 2.5 },  { "подрезной", 60, 20, 16 },
-        { "подрезной", 60, 25, -1 },    { "проходной", 75, 9, 6 },      { "проходной", 75, 11, 6 },
-        { "проходной", 45, 2, 3.5 },    { "проходной", 45, 2.0001, 6 }, { "проходной", 45, -3, 2 },
-        { "расточной", 45, 16, 18 },    { "расточной", 90, 0.5, 4 },    { "расточной", 90, 30, 4 },
-        { "отрезной", 90, 5, 3.5 },     { "прорезной", 90, 50, 3.5 },   { "отрезной", 45, 2, -1 },
-        { "прорезной", 60, 2, -1 },     { "проходной", 50, 2, -1 },     { "", 90, 2, -1 },
+        { "подрезной"_cp1251, 60, 1, 2 },      { "подрезной"_cp1251, 60, 1.5, 2.5 },  { "подрезной"_cp1251, 60, 20, 16 },
+        { "подрезной"_cp1251, 60, 25, -1 },    { "проходной"_cp1251, 75, 9, 6 },      { "проходной"_cp1251, 75, 11, 6 },
+        { "проходной"_cp1251, 45, 2, 3.5 },    { "проходной"_cp1251, 45, 2.0001, 6 }, { "проходной"_cp1251, 45, -3, 2 },
+        { "расточной"_cp1251, 45, 16, 18 },    { "расточной"_cp1251, 90, 0.5, 4 },    { "расточной"_cp1251, 90, 30, 4 },
+        { "отрезной"_cp1251, 90, 5, 3.5 },     { "прорезной"_cp1251, 90, 50, 3.5 },   { "отрезной"_cp1251, 45, 2, -1 },
+        { "прорезной"_cp1251, 60, 2, -1 },     { "проходной"_cp1251, 50, 2, -1 },     { "", 90, 2, -1 },
     };
     for (const Case& c : cases) EXPECT_EQ(Allowance(c.cutter, c.angle, c.depth), c.allowance) << c.angle << ' ' << c.depth;
 }
@@ -198,7 +199,7 @@ TEST(MainTime, ApproachAllowanceTable)
 TEST(MainTime, WorkedExample)
 {
     calcRecord = CalcRecord{};
-    std::strcpy(calcRecord.cutterType, "проходной");
+    std::strcpy(calcRecord.cutterType, "проходной"_cp1251);
     calcRecord.approachAngle = 45;
     calcRecord.depthOfCut = 3;
     calcRecord.travelLength = 100;

@@ -21,7 +21,7 @@
 
 namespace {
 
-// Literals here are Windows-1251, as everywhere in the program; the files
+// The cases' texts are Windows-1251 (_cp1251), as the program's; the files
 // are UTF-8 unless a case says otherwise.
 std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
 
@@ -29,12 +29,12 @@ const char FileName[] = "lathes.txt";
 
 // A good lathe with a stepless feed drive, lines 1 to 6 of its block
 const char* const SteplessLines[] = {
-    "станок = 16К20Ф3",
-    "мощность = 11",
-    "кпд = 0.75",
-    "продольные подачи = 0.01-2.8",
-    "поперечные подачи = 0.005-1.4",
-    "частоты вращения = 10-2000",
+    "станок = 16К20Ф3"_cp1251,
+    "мощность = 11"_cp1251,
+    "кпд = 0.75"_cp1251,
+    "продольные подачи = 0.01-2.8"_cp1251,
+    "поперечные подачи = 0.005-1.4"_cp1251,
+    "частоты вращения = 10-2000"_cp1251,
 };
 
 std::string Lines(const std::vector<std::string>& lines)
@@ -80,18 +80,18 @@ std::string SteplessWithBytes(int number, const std::string& bytes)
 // A second good lathe, with lists: 6 lines that come first in the files of
 // the bad cases, so each of those refuses one lathe and keeps this one.
 const std::string ListLathe = Lines({
-    "станок = ТВ-320",
-    "мощность = 5.5",
-    "кпд = 0.8",
-    "продольные подачи = 0.07 0.14 0.28 0.56 1.12",
-    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56",
-    "частоты вращения = 20 40 80 160 315 630 1250",
+    "станок = ТВ-320"_cp1251,
+    "мощность = 5.5"_cp1251,
+    "кпд = 0.8"_cp1251,
+    "продольные подачи = 0.07 0.14 0.28 0.56 1.12"_cp1251,
+    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56"_cp1251,
+    "частоты вращения = 20 40 80 160 315 630 1250"_cp1251,
 });
 
 // The message for a fault at a line of the file
-std::string Refused(int line, const std::string& what, const std::string& model = "16К20Ф3")
+std::string Refused(int line, const std::string& what, const std::string& model = "16К20Ф3"_cp1251)
 {
-    return std::string(FileName) + ", строка " + std::to_string(line) + ": " + what + "; станок «" + model + "» не принят";
+    return std::string(FileName) + ", строка "_cp1251 + std::to_string(line) + ": " + what + "; станок «"_cp1251 + model + "» не принят"_cp1251;
 }
 
 struct FileCase {
@@ -128,140 +128,140 @@ std::string SeriesOf(int count, double step)
 std::vector<FileCase> GoodFiles()
 {
     std::string comments = Lines({
-        "# Станки цеха 3",
+        "# Станки цеха 3"_cp1251,
         "",
-        "   # отступ перед комментарием",
+        "   # отступ перед комментарием"_cp1251,
         ListLathe.substr(0, ListLathe.find('\n')),
         "",
         "\t",
-        "# между строками станка",
+        "# между строками станка"_cp1251,
     }) + ListLathe.substr(ListLathe.find('\n') + 1);
     return {
         { "Empty", "", {}, {} },
-        { "OnlyComments", Utf8(Lines({ "# ничего", "#станок = 16К20Ф3", "" })), {}, {} },
+        { "OnlyComments", Utf8(Lines({ "# ничего"_cp1251, "#станок = 16К20Ф3"_cp1251, "" })), {}, {} },
         { "TheShippedExampleIsCommentedOut", ReadBytes(TOCH_LATHES_EXAMPLE), {}, {} },
-        { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
-        { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
-        { "Windows1251", Both, { "ТВ-320", "16К20Ф3" }, {} },
-        { "CrLf", CrLf(Utf8(ListLathe)), { "ТВ-320" }, {} },
-        { "CrLfWindows1251WithoutLastLineEnd", CrLf(Both.substr(0, Both.size() - 1)), { "ТВ-320", "16К20Ф3" }, {} },
-        { "CommentsAndBlankLines", Utf8(comments), { "ТВ-320" }, {} },
-        { "CommentInCharactersOutsideWindows1251", "# \xF0\x9F\x94\xA7\n" + Utf8(ListLathe), { "ТВ-320" }, {} },
+        { "TwoLathesInFileOrder", Utf8(Both), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "ByteOrderMark", "\xEF\xBB\xBF" + Utf8(Both), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "Windows1251", Both, { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "CrLf", CrLf(Utf8(ListLathe)), { "ТВ-320"_cp1251 }, {} },
+        { "CrLfWindows1251WithoutLastLineEnd", CrLf(Both.substr(0, Both.size() - 1)), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "CommentsAndBlankLines", Utf8(comments), { "ТВ-320"_cp1251 }, {} },
+        { "CommentInCharactersOutsideWindows1251", "# \xF0\x9F\x94\xA7\n" + Utf8(ListLathe), { "ТВ-320"_cp1251 }, {} },
         { "KeysInAnyCaseBlanksAndTabs",
-          Utf8(Lines({ "СТАНОК=ТВ-320", "  Мощность\t=\t5.5  ", "КПД =0.8", "Продольные Подачи = 0.07  0.14\t0.28",
-                       "поперечные подачи= 0.035", "ЧАСТОТЫ ВРАЩЕНИЯ = 20 - 1250" })),
-          { "ТВ-320" }, {} },
-        { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный")), { "16К20Ф3 учебный" }, {} },
-        { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1")), { "16К20Ф3" }, {} },
-        { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8")), { "16К20Ф3" }, {} },
-        { "CrOnly", LineEnds(Utf8(Both), "\r"), { "ТВ-320", "16К20Ф3" }, {} },
-        { "LfCr", LineEnds(Utf8(Both), "\n\r"), { "ТВ-320", "16К20Ф3" }, {} },
-        { "StrayByteInACommentOfAUtf8File", "# \xFF\xFE\xC0 комментарий\n" + Utf8(Both), { "ТВ-320", "16К20Ф3" }, {} },
+          Utf8(Lines({ "СТАНОК=ТВ-320"_cp1251, "  Мощность\t=\t5.5  "_cp1251, "КПД =0.8"_cp1251, "Продольные Подачи = 0.07  0.14\t0.28"_cp1251,
+                       "поперечные подачи= 0.035"_cp1251, "ЧАСТОТЫ ВРАЩЕНИЯ = 20 - 1250"_cp1251 })),
+          { "ТВ-320"_cp1251 }, {} },
+        { "ModelOfFifteenCharacters", Utf8(SteplessWith(1, "станок = 16К20Ф3 учебный"_cp1251)), { "16К20Ф3 учебный"_cp1251 }, {} },
+        { "EfficiencyOfOne", Utf8(SteplessWith(3, "кпд = 1"_cp1251)), { "16К20Ф3"_cp1251 }, {} },
+        { "RangeBoundsWithExponents", Utf8(SteplessWith(4, "продольные подачи = 1e-2-2.8"_cp1251)), { "16К20Ф3"_cp1251 }, {} },
+        { "CrOnly", LineEnds(Utf8(Both), "\r"), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "LfCr", LineEnds(Utf8(Both), "\n\r"), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
+        { "StrayByteInACommentOfAUtf8File", "# \xFF\xFE\xC0 " + Utf8("комментарий\n"_cp1251 + Both), { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
         { "BoundsOfARealLathe",
-          Utf8(Lines({ "станок = ТВ-320", "мощность = 0.1", "кпд = 0.3", "продольные подачи = 0.001-20",
-                       "поперечные подачи = 0.001 20", "частоты вращения = 1-20000",
-                       "станок = 16К20Ф3", "мощность = 1000", "кпд = 1", "продольные подачи = 0.001 0.002",
-                       "поперечные подачи = " + SeriesOf(400, 0.01), "частоты вращения = 1 20000" })),
-          { "ТВ-320", "16К20Ф3" }, {} },
+          Utf8(Lines({ "станок = ТВ-320"_cp1251, "мощность = 0.1"_cp1251, "кпд = 0.3"_cp1251, "продольные подачи = 0.001-20"_cp1251,
+                       "поперечные подачи = 0.001 20"_cp1251, "частоты вращения = 1-20000"_cp1251,
+                       "станок = 16К20Ф3"_cp1251, "мощность = 1000"_cp1251, "кпд = 1"_cp1251, "продольные подачи = 0.001 0.002"_cp1251,
+                       "поперечные подачи = "_cp1251 + SeriesOf(400, 0.01), "частоты вращения = 1 20000"_cp1251 })),
+          { "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }, {} },
         { "ModelsThatDifferInDigitsOrLetters",
-          Utf8(ListLathe + SteplessWith(1, "станок = ТВ-321") + SteplessWith(1, "станок = ТВ-320М") + SteplessWith(1, "станок = 16К20Ф")),
-          { "ТВ-320", "ТВ-321", "ТВ-320М", "16К20Ф" }, {} },
+          Utf8(ListLathe + SteplessWith(1, "станок = ТВ-321"_cp1251) + SteplessWith(1, "станок = ТВ-320М"_cp1251) + SteplessWith(1, "станок = 16К20Ф"_cp1251)),
+          { "ТВ-320"_cp1251, "ТВ-321"_cp1251, "ТВ-320М"_cp1251, "16К20Ф"_cp1251 }, {} },
     };
 }
 
-const std::string LookAlike = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами";
+const std::string LookAlike = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами"_cp1251;
 
 std::vector<FileCase> BadFiles()
 {
     auto bad = [](int line, const std::string& text) { return Utf8(ListLathe + SteplessWith(line, text)); };
-    const std::string list = "ТВ-320";
+    const std::string list = "ТВ-320"_cp1251;
     return {
-        { "EmptyModel", bad(1, "станок ="), { list }, { std::string(FileName) + ", строка 7: модель станка не указана; станок из строки 7 не принят" } },
-        { "ModelLongerThanTheField", bad(1, "станок = 16К20Ф3 учебный 2"), { list },
-          { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят" } },
-        { "BuiltInModel", bad(1, "станок = 16К20"), { list }, { Refused(7, "такой станок уже есть в программе", "16К20") } },
-        { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше", list) } },
-        { "PowerZero", bad(2, "мощность = 0"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0»") } },
-        { "PowerNegative", bad(2, "мощность = -11"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «-11»") } },
-        { "PowerWithUnit", bad(2, "мощность = 11 кВт"), { list }, { Refused(8, "«11 кВт» — не число") } },
-        { "PowerWithComma", bad(2, "мощность = 7,5"), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой") } },
-        { "PowerEndless", bad(2, "мощность = 1e999"), { list }, { Refused(8, "«1e999» — слишком большое число") } },
-        { "PowerMissingValue", bad(2, "мощность = "), { list }, { Refused(8, "значение не указано") } },
-        { "EfficiencyZero", bad(3, "кпд = 0"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «0»") } },
-        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1.2»") } },
-        { "EfficiencyInPercent", bad(3, "кпд = 75%"), { list }, { Refused(9, "«75%» — не число") } },
-        { "SeriesEmpty", bad(4, "продольные подачи ="), { list }, { Refused(10, "ряд значений пуст") } },
-        { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"), { list }, { Refused(10, "«nan» — не число") } },
-        { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"), { list }, { Refused(10, "«1e999» — слишком большое число") } },
-        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «0»") } },
-        { "SeriesNegative", bad(6, "частоты вращения = -20 16"), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «-20»") } },
-        { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"), { list },
-          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
-        { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"), { list },
-          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего") } },
-        { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"), { list },
-          { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой") } },
-        { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"), { list },
-          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «2.8-0.01»") } },
-        { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"), { list },
-          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «1-1»") } },
-        { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"), { list }, { Refused(10, "значение не указано") } },
-        { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"), { list }, { Refused(10, "«1-2.8» — не число") } },
-        { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт")), { list }, { Refused(7, "нет строки «кпд = …»") } },
-        { "LineTwice", Utf8(ListLathe + SteplessWith(3, "мощность = 12")), { list },
-          { Refused(9, "строка «мощность» повторяется (она уже есть в строке 8)"), Refused(7, "нет строки «кпд = …»") } },
-        { "UnknownLine", bad(3, "кпд привода = 0.75"), { list },
-          { Refused(9, "неизвестная строка «кпд привода»; строки станка: станок, мощность, кпд, продольные подачи, "
-                       "поперечные подачи, частоты вращения"),
-            Refused(7, "нет строки «кпд = …»") } },
-        { "NoEqualsSign", bad(2, "мощность 11"), { list },
-          { Refused(8, "в строке нет знака «=»"), Refused(7, "нет строки «мощность = …»") } },
-        { "LineBeforeTheFirstLathe", Utf8("кпд = 0.8\n" + ListLathe), { list },
-          { std::string(FileName) + ", строка 1: строка «кпд» стоит до первой строки «станок = …»" } },
-        { "CharacterOutsideWindows1251", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11 ") + "\xE2\x9A\xA1"),
-          { list }, { Refused(8, "знак, которого нет в кодировке Windows-1251") } },
-        { "MalformedUtf8AfterTheMark", "\xEF\xBB\xBF" + Utf8(ListLathe) + SteplessWithBytes(3, Utf8("кпд = 0.7") + "\xC3"),
-          { list }, { Refused(9, "неверная запись UTF-8") } },
-        { "ControlCharacter", bad(2, std::string("мощность = 11") + '\0' + "5"), { list }, { Refused(8, "управляющий знак") } },
-        { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8" } },
+        { "EmptyModel", bad(1, "станок ="_cp1251), { list }, { std::string(FileName) + ", строка 7: модель станка не указана; станок из строки 7 не принят"_cp1251 } },
+        { "ModelLongerThanTheField", bad(1, "станок = 16К20Ф3 учебный 2"_cp1251), { list },
+          { std::string(FileName) + ", строка 7: модель «16К20Ф3 учебный 2» длиннее 15 знаков; станок из строки 7 не принят"_cp1251 } },
+        { "BuiltInModel", bad(1, "станок = 16К20"_cp1251), { list }, { Refused(7, "такой станок уже есть в программе"_cp1251, "16К20"_cp1251) } },
+        { "ModelTwiceInTheFile", Utf8(ListLathe + ListLathe), { list }, { Refused(7, "такой станок уже описан в файле выше"_cp1251, list) } },
+        { "PowerZero", bad(2, "мощность = 0"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0»"_cp1251) } },
+        { "PowerNegative", bad(2, "мощность = -11"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «-11»"_cp1251) } },
+        { "PowerWithUnit", bad(2, "мощность = 11 кВт"_cp1251), { list }, { Refused(8, "«11 кВт» — не число"_cp1251) } },
+        { "PowerWithComma", bad(2, "мощность = 7,5"_cp1251), { list }, { Refused(8, "«7,5» — дробную часть отделяйте точкой, а не запятой"_cp1251) } },
+        { "PowerEndless", bad(2, "мощность = 1e999"_cp1251), { list }, { Refused(8, "«1e999» — слишком большое число"_cp1251) } },
+        { "PowerMissingValue", bad(2, "мощность = "_cp1251), { list }, { Refused(8, "значение не указано"_cp1251) } },
+        { "EfficiencyZero", bad(3, "кпд = 0"_cp1251), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «0»"_cp1251) } },
+        { "EfficiencyAboveOne", bad(3, "кпд = 1.2"_cp1251), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1.2»"_cp1251) } },
+        { "EfficiencyInPercent", bad(3, "кпд = 75%"_cp1251), { list }, { Refused(9, "«75%» — не число"_cp1251) } },
+        { "SeriesEmpty", bad(4, "продольные подачи ="_cp1251), { list }, { Refused(10, "ряд значений пуст"_cp1251) } },
+        { "SeriesNotANumber", bad(4, "продольные подачи = 0.1 0.2 nan"_cp1251), { list }, { Refused(10, "«nan» — не число"_cp1251) } },
+        { "SeriesInfinite", bad(4, "продольные подачи = 0.1 1e999"_cp1251), { list }, { Refused(10, "«1e999» — слишком большое число"_cp1251) } },
+        { "SeriesWithZero", bad(6, "частоты вращения = 0 16 20"_cp1251), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «0»"_cp1251) } },
+        { "SeriesNegative", bad(6, "частоты вращения = -20 16"_cp1251), { list }, { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «-20»"_cp1251) } },
+        { "SeriesRepeatsAValue", bad(5, "поперечные подачи = 0.1 0.2 0.2 0.3"_cp1251), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего"_cp1251) } },
+        { "SeriesFalling", bad(5, "поперечные подачи = 0.3 0.2"_cp1251), { list },
+          { Refused(11, "значения должны возрастать, а «0.2» не больше предыдущего"_cp1251) } },
+        { "SeriesWithCommas", bad(5, "поперечные подачи = 0,1 0,2"_cp1251), { list },
+          { Refused(11, "«0,1» — дробную часть отделяйте точкой, а не запятой"_cp1251) } },
+        { "RangeFalling", bad(4, "продольные подачи = 2.8-0.01"_cp1251), { list },
+          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «2.8-0.01»"_cp1251) } },
+        { "RangeOfOneValue", bad(4, "продольные подачи = 1-1"_cp1251), { list },
+          { Refused(10, "наименьшее значение диапазона должно быть меньше наибольшего, а не «1-1»"_cp1251) } },
+        { "RangeWithoutTop", bad(4, "продольные подачи = 0.01-"_cp1251), { list }, { Refused(10, "значение не указано"_cp1251) } },
+        { "RangeOfThreeBounds", bad(4, "продольные подачи = 0.01-1-2.8"_cp1251), { list }, { Refused(10, "«1-2.8» — не число"_cp1251) } },
+        { "LineMissing", Utf8(ListLathe + SteplessWith(3, "# кпд забыт"_cp1251)), { list }, { Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "LineTwice", Utf8(ListLathe + SteplessWith(3, "мощность = 12"_cp1251)), { list },
+          { Refused(9, "строка «мощность» повторяется (она уже есть в строке 8)"_cp1251), Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "UnknownLine", bad(3, "кпд привода = 0.75"_cp1251), { list },
+          { Refused(9, "неизвестная строка «кпд привода»; строки станка: станок, мощность, кпд, продольные подачи, "_cp1251
+                       "поперечные подачи, частоты вращения"_cp1251),
+            Refused(7, "нет строки «кпд = …»"_cp1251) } },
+        { "NoEqualsSign", bad(2, "мощность 11"_cp1251), { list },
+          { Refused(8, "в строке нет знака «=»"_cp1251), Refused(7, "нет строки «мощность = …»"_cp1251) } },
+        { "LineBeforeTheFirstLathe", Utf8("кпд = 0.8\n"_cp1251 + ListLathe), { list },
+          { std::string(FileName) + ", строка 1: строка «кпд» стоит до первой строки «станок = …»"_cp1251 } },
+        { "CharacterOutsideWindows1251", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11 "_cp1251) + "\xE2\x9A\xA1"),
+          { list }, { Refused(8, "знак, которого нет в кодировке Windows-1251"_cp1251) } },
+        { "MalformedUtf8AfterTheMark", "\xEF\xBB\xBF" + Utf8(ListLathe) + SteplessWithBytes(3, Utf8("кпд = 0.7"_cp1251) + "\xC3"),
+          { list }, { Refused(9, "неверная запись UTF-8"_cp1251) } },
+        { "ControlCharacter", bad(2, std::string("мощность = 11"_cp1251) + '\0' + "5"), { list }, { Refused(8, "управляющий знак"_cp1251) } },
+        { "Utf16", std::string("\xFF\xFE" "s\0t\0", 6), {}, { std::string(FileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251 } },
         // Values no real lathe has
-        { "PowerAbsurd", bad(2, "мощность = 1e308"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «1e308»") } },
-        { "PowerOfAToy", bad(2, "мощность = 0.09"), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0.09»") } },
-        { "EfficiencyTiny", bad(3, "кпд = 1e-300"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1e-300»") } },
-        { "FeedsTiny", bad(4, "продольные подачи = 1e-310-1e-309"), { list },
-          { Refused(10, "подача, мм/об, должна быть от 0.001 до 20, а не «1e-310»") } },
-        { "FeedAboveTheBound", bad(5, "поперечные подачи = 0.1 0.2 25"), { list },
-          { Refused(11, "подача, мм/об, должна быть от 0.001 до 20, а не «25»") } },
-        { "SpeedsTiny", bad(6, "частоты вращения = 1e-300-1e-299"), { list },
-          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «1e-300»") } },
-        { "SpeedAboveTheBound", bad(6, "частоты вращения = 100 30000"), { list },
-          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «30000»") } },
-        { "SeriesTooLong", bad(5, "поперечные подачи = " + SeriesOf(401, 0.01)), { list },
-          { Refused(11, "значений в ряду 401, а можно не больше 400") } },
+        { "PowerAbsurd", bad(2, "мощность = 1e308"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «1e308»"_cp1251) } },
+        { "PowerOfAToy", bad(2, "мощность = 0.09"_cp1251), { list }, { Refused(8, "мощность, кВт, должна быть от 0.1 до 1000, а не «0.09»"_cp1251) } },
+        { "EfficiencyTiny", bad(3, "кпд = 1e-300"_cp1251), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «1e-300»"_cp1251) } },
+        { "FeedsTiny", bad(4, "продольные подачи = 1e-310-1e-309"_cp1251), { list },
+          { Refused(10, "подача, мм/об, должна быть от 0.001 до 20, а не «1e-310»"_cp1251) } },
+        { "FeedAboveTheBound", bad(5, "поперечные подачи = 0.1 0.2 25"_cp1251), { list },
+          { Refused(11, "подача, мм/об, должна быть от 0.001 до 20, а не «25»"_cp1251) } },
+        { "SpeedsTiny", bad(6, "частоты вращения = 1e-300-1e-299"_cp1251), { list },
+          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «1e-300»"_cp1251) } },
+        { "SpeedAboveTheBound", bad(6, "частоты вращения = 100 30000"_cp1251), { list },
+          { Refused(12, "частота вращения, мин-1, должна быть от 1 до 20000, а не «30000»"_cp1251) } },
+        { "SeriesTooLong", bad(5, "поперечные подачи = "_cp1251 + SeriesOf(401, 0.01)), { list },
+          { Refused(11, "значений в ряду 401, а можно не больше 400"_cp1251) } },
         // Commas between values are not decimal commas
-        { "SeriesSeparatedByCommasAndBlanks", bad(5, "поперечные подачи = 0.1, 0.2, 0.3"), { list },
-          { Refused(11, "«0.1, 0.2, 0.3» — значения ряда разделяйте пробелами, а не запятыми") } },
-        { "SeriesSeparatedByCommas", bad(5, "поперечные подачи = 0.1,0.2,0.3"), { list },
-          { Refused(11, "«0.1,0.2,0.3» — значения ряда разделяйте пробелами, а не запятыми") } },
-        { "SeriesOfWholeNumbersSeparatedByCommas", bad(6, "частоты вращения = 20, 40, 80"), { list },
-          { Refused(12, "«20, 40, 80» — значения ряда разделяйте пробелами, а не запятыми") } },
+        { "SeriesSeparatedByCommasAndBlanks", bad(5, "поперечные подачи = 0.1, 0.2, 0.3"_cp1251), { list },
+          { Refused(11, "«0.1, 0.2, 0.3» — значения ряда разделяйте пробелами, а не запятыми"_cp1251) } },
+        { "SeriesSeparatedByCommas", bad(5, "поперечные подачи = 0.1,0.2,0.3"_cp1251), { list },
+          { Refused(11, "«0.1,0.2,0.3» — значения ряда разделяйте пробелами, а не запятыми"_cp1251) } },
+        { "SeriesOfWholeNumbersSeparatedByCommas", bad(6, "частоты вращения = 20, 40, 80"_cp1251), { list },
+          { Refused(12, "«20, 40, 80» — значения ряда разделяйте пробелами, а не запятыми"_cp1251) } },
         // Names a person cannot tell apart from a built-in lathe's or an earlier one's
-        { "BuiltInModelWithALatinK", bad(1, "станок = 16K20"), { list }, { Refused(7, "модель «16K20» не отличить от встроенного станка «16К20»" + LookAlike, "16K20") } },
-        { "BuiltInModelInLowerCase", bad(1, "станок = 16к20"), { list }, { Refused(7, "модель «16к20» не отличить от встроенного станка «16К20»" + LookAlike, "16к20") } },
-        { "BuiltInModelWithABlank", bad(1, "станок = 1Г 340"), { list }, { Refused(7, "модель «1Г 340» не отличить от встроенного станка «1Г340»" + LookAlike, "1Г 340") } },
-        { "EarlierModelWithLatinLetters", bad(1, "станок = TB-320"), { list },
-          { Refused(7, "модель «TB-320» не отличить от станка «ТВ-320» из строки 1" + LookAlike, "TB-320") } },
-        { "EarlierModelInLowerCaseLatinAndCyrillic", bad(1, "станок = тb-320"), { list },
-          { Refused(7, "модель «тb-320» не отличить от станка «ТВ-320» из строки 1" + LookAlike, "тb-320") } },
-        { "ModelWithATab", bad(1, "станок = 16К20\tФ3"), { list }, { std::string(FileName) + ", строка 7: в модели станка знак табуляции; станок из строки 7 не принят" } },
-        { "ModelWithANoBreakSpace", bad(1, "станок = 16К20Ф3\xA0"), { list }, { std::string(FileName) + ", строка 7: в модели станка неразрывный пробел; станок из строки 7 не принят" } },
+        { "BuiltInModelWithALatinK", bad(1, "станок = 16K20"_cp1251), { list }, { Refused(7, "модель «16K20» не отличить от встроенного станка «16К20»"_cp1251 + LookAlike, "16K20") } },
+        { "BuiltInModelInLowerCase", bad(1, "станок = 16к20"_cp1251), { list }, { Refused(7, "модель «16к20» не отличить от встроенного станка «16К20»"_cp1251 + LookAlike, "16к20"_cp1251) } },
+        { "BuiltInModelWithABlank", bad(1, "станок = 1Г 340"_cp1251), { list }, { Refused(7, "модель «1Г 340» не отличить от встроенного станка «1Г340»"_cp1251 + LookAlike, "1Г 340"_cp1251) } },
+        { "EarlierModelWithLatinLetters", bad(1, "станок = TB-320"_cp1251), { list },
+          { Refused(7, "модель «TB-320» не отличить от станка «ТВ-320» из строки 1"_cp1251 + LookAlike, "TB-320") } },
+        { "EarlierModelInLowerCaseLatinAndCyrillic", bad(1, "станок = тb-320"_cp1251), { list },
+          { Refused(7, "модель «тb-320» не отличить от станка «ТВ-320» из строки 1"_cp1251 + LookAlike, "тb-320"_cp1251) } },
+        { "ModelWithATab", bad(1, "станок = 16К20\tФ3"_cp1251), { list }, { std::string(FileName) + ", строка 7: в модели станка знак табуляции; станок из строки 7 не принят"_cp1251 } },
+        { "ModelWithANoBreakSpace", bad(1, "станок = 16К20Ф3"_cp1251 + std::string("\xA0")), { list }, { std::string(FileName) + ", строка 7: в модели станка неразрывный пробел; станок из строки 7 не принят"_cp1251 } },
         // A byte that is not UTF-8 refuses its own line only
-        { "StrayByteInAValueOfAUtf8File", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11") + "\xFF"),
-          { list }, { Refused(8, "неверная запись UTF-8") } },
-        { "UndefinedByteOfWindows1251", ListLathe + SteplessWith(2, "мощность = 11\x98"), { list },
-          { Refused(8, "байт 0x98, которого нет в кодировке Windows-1251") } },
-        { "LineNumbersWithCrOnly", LineEnds(bad(3, "кпд = 2"), "\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»") } },
-        { "LineNumbersWithLfCr", LineEnds(bad(3, "кпд = 2"), "\n\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»") } },
+        { "StrayByteInAValueOfAUtf8File", Utf8(ListLathe) + SteplessWithBytes(2, Utf8("мощность = 11"_cp1251) + "\xFF"),
+          { list }, { Refused(8, "неверная запись UTF-8"_cp1251) } },
+        { "UndefinedByteOfWindows1251", ListLathe + SteplessWith(2, "мощность = 11"_cp1251 + std::string("\x98")), { list },
+          { Refused(8, "байт 0x98, которого нет в кодировке Windows-1251"_cp1251) } },
+        { "LineNumbersWithCrOnly", LineEnds(bad(3, "кпд = 2"_cp1251), "\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»"_cp1251) } },
+        { "LineNumbersWithLfCr", LineEnds(bad(3, "кпд = 2"_cp1251), "\n\r"), { list }, { Refused(9, "КПД должен быть от 0.3 до 1, а не «2»"_cp1251) } },
     };
 }
 
@@ -325,7 +325,7 @@ TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
         uncommented += line;
     }
     ReadOutcome outcome = Read(uncommented);
-    EXPECT_EQ(outcome.models, std::vector<std::string>{ "16К20Ф3" });
+    EXPECT_EQ(outcome.models, std::vector<std::string>{ "16К20Ф3"_cp1251 });
     EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
 }
 
@@ -338,7 +338,7 @@ TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
     ASSERT_NE(end, std::string::npos);
     start = help.find('>', start) + 1;
     ReadOutcome outcome = Read(help.substr(start, end - start));
-    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320", "16К20Ф3" }));
+    EXPECT_EQ(outcome.models, (std::vector<std::string>{ "ТВ-320"_cp1251, "16К20Ф3"_cp1251 }));
     EXPECT_EQ(outcome.refusals, std::vector<std::string>{});
 }
 
@@ -348,11 +348,11 @@ TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
     std::deque<FileLathe> lathes;
     std::vector<std::string> refusals;
     ReadLathes(Utf8(ListLathe), FileName, lathes, refusals);
-    ReadLathes(Utf8(Lines({ "станок = ТВ-320", "мощность = 99", "кпд = 1", "продольные подачи = 1", "поперечные подачи = 1",
-                            "частоты вращения = 1" })), "other.txt", lathes, refusals);
+    ReadLathes(Utf8(Lines({ "станок = ТВ-320"_cp1251, "мощность = 99"_cp1251, "кпд = 1"_cp1251, "продольные подачи = 1"_cp1251, "поперечные подачи = 1"_cp1251,
+                            "частоты вращения = 1"_cp1251 })), "other.txt", lathes, refusals);
     ASSERT_EQ(lathes.size(), 1u);
     EXPECT_EQ(lathes[0].passport.motorPower, 5.5);
-    EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят" });
+    EXPECT_EQ(refusals, std::vector<std::string>{ "other.txt, строка 1: такой станок уже описан в файле выше; станок «ТВ-320» не принят"_cp1251 });
 }
 
 // What is not a passport file is one message with its reason, and never
@@ -365,16 +365,16 @@ TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReportedWithItsReason)
     fs::path folder = pattern;
     fs::create_directory(folder / "folder.txt");
     ASSERT_EQ(mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
-    std::ofstream(folder / "file.txt") << "# не папка\n";
+    std::ofstream(folder / "file.txt") << "# не папка\n"_cp1251;
     std::ofstream(folder / "large.txt", std::ios::binary) << std::string((1 << 20) + 1, '#');
     std::size_t knownBefore = fileLathes.size();
     struct Case { const char* path; LathesFileOutcome outcome; const char* message; } cases[] = {
         { "none.txt", NoLathesFile, nullptr },
-        { "folder.txt", LathesFileUnread, "это не обычный файл (папка), он не прочитан" },
-        { "fifo.txt", LathesFileUnread, "это не обычный файл (именованный канал), он не прочитан" },
-        { "/dev/null", LathesFileUnread, "это не обычный файл (устройство), он не прочитан" },
-        { "file.txt/lathes.txt", LathesFileUnread, "файл не удалось открыть (Not a directory)" },
-        { "large.txt", LathesFileUnread, "файл больше 1 МБ и не прочитан" },
+        { "folder.txt", LathesFileUnread, "это не обычный файл (папка), он не прочитан"_cp1251 },
+        { "fifo.txt", LathesFileUnread, "это не обычный файл (именованный канал), он не прочитан"_cp1251 },
+        { "/dev/null", LathesFileUnread, "это не обычный файл (устройство), он не прочитан"_cp1251 },
+        { "file.txt/lathes.txt", LathesFileUnread, "файл не удалось открыть (Not a directory)"_cp1251 },
+        { "large.txt", LathesFileUnread, "файл больше 1 МБ и не прочитан"_cp1251 },
     };
     for (const Case& c : cases) {
         std::vector<std::string> refusals;
@@ -394,15 +394,15 @@ namespace {
 // known lathes once for the tests that follow.
 void KnowTheFileLathes()
 {
-    if (FindLathe("ТВ-320") != NoListEntry) return;
+    if (FindLathe("ТВ-320"_cp1251) != NoListEntry) return;
     std::vector<std::string> refusals;
-    ReadLathes(Utf8(ListLathe + SteplessWith(1, "станок = 16К20Ф3 учебный")), FileName, fileLathes, refusals);
+    ReadLathes(Utf8(ListLathe + SteplessWith(1, "станок = 16К20Ф3 учебный"_cp1251)), FileName, fileLathes, refusals);
     EXPECT_EQ(refusals, std::vector<std::string>{});
 }
 
 Job On(Job job, const char* model);
-const Job Turning = On(JobOf(ThroughTurningSteel16K20), "ТВ-320");
-const Job Grooving = On(JobOf(GroovingGreyIron16K20), "ТВ-320");
+const Job Turning = On(JobOf(ThroughTurningSteel16K20), "ТВ-320"_cp1251);
+const Job Grooving = On(JobOf(GroovingGreyIron16K20), "ТВ-320"_cp1251);
 
 Job On(Job job, const char* model)
 {
@@ -420,21 +420,21 @@ TEST(LathesFile, JobsOnFileLathesThroughTheWholePass)
 {
     KnowTheFileLathes();
     ASSERT_EQ(KnownLatheCount(), MachineModelCount + 2);
-    EXPECT_EQ(FindPassport("ТВ-320"), &fileLathes[0].passport);
-    EXPECT_EQ(FindLathe("16К20Ф3 учебный"), MachineModelCount + 1);
-    EXPECT_EQ(FindPassport("16К20Ф3"), nullptr);
+    EXPECT_EQ(FindPassport("ТВ-320"_cp1251), &fileLathes[0].passport);
+    EXPECT_EQ(FindLathe("16К20Ф3 учебный"_cp1251), MachineModelCount + 1);
+    EXPECT_EQ(FindPassport("16К20Ф3"_cp1251), nullptr);
 
     struct Case { Job job; const char* feed; const char* spindle; const char* actual; const char* power; const char* verdict;
                   const char* time; } cases[] = {
         // handbook feed 0.5 lowered to 0.28; n = 1236.0 lowered to 630; Vact = pi 55 630 / 1000
-        { Turning, "0.280", "630.000", "108.856", "1.999", "Обработка возможна", "0.601" },
+        { Turning, "0.280", "630.000", "108.856", "1.999", "Обработка возможна"_cp1251, "0.601" },
         // cross feed 0.15 lowered to 0.14; n = 296.97 lowered to 160
-        { Grooving, "0.140", "160.000", "30.159", "0.345", "Обработка возможна", "1.339" },
+        { Grooving, "0.140", "160.000", "30.159", "0.345", "Обработка возможна"_cp1251, "1.339" },
         // inside the ranges nothing is fitted: the results of the job without a lathe
-        { On(Turning, "16К20Ф3 учебный"), "0.500", "1017.763", "175.857", "4.642", "Обработка возможна", "0.208" },
-        { On(Turning, ""), "0.500", "1017.763", "175.857", "4.642", "Обработка невозможна", "0.208" },
-        { On(Grooving, "16К20Ф3 учебный"), "0.150", "288.881", "54.453", "0.668", "Обработка возможна", "0.692" },
-        { On(Grooving, ""), "0.150", "288.881", "54.453", "0.668", "Обработка невозможна", "0.692" },
+        { On(Turning, "16К20Ф3 учебный"_cp1251), "0.500", "1017.763", "175.857", "4.642", "Обработка возможна"_cp1251, "0.208" },
+        { On(Turning, ""), "0.500", "1017.763", "175.857", "4.642", "Обработка невозможна"_cp1251, "0.208" },
+        { On(Grooving, "16К20Ф3 учебный"_cp1251), "0.150", "288.881", "54.453", "0.668", "Обработка возможна"_cp1251, "0.692" },
+        { On(Grooving, ""), "0.150", "288.881", "54.453", "0.668", "Обработка невозможна"_cp1251, "0.692" },
     };
     for (const Case& c : cases) {
         StartProgram();
@@ -456,6 +456,6 @@ TEST(LathesFile, ReportOfAJobOnAFileLathe)
 {
     KnowTheFileLathes();
     StartProgram();
-    Calculate(On(Turning, "16К20Ф3 учебный"));
+    Calculate(On(Turning, "16К20Ф3 учебный"_cp1251));
     EXPECT_EQ(ComposeReport(calcRecord), ReadBytes(std::filesystem::path(TOCH_TESTS_DIR) / "core/golden/file-lathe-stepless-roughing.txt"));
 }

@@ -1,7 +1,10 @@
+#include "core/CalcRecord.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 // Bytes of a text as spaced hex, for comparison with Windows-1251 fixtures.
@@ -39,25 +42,42 @@ TEST(ListTexts, AreTheWindows1251Bytes)
     for (const Case& c : cases) EXPECT_EQ(Hex(c.text), c.hex);
 }
 
+// A list text is kept in its record field with its terminating zero.
+template <int Count, std::size_t Width>
+static void ExpectEachFits(const char* const (&list)[Count], const char (&)[Width], const char* name)
+{
+    for (int i = 0; i < Count; ++i) EXPECT_LT(std::strlen(list[i]), Width) << name << " " << i;
+}
+
+TEST(ListTexts, EachFitsItsRecordField)
+{
+    CalcRecord r{};
+    ExpectEachFits(CutterTypeList, r.cutterType, "cutterType");
+    ExpectEachFits(ToolGradeList, r.toolGrade, "toolGrade");
+    ExpectEachFits(MachineModelList, r.machineModel, "machineModel");
+    ExpectEachFits(BlankTypeList, r.blankType, "blankType");
+    ExpectEachFits(RoughnessList, r.roughnessText, "roughnessText");
+}
+
 TEST(ListTexts, GradeRangesForSteelsAndCastIrons)
 {
-    EXPECT_STREQ(ToolGradeList[SteelGradeFirst], "Т5К10");
-    EXPECT_STREQ(ToolGradeList[SteelGradeLast], "Р18");
-    EXPECT_STREQ(ToolGradeList[CastIronGradeFirst], "Р6М5");
-    EXPECT_STREQ(ToolGradeList[CastIronGradeLast], "ВК8");
+    EXPECT_STREQ(ToolGradeList[SteelGradeFirst], "Т5К10"_cp1251);
+    EXPECT_STREQ(ToolGradeList[SteelGradeLast], "Р18"_cp1251);
+    EXPECT_STREQ(ToolGradeList[CastIronGradeFirst], "Р6М5"_cp1251);
+    EXPECT_STREQ(ToolGradeList[CastIronGradeLast], "ВК8"_cp1251);
 }
 
 TEST(ListTexts, EntriesFoundOnlyByTheExactText)
 {
     struct Case { const char* text; int entry; } cutters[] = {
-        { "проходной", ThroughTurningCutter }, { "подрезной", FacingCutter }, { "расточной", BoringCutter },
-        { "отрезной", PartingOffCutter },      { "прорезной", GroovingCutter },
-        { "", NoListEntry }, { "проходной ", NoListEntry }, { "Проходной", NoListEntry }, { "проход", NoListEntry },
+        { "проходной"_cp1251, ThroughTurningCutter }, { "подрезной"_cp1251, FacingCutter }, { "расточной"_cp1251, BoringCutter },
+        { "отрезной"_cp1251, PartingOffCutter },      { "прорезной"_cp1251, GroovingCutter },
+        { "", NoListEntry }, { "проходной "_cp1251, NoListEntry }, { "Проходной"_cp1251, NoListEntry }, { "проход"_cp1251, NoListEntry },
     };
     for (const Case& c : cutters) EXPECT_EQ(FindListEntry(CutterTypeList, c.text), c.entry) << Hex(c.text);
 
     // A Latin P in place of the Cyrillic one is no grade of the list.
-    Case grades[] = { { "Р18", R18 }, { "ВК8", VK8 }, { "P18", NoListEntry }, { "р18", NoListEntry }, { "", NoListEntry } };
+    Case grades[] = { { "Р18"_cp1251, R18 }, { "ВК8"_cp1251, VK8 }, { "P18", NoListEntry }, { "р18"_cp1251, NoListEntry }, { "", NoListEntry } };
     for (const Case& c : grades) EXPECT_EQ(FindListEntry(ToolGradeList, c.text), c.entry) << Hex(c.text);
 }
 

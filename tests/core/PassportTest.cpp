@@ -2,6 +2,7 @@
 
 #include "core/CalculationPass.h"
 
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
@@ -27,9 +28,9 @@ TEST(MachinePassport, SeriesAreAscendingWithTheirLengthsAndBounds)
         const char* model; int longitudinal, cross, speeds;
         double firstSpeed, topSpeed, motorPowerKw, efficiency;
     } cases[] = {
-        { "16К20",  24, 24, 22, 12.5, 1600, 10.0, 0.75 },
-        { "16Б16П", 24, 21, 21, 20,   2000, 6.3,  0.7 },
-        { "1Г340",  8,  5,  9,  45,   2000, 6.0,  0.8 },
+        { "16К20"_cp1251,  24, 24, 22, 12.5, 1600, 10.0, 0.75 },
+        { "16Б16П"_cp1251, 24, 21, 21, 20,   2000, 6.3,  0.7 },
+        { "1Г340"_cp1251,  8,  5,  9,  45,   2000, 6.0,  0.8 },
     };
     for (const Case& c : cases) {
         const MachinePassport& lathe = Lathe(c.model);
@@ -52,16 +53,16 @@ TEST(MachinePassport, FoundOnlyByTheExactModelText)
         EXPECT_EQ(PassportOf(model), &MachinePassports[model]);
     }
     EXPECT_EQ(PassportOf(NoListEntry), nullptr);
-    for (const char* model : { "16К20", "16Б16П", "1Г340" }) EXPECT_NE(FindPassport(model), nullptr);
+    for (const char* model : { "16К20"_cp1251, "16Б16П"_cp1251, "1Г340"_cp1251 }) EXPECT_NE(FindPassport(model), nullptr);
     // trailing blank, Latin K, lower case, empty
-    for (const char* model : { "16К20 ", "16K20", "16к20", "1г340", "", "16Б16" }) EXPECT_EQ(FindPassport(model), nullptr);
+    for (const char* model : { "16К20 "_cp1251, "16K20", "16к20"_cp1251, "1г340"_cp1251, "", "16Б16"_cp1251 }) EXPECT_EQ(FindPassport(model), nullptr);
 }
 
 TEST(FitToSeries, LargestValueNotAboveTheGivenOne)
 {
-    const Series& longitudinal = Lathe("16К20").longitudinalFeeds;
-    const Series& speeds1G340 = Lathe("1Г340").spindleSpeeds;
-    const Series& speeds16K20 = Lathe("16К20").spindleSpeeds;
+    const Series& longitudinal = Lathe("16К20"_cp1251).longitudinalFeeds;
+    const Series& speeds1G340 = Lathe("1Г340"_cp1251).spindleSpeeds;
+    const Series& speeds16K20 = Lathe("16К20"_cp1251).spindleSpeeds;
     struct Case { const Series* series; double value, fitted; } cases[] = {
         { &longitudinal, 0.3, 0.3 },     { &longitudinal, 0.33, 0.3 },    { &longitudinal, 0.052, 0.05 },
         { &longitudinal, 2.8, 2.8 },     { &longitudinal, 3.0, 2.8 },     { &longitudinal, 0.05, 0.05 },
@@ -133,13 +134,13 @@ static void FitFeed(const char* model, const char* cutter, double handbookFeed)
 TEST(FeedFitting, SeriesByCutterType)
 {
     struct Case { const char* model; const char* cutter; double handbook, fitted; const char* shown; } cases[] = {
-        { "16К20",  "проходной", 1.1,  1.0,  "1.000" }, { "16К20",  "проходной", 0.3, 0.3, "0.300" },
-        { "16К20",  "проходной", 3.5,  2.8,  "2.800" }, { "16Б16П", "отрезной",  0.09, 0.08, "0.080" },
-        { "16Б16П", "проходной", 0.09, 0.08, "0.080" }, { "1Г340",  "подрезной", 0.5, 0.3, "0.300" },
-        { "1Г340",  "проходной", 0.5,  0.5,  "0.500" }, { "1Г340",  "расточной", 1.3, 1.0, "1.000" },
-        { "16К20",  "подрезной", 0.5,  0.5,  "0.500" }, { "16К20",  "подрезной", 0.45, 0.4, "0.400" },
-        { "16К20",  "прорезной", 1.5,  1.4,  "1.400" }, { "",       "проходной", 1.1, 1.1, "1.100" },
-        { "16К20",  "",          1.1,  1.1,  "1.100" }, { "16К20",  "проходной", 0,   0,   "0.000" },
+        { "16К20"_cp1251,  "проходной"_cp1251, 1.1,  1.0,  "1.000" }, { "16К20"_cp1251,  "проходной"_cp1251, 0.3, 0.3, "0.300" },
+        { "16К20"_cp1251,  "проходной"_cp1251, 3.5,  2.8,  "2.800" }, { "16Б16П"_cp1251, "отрезной"_cp1251,  0.09, 0.08, "0.080" },
+        { "16Б16П"_cp1251, "проходной"_cp1251, 0.09, 0.08, "0.080" }, { "1Г340"_cp1251,  "подрезной"_cp1251, 0.5, 0.3, "0.300" },
+        { "1Г340"_cp1251,  "проходной"_cp1251, 0.5,  0.5,  "0.500" }, { "1Г340"_cp1251,  "расточной"_cp1251, 1.3, 1.0, "1.000" },
+        { "16К20"_cp1251,  "подрезной"_cp1251, 0.5,  0.5,  "0.500" }, { "16К20"_cp1251,  "подрезной"_cp1251, 0.45, 0.4, "0.400" },
+        { "16К20"_cp1251,  "прорезной"_cp1251, 1.5,  1.4,  "1.400" }, { "",       "проходной"_cp1251, 1.1, 1.1, "1.100" },
+        { "16К20"_cp1251,  "",          1.1,  1.1,  "1.100" }, { "16К20"_cp1251,  "проходной"_cp1251, 0,   0,   "0.000" },
     };
     for (const Case& c : cases) {
         FitFeed(c.model, c.cutter, c.handbook);
@@ -150,10 +151,10 @@ TEST(FeedFitting, SeriesByCutterType)
 
 TEST(FeedFitting, DriveDataLoadedWheneverTheLatheIsKnown)
 {
-    FitFeed("16Б16П", "", 0.5);
+    FitFeed("16Б16П"_cp1251, "", 0.5);
     EXPECT_EQ(calcRecord.motorPower, 6.3);
     EXPECT_EQ(calcRecord.driveEfficiency, 0.7);
-    FitFeed("", "проходной", 0.5);
+    FitFeed("", "проходной"_cp1251, 0.5);
     EXPECT_EQ(calcRecord.motorPower, 0);
     EXPECT_EQ(calcRecord.driveEfficiency, 0);
 }
@@ -161,15 +162,15 @@ TEST(FeedFitting, DriveDataLoadedWheneverTheLatheIsKnown)
 TEST(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
 {
     struct Case { const char* model; double speed, blank; const char* spindle; const char* actual; } cases[] = {
-        { "16К20",  175.85689538733718, 80, "630.000",  "158.336" },
-        { "16Б16П", 100,                150, "200.000", "94.248" },
-        { "1Г340",  300,                40,  "2000.000", "251.327" },
+        { "16К20"_cp1251,  175.85689538733718, 80, "630.000",  "158.336" },
+        { "16Б16П"_cp1251, 100,                150, "200.000", "94.248" },
+        { "1Г340"_cp1251,  300,                40,  "2000.000", "251.327" },
         { "",       175.85689538733718, 80, "699.712",  "175.857" },
-        { "1Г340",  800 * 40 * 3.1415926536 / 1000, 40, "800.000", "100.531" },
-        { "16К20",  1,                  4000, "12.500", "157.080" },   // below the lowest speed
-        { "16К20",  0,                  80,   "0.000",  "0.000" },
-        { "16К20",  100,                0,    "1600.000", "0.000" },
-        { "",       100,                0,    "бесконечность", "не число" },
+        { "1Г340"_cp1251,  800 * 40 * 3.1415926536 / 1000, 40, "800.000", "100.531" },
+        { "16К20"_cp1251,  1,                  4000, "12.500", "157.080" },   // below the lowest speed
+        { "16К20"_cp1251,  0,                  80,   "0.000",  "0.000" },
+        { "16К20"_cp1251,  100,                0,    "1600.000", "0.000" },
+        { "",       100,                0,    "бесконечность"_cp1251, "не число"_cp1251 },
     };
     for (const Case& c : cases) {
         calcRecord = CalcRecord{};

@@ -1,16 +1,26 @@
 #include "FakePages.h"
 
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+static bool MovePosixFileOver(const char* from, const char* to) { return std::rename(from, to) == 0; }
+static std::FILE* OpenPosixFile(const char* path, const char* mode) { return std::fopen(path, mode); }
+static int RemovePosixFile(const char* path) { return std::remove(path); }
+static const FileCalls PosixFiles = { OpenPosixFile, MovePosixFileOver, RemovePosixFile };
 
 static std::string ReadBytes(const fs::path& path)
 {
@@ -51,11 +61,11 @@ static int CountLines(const std::string& report, int* emptyLines)
 TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
 {
     struct Case { WorkMaterial material; MachiningMode mode; const char* cutter; int lines; } cases[] = {
-        { CarbonSteel, Roughing, "проходной", 35 },
-        { NoWorkMaterial, Roughing, "проходной", 33 },
-        { CarbonSteel, NoMachiningMode, "проходной", 33 },
+        { CarbonSteel, Roughing, "проходной"_cp1251, 35 },
+        { NoWorkMaterial, Roughing, "проходной"_cp1251, 33 },
+        { CarbonSteel, NoMachiningMode, "проходной"_cp1251, 33 },
         { CarbonSteel, Finishing, "", 34 },
-        { NoWorkMaterial, NoMachiningMode, "резец", 30 },
+        { NoWorkMaterial, NoMachiningMode, "резец"_cp1251, 30 },
     };
     for (const Case& c : cases) {
         Job job = JobOf(ThroughTurningSteel16K20);
@@ -78,11 +88,11 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
 TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
 {
     struct Case { const char* cutter; const char* caption; } cases[] = {
-        { "проходной", "Длина обрабатываемой поверхности" }, { "расточной", "Длина обрабатываемой поверхности" },
-        { "подрезной", "Припуск на обработку" },             { "отрезной", "Ширина резца(канавки)" },
-        { "прорезной", "Ширина резца(канавки)" },
+        { "проходной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 }, { "расточной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 },
+        { "подрезной"_cp1251, "Припуск на обработку"_cp1251 },             { "отрезной"_cp1251, "Ширина резца(канавки)"_cp1251 },
+        { "прорезной"_cp1251, "Ширина резца(канавки)"_cp1251 },
     };
-    const char* captions[] = { "Длина обрабатываемой поверхности", "Припуск на обработку", "Ширина резца(канавки)" };
+    const char* captions[] = { "Длина обрабатываемой поверхности"_cp1251, "Припуск на обработку"_cp1251, "Ширина резца(канавки)"_cp1251 };
     for (const Case& c : cases) {
         StartProgram();
         Job job = JobOf(ThroughTurningSteel16K20);
@@ -120,9 +130,9 @@ TEST_F(ReportFileTest, WritingTwiceLeavesTheSecondReport)
 {
     StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
-    ASSERT_TRUE(ReportWriter(calcRecord));
+    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
     Calculate(JobOf(GroovingGreyIron16K20));
-    ASSERT_TRUE(ReportWriter(calcRecord));
+    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
     EXPECT_EQ(ReadBytes("Result.txt"), Golden(HandCheckedJobs[GroovingGreyIron16K20].reportGolden));
 }
 
@@ -131,9 +141,31 @@ TEST_F(ReportFileTest, FailureIsReported)
     StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
     fs::create_directory("Result.txt");
-    EXPECT_FALSE(ReportWriter(calcRecord));
-    EXPECT_FALSE(WriteReportFile(calcRecord, "no-such-folder/Result.txt"));
-    if (fs::exists("/dev/full")) {
-        EXPECT_FALSE(WriteReportFile(calcRecord, "/dev/full"));
+    EXPECT_FALSE(ReportWriter(calcRecord, PosixFiles));
+    EXPECT_FALSE(WriteReportFile(calcRecord, "no-such-folder/Result.txt", PosixFiles));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a new file left behind";
+}
+
+// A full disk, as a file size limit of a child process makes it: the save
+// fails, the earlier report stays whole and no new file is left.
+TEST_F(ReportFileTest, FullDiskKeepsTheEarlierReport)
+{
+    StartProgram();
+    Calculate(JobOf(ThroughTurningSteel16K20));
+    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
+    const std::string earlier = ReadBytes("Result.txt");
+    Calculate(JobOf(GroovingGreyIron16K20));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit limit = { 100, 100 };
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(ReportWriter(calcRecord, PosixFiles) ? 0 : 1);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the save did not fail";
+    EXPECT_EQ(ReadBytes("Result.txt"), earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a new file left behind";
 }

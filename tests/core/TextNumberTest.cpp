@@ -107,11 +107,11 @@ TEST(FormatResult, NonFiniteValuesAreRussianWords)
     FormatResult(std::nan(""), text);
     EXPECT_STREQ(text, "\xED\xE5 \xF7\xE8\xF1\xEB\xEE");   // не число
     FormatResult(-std::nan(""), text);
-    EXPECT_STREQ(text, "не число");
+    EXPECT_STREQ(text, "не число"_cp1251);
     FormatResult(HUGE_VAL, text);
-    EXPECT_STREQ(text, "бесконечность");
+    EXPECT_STREQ(text, "бесконечность"_cp1251);
     FormatResult(-HUGE_VAL, text);
-    EXPECT_STREQ(text, "-бесконечность");
+    EXPECT_STREQ(text, "-бесконечность"_cp1251);
 }
 
 TEST(FormatFixed, OneDecimalForTheStrength)
@@ -133,8 +133,31 @@ TEST(Cp1251, RoundTripsEveryDefinedByte)
     EXPECT_EQ(back, all);
 }
 
-// Literals compile to Windows-1251; UTF-8 texts need the u8 prefix.
+// The UTF-8 side of the cases, as u8 literals: their type says their encoding.
 static std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// A _cp1251 literal is the bytes the run-time conversion gives, down to
+// the last letter of the code page.
+static_assert(std::string_view("Привет ёЁ №"_cp1251) == "\xCF\xF0\xE8\xE2\xE5\xF2 \xB8\xA8 \xB9");
+static_assert(sizeof("Т15К6"_cp1251) == 6);
+
+TEST(Cp1251, LiteralsAreTheRunTimeConversion)
+{
+    const char* const literals[] = { "проходной"_cp1251, "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ"_cp1251,
+                                     "\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї"_cp1251,
+                                     "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя"_cp1251 };
+    const char8_t* const utf8[] = { u8"проходной", u8"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—™љ›њќћџ",
+                                    u8"\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї",
+                                    u8"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя" };
+    std::string highHalf;
+    for (int i = 0; i < 4; ++i) {
+        std::string converted;
+        ASSERT_TRUE(Utf8ToCp1251(Utf8(utf8[i]), converted)) << i;
+        EXPECT_EQ(literals[i], converted) << i;
+        if (i > 0) highHalf += literals[i];
+    }
+    EXPECT_EQ(highHalf.size(), 127u);   // every byte from 0x80 but the undefined 0x98
+}
 
 TEST(Cp1251, KnownTextsAndRejects)
 {
@@ -241,7 +264,7 @@ TEST(FieldText, DecimalReadsWhole)
     struct Case { const char* text; bool whole; } cases[] = {
         { "", true },       { "   ", true },  { "12.5", true }, { " 12.5 ", true }, { "-3", true },
         { "+.5", true },    { "1e3", true },  { "5.", true },   { "\t7\t", true },  { "1e999", true },
-        { "10abc", false }, { "5 мм", false }, { "12,5", false }, { "1e", false }, { "1e+", false },
+        { "10abc", false }, { "5 мм"_cp1251, false }, { "12,5", false }, { "1e", false }, { "1e+", false },
         { ".", false },     { "-", false },   { "abc", false }, { "1 2", false },   { "0x10", false },
     };
     for (const Case& c : cases) EXPECT_EQ(DecimalReadsWhole(c.text), c.whole) << '"' << c.text << '"';

@@ -4,6 +4,7 @@
 // by the native tests under both locales (e2e.wine.*.PrintCopy). Prints
 // what is wrong and exits with 1 if anything is.
 #include "ShellCommands.h"
+#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 #include <iterator>
 #include <string>
 
-static const char ReportBytes[] = "Тип резца: проходной\r\nОбработка возможна\r\n";
+static const char* const ReportBytes = "Тип резца: проходной\r\nОбработка возможна\r\n"_cp1251;
 
 static std::string FileBytes(const std::filesystem::path& path)
 {

@@ -5,6 +5,7 @@
 // the reader needs at once fits. The first input byte chooses the buffer's
 // size, the separator and whether the input is read as Windows-1251.
 #include "CsvReader.h"
+#include "HostSystem.h"
 #include "core/Cp1251.h"
 
 #include <algorithm>
@@ -13,26 +14,31 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 static const char* const Unclosed = "a quoted field is not closed";
 static const char* const AfterQuote = "characters follow the closing quote of a field";
 static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
 
+// A record as the rules read it; its fields are a run of Rules::fields.
 struct Record {
-    std::vector<std::string> fields;  // compared only in a record without a fault
-    long                     line;
-    bool                     blank;
-    std::string              fault;   // empty when none
-    std::size_t              faultField;
+    long        line;
+    bool        blank;
+    const char* fault;       // nullptr when none
+    std::size_t faultField;
+    std::size_t firstField, fieldCount;
+};
 
-    bool operator==(const Record& other) const
-    {
-        return line == other.line && blank == other.blank && fault == other.fault
-            && (fault.empty() ? fields == other.fields : faultField == other.faultField);
-    }
+// Every record of an input by the rules, the fields' bytes in one text.
+// Kept from input to input, so that once grown it allocates nothing: the
+// allocations of a record list per reading held the fuzzer to a few
+// thousand inputs a second.
+struct Rules {
+    std::vector<Record>                              records;
+    std::vector<std::pair<std::size_t, std::size_t>> fields;  // offset and length in bytes
+    std::string                                      bytes;
+
+    std::string_view Field(std::size_t i) const { return std::string_view(bytes).substr(fields[i].first, fields[i].second); }
 };
 
 // The rules, for a separator: a byte order mark at the start is skipped; lines end with LF
@@ -42,8 +48,21 @@ struct Record {
 // separator, a line end or the end of the text. Unquoted fields hold no quote.
 // A record that breaks a rule ends with the line of its fault: the line a
 // quote left open opened on, or the line of a stray quote.
-static std::vector<Record> ReadByTheRules(std::string_view text, char separator, bool fromCp1251)
+static void ReadByTheRules(std::string_view text, char separator, bool fromCp1251, Rules& rules)
 {
+    rules.records.clear();
+    rules.fields.clear();
+    rules.bytes.clear();
+    // A field's bytes, converted as the reader converts them
+    auto append = [&](std::string_view bytes) {
+        if (!fromCp1251) {
+            rules.bytes += bytes;
+            return;
+        }
+        // One byte's UTF-8 fits a short string: no allocation.
+        for (char c : bytes) rules.bytes += Cp1251ToUtf8(std::string_view(&c, 1));
+    };
+    auto addField = [&](std::size_t from) { rules.fields.emplace_back(from, rules.bytes.size() - from); };
     std::size_t i = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const std::size_t first = i, n = text.size();
     std::size_t lineBreak = text.find_first_of("\r\n", i);
@@ -56,24 +75,28 @@ static std::vector<Record> ReadByTheRules(std::string_view text, char separator,
         return at == std::string_view::npos ? n : at + 1;
     };
 
-    std::vector<Record> records;
+    long line = 1;
+    std::size_t counted = first;  // line ends before it are in line
     while (i < n) {
-        Record record{ {}, 1 + static_cast<long>(std::count(text.begin() + first, text.begin() + i, lineEnd)), false,
-                       "", 0 };
+        line += static_cast<long>(std::count(text.begin() + counted, text.begin() + i, lineEnd));
+        counted = i;
+        Record record{ line, false, nullptr, 0, rules.fields.size(), 0 };
         bool ended = false;
         bool anyQuoted = false;
         while (!ended) {
             if (i < n && text[i] == '"') {
                 anyQuoted = true;
-                std::string field;
+                std::size_t field = rules.bytes.size();
                 std::size_t j = i + 1;
                 bool closed = false;
-                for (; j < n; ++j) {
-                    if (text[j] != '"') {
-                        field += text[j];
-                    } else if (j + 1 < n && text[j + 1] == '"') {
-                        field += '"';
-                        ++j;
+                for (;;) {
+                    std::size_t quote = std::min(n, text.find('"', j));
+                    append(text.substr(j, quote - j));
+                    j = quote;
+                    if (j == n) break;
+                    if (j + 1 < n && text[j + 1] == '"') {
+                        append("\"");
+                        j += 2;
                     } else {
                         closed = true;
                         break;
@@ -81,11 +104,11 @@ static std::vector<Record> ReadByTheRules(std::string_view text, char separator,
                 }
                 if (!closed) {
                     record.fault = Unclosed;
-                    record.faultField = record.fields.size();
+                    record.faultField = rules.fields.size() - record.firstField;
                     i = afterLineEnd(i + 1);
                     break;
                 }
-                record.fields.push_back(field);
+                addField(field);
                 i = j + 1;
                 if (i == n) {
                     ended = true;
@@ -99,70 +122,95 @@ static std::vector<Record> ReadByTheRules(std::string_view text, char separator,
                     ended = true;
                 } else {
                     record.fault = AfterQuote;
-                    record.faultField = record.fields.size() - 1;
+                    record.faultField = rules.fields.size() - record.firstField - 1;
                     i = afterLineEnd(i);
                     break;
                 }
             } else {
+                const std::size_t i0 = i;
                 std::size_t j = i;
                 while (j < n && text[j] != separator && text[j] != lineEnd && text[j] != '"') ++j;
                 if (j < n && text[j] == '"') {
                     record.fault = QuoteInside;
-                    record.faultField = record.fields.size();
+                    record.faultField = rules.fields.size() - record.firstField;
                     i = afterLineEnd(j);
                     break;
                 }
-                std::string field(text.substr(i, j - i));
+                std::size_t fieldEnd = j;
                 if (j < n && text[j] == separator) {
                     i = j + 1;
                 } else {
-                    if (!crLines && !field.empty() && field.back() == '\r') field.pop_back();
+                    if (!crLines && fieldEnd > i0 && text[fieldEnd - 1] == '\r') --fieldEnd;
                     i = j < n ? j + 1 : j;
                     ended = true;
                 }
-                record.fields.push_back(field);
+                std::size_t field = rules.bytes.size();
+                append(text.substr(i0, fieldEnd - i0));
+                addField(field);
             }
         }
-        record.blank = record.fault.empty() && !anyQuoted && record.fields.size() == 1 && record.fields[0].empty();
-        if (fromCp1251)
-            for (std::string& field : record.fields) field = Cp1251ToUtf8(field);
-        records.push_back(record);
+        record.fieldCount = rules.fields.size() - record.firstField;
+        record.blank = !record.fault && !anyQuoted && record.fieldCount == 1 && rules.fields.back().second == 0;
+        rules.records.push_back(record);
     }
-    return records;
 }
 
-// Every record the reader gives. needed is the most bytes it had to hold
-// at once: the three that tell a byte order mark, those of its longest
-// record, or all from a record whose quote is never closed to the end of
-// the text.
-static std::vector<Record> ReadByTheReader(std::string_view text, std::size_t capacity, char separator, bool fromCp1251,
-                                           std::size_t& needed)
+// The reader's input, from memory in place of the host's reads: a file and
+// its system calls per input held the fuzzer to a few thousand a second.
+static std::string_view input;
+static std::size_t      inputRead = 0;
+
+bool InputReady(int) { return true; }
+
+long ReadInput(int, char* buffer, std::size_t size)
 {
-    std::vector<Record> records;
-    int descriptor = memfd_create("csv", 0);
-    if (descriptor < 0 || write(descriptor, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        __builtin_trap();
-    lseek(descriptor, 0, SEEK_SET);
-    CsvReader reader(descriptor, capacity);
+    std::size_t n = std::min(size, input.size() - inputRead);
+    std::memcpy(buffer, input.data() + inputRead, n);
+    inputRead += n;
+    return static_cast<long>(n);
+}
+
+// Does the reader's record match the rules' one?
+static bool SameRecord(const CsvRecord& got, const Rules& rules, const Record& expected)
+{
+    if (got.line != expected.line || got.blank != expected.blank) return false;
+    if (!got.fault != !expected.fault || (got.fault && std::strcmp(got.fault, expected.fault) != 0)) return false;
+    if (got.fault) return got.faultField == expected.faultField;
+    if (got.fields.size() != expected.fieldCount) return false;
+    for (std::size_t f = 0; f < expected.fieldCount; ++f)
+        if (got.fields[f] != rules.Field(expected.firstField + f)) return false;
+    return true;
+}
+
+// Reads the text through a buffer of capacity and compares every record
+// with the rules' reading, as it comes. needed is the most bytes the reader
+// had to hold at once: the three that tell a byte order mark, those of its
+// longest record, or all from a record whose quote is never closed to the
+// end of the text.
+static bool ReaderKeepsTheRules(std::string_view text, std::size_t capacity, char separator, bool fromCp1251,
+                                const Rules& rules, std::size_t& needed)
+{
+    input = text;
+    inputRead = 0;
+    CsvReader reader(StandardInputDescriptor, capacity);
     reader.separator = separator;
     reader.fromCp1251 = fromCp1251;
-    CsvRecord record;
-    std::size_t start = 0;
+    static CsvRecord record;
+    std::size_t start = 0, count = 0;
+    bool same = true;
     needed = std::min<std::size_t>(3, text.size());
     while (ReadCsvRecord(reader, record)) {
-        std::size_t consumed = static_cast<std::size_t>(lseek(descriptor, 0, SEEK_CUR)) - (reader.end - reader.begin);
+        std::size_t consumed = inputRead - (reader.end - reader.begin);
         bool leftOpen = record.fault && std::strcmp(record.fault, Unclosed) == 0;
         needed = std::max(needed, leftOpen ? text.size() - start : consumed - start);
         start = consumed;
         if (record.fault && record.faultField != WholeRecord && record.faultField >= record.fields.size())
             __builtin_trap();
-        Record r{ {}, record.line, record.blank, record.fault ? record.fault : "", record.faultField };
-        for (std::string_view field : record.fields) r.fields.emplace_back(field);
-        records.push_back(r);
+        same = same && count < rules.records.size() && SameRecord(record, rules, rules.records[count]);
+        ++count;
     }
     if (reader.readError) __builtin_trap();
-    close(descriptor);
-    return records;
+    return same && count == rules.records.size();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -174,13 +222,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char separator = Separators[data[0] >> 6];
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+    static Rules rules;
+    ReadByTheRules(text, separator, fromCp1251, rules);
     std::size_t needed = 0;
-    std::vector<Record> whole = ReadByTheReader(text, text.size() + 1, separator, fromCp1251, needed);
-    if (whole != ReadByTheRules(text, separator, fromCp1251)) __builtin_trap();
+    if (!ReaderKeepsTheRules(text, text.size() + 1, separator, fromCp1251, rules, needed)) __builtin_trap();
 
     if (smallCapacity > needed) {
         std::size_t ignored = 0;
-        if (ReadByTheReader(text, smallCapacity, separator, fromCp1251, ignored) != whole) __builtin_trap();
+        if (!ReaderKeepsTheRules(text, smallCapacity, separator, fromCp1251, rules, ignored)) __builtin_trap();
     }
     return 0;
 }

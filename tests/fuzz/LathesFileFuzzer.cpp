@@ -3,6 +3,7 @@
 // runs through the pass.
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
+#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/LathesFile.h"
 
@@ -36,9 +37,9 @@ template <std::size_t N> static void Put(char (&field)[N], const char* text)
 static void RunJobOn(const char* model)
 {
     CalcRecord record{};
-    Put(record.cutterType, "проходной");
-    Put(record.toolGrade, "Т15К6");
-    Put(record.blankType, "прокат");
+    Put(record.cutterType, "проходной"_cp1251);
+    Put(record.toolGrade, "Т15К6"_cp1251);
+    Put(record.blankType, "прокат"_cp1251);
     Put(record.machineModel, model);
     Put(record.partDiameterText, "50");
     Put(record.blankDiameterText, "55");

@@ -11,10 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The script stands beside the program's own, so its includes and
-    // images are found as the real script's are.
-    static const std::string path = TOCH_UI_FOLDER "/fuzzed.rc";
-    static const std::vector<std::string> includeFolders = {TOCH_UI_FOLDER, TOCH_PLATFORM_INCLUDE};
+    // The script stands in a folder of its own: headers of a few names and
+    // images of a few bytes (the generator copies them unread). The
+    // program's headers, read and evaluated anew for every input that
+    // includes them, and its icon, written out as a table for every input
+    // that names it, took most of the time.
+    static const std::string path = TOCH_FUZZ_FOLDER "/fuzzed.rc";
+    static const std::vector<std::string> includeFolders = {TOCH_FUZZ_FOLDER};
     std::string text(reinterpret_cast<const char*>(data), size);
     std::string generated, error;
     if (CompileResourceScript(path, text, includeFolders, generated, error)) {

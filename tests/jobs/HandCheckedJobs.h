@@ -2,8 +2,8 @@
 // page, with the results the results page must show, worked out by hand
 // from the handbook formulas and tables, and the golden report where one is
 // kept. The tests of the calculation, the report, the window and toch-calc
-// all take their whole jobs from here. Texts are in the character set of
-// the test that compiles HandCheckedJobs.cpp (Windows-1251 or UTF-8).
+// all take their whole jobs from here. Texts are Windows-1251, as the
+// program keeps them; toch-calc's tests convert them to its UTF-8.
 #ifndef TOCH_TESTS_HAND_CHECKED_JOBS_H
 #define TOCH_TESTS_HAND_CHECKED_JOBS_H
 

@@ -11,6 +11,8 @@
 #ifndef TOCH_TESTS_PLATFORM_GETDLGITEMINTCASES_H
 #define TOCH_TESTS_PLATFORM_GETDLGITEMINTCASES_H
 
+#include "core/Cp1251.h"
+
 #include <windows.h>
 
 struct GetDlgItemIntCase {
@@ -36,10 +38,10 @@ inline constexpr GetDlgItemIntCase getDlgItemIntCases[] = {
     {"1 2", TRUE, 1, TRUE},
     {"12,5", TRUE, 12, TRUE},
     {"12.5", TRUE, 12, TRUE},
-    {"5 мм", TRUE, 5, TRUE},
+    {"5 мм"_cp1251, TRUE, 5, TRUE},
     {"0x1A", TRUE, 0, TRUE},
     {"abc", TRUE, 0, FALSE},
-    {"мм", TRUE, 0, FALSE},
+    {"мм"_cp1251, TRUE, 0, FALSE},
     {" ", TRUE, 0, FALSE},
     {"-", TRUE, 0, FALSE},
     {"+", TRUE, 0, FALSE},

@@ -30,7 +30,7 @@
 
 namespace {
 
-// UTF-8 text from a u8 literal (plain literals are Windows-1251 here).
+// UTF-8 text from a u8 literal, whose type says its encoding.
 std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 // Windows-1251 text from a u8 literal, as the program would write it.
@@ -49,6 +49,7 @@ HWND probeWindow, probeDialog, probeBar, probePage;
 std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
 std::string probeBoxText;              // the text of the box WM_APP + 2 opens
+std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
@@ -85,6 +86,9 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DESTROY:
         PostQuitMessage(3);
         return 0;
+    case WM_ACTIVATE:
+        activations.push_back((LOWORD(wParam) == WA_INACTIVE ? "inactive " : "active ") + std::to_string(GetDlgCtrlID(GetFocus())));
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -225,6 +229,23 @@ TEST(ComboBox, DropsToTheHeightOfItsTemplate)
         EXPECT_EQ(dropped.top, field.top);
         EXPECT_EQ(dropped.right, field.right);
         EXPECT_EQ(dropped.bottom - dropped.top, 81);   // 50 units at 13 pixels per 8 units, rounded
+        Quit();
+    }});
+}
+
+TEST(ComboBox, DropsAsWideAsAskedButNoNarrowerThanItself)
+{
+    RunProbe({[] {
+        HWND list = Item(IDC_LIST);
+        RECT field;
+        GetWindowRect(list, &field);
+        LRESULT own = field.right - field.left;
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 10, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 300, 0), 300);
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), 300);
+        GetWindowRect(list, &field);
+        EXPECT_EQ(field.right - field.left, own);      // the closed list keeps its size
         Quit();
     }});
 }
@@ -759,6 +780,26 @@ TEST(MessageBoxes, LeaveTheFocusOnTheirOwnersWindow)
               }});
 }
 
+// As under Wine: the owner loses activation while its control still has
+// the focus (a window can keep it), and is activated again as the box goes.
+TEST(MessageBoxes, DeactivateTheirOwnerAndActivateItAgain)
+{
+    RunPages({[] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  activations.clear();
+                  PostMessageA(probeBar, WM_APP, 0, 0);
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), headless::OpenBox());
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), probeWindow);
+                  EXPECT_EQ(activations, (std::vector<std::string>{"inactive " + std::to_string(IDC_BAR_HELP), "active " + std::to_string(IDOK)}));
+                  Quit();
+              }});
+}
+
 TEST(MessageBoxes, NestAsModalLoopsAndAreTranscribed)
 {
     int exitCode = RunProbe({[] { EXPECT_TRUE(headless::Click(Item(IDC_GO))); },
@@ -1048,6 +1089,34 @@ TEST(Files, AttributesTellFoldersFromFilesAsWineDoes)
     for (const Case& c : cases)
         EXPECT_EQ(GetFileAttributesA(headless::ToProgram(folder.path + c.name).c_str()), c.attributes) << c.name;
     EXPECT_EQ(GetFileAttributesA(nullptr), INVALID_FILE_ATTRIBUTES);
+}
+
+// MoveFileExA replaces an existing file only when asked to, in one step, as
+// Wine's does; a folder is never replaced by a file. DeleteFileA removes files.
+TEST(Files, MoveReplacesOnlyWhenAskedAsWineDoes)
+{
+    TemporaryFolder folder;
+    auto at = [&](const std::string& name) { return folder.path + "/" + name; };
+    auto program = [&](const std::string& name) { return headless::ToProgram(at(name)); };
+    WriteFile(at("new.txt"), "new");
+    WriteFile(at(U8(u8"Отчёт.txt")), "earlier");
+    std::filesystem::create_directory(at("folder"));
+
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), 0));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "earlier");
+    EXPECT_FALSE(MoveFileExA(program("new.txt").c_str(), program("folder").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_TRUE(std::filesystem::is_directory(at("folder")));
+    EXPECT_TRUE(MoveFileExA(program("new.txt").c_str(), program(U8(u8"Отчёт.txt")).c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_EQ(ReadFile(at(U8(u8"Отчёт.txt"))), "new");
+    EXPECT_FALSE(std::filesystem::exists(at("new.txt")));
+    EXPECT_FALSE(MoveFileExA(program("missing.txt").c_str(), program("other.txt").c_str(), MOVEFILE_REPLACE_EXISTING));
+    EXPECT_FALSE(MoveFileExA(nullptr, program("other.txt").c_str(), 0));
+
+    EXPECT_TRUE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(std::filesystem::exists(at(U8(u8"Отчёт.txt"))));
+    EXPECT_FALSE(DeleteFileA(program(U8(u8"Отчёт.txt")).c_str()));
+    EXPECT_FALSE(DeleteFileA(program("folder").c_str()));
+    EXPECT_FALSE(DeleteFileA(nullptr));
 }
 
 // Programs of the desktop, played by scripts in a folder that is the whole

@@ -82,7 +82,7 @@ TEST(ResourceScript, WritesEmptyTables)
 
 TEST(ResourceScript, KeepsDialogsMenusAndTheirTexts)
 {
-    // Scripts are UTF-8 (the sources' own literals here are Windows-1251).
+    // Scripts are UTF-8.
     const char8_t text[] = u8"#include <windows.h>\n"
                            u8"#define IDC_GO 3\n"
                            u8"7 DIALOGEX 0, 0, 100, 50\n"

@@ -6,6 +6,8 @@
 #ifndef TOCH_TESTS_PLATFORM_WIDETEXTCHECKS_H
 #define TOCH_TESTS_PLATFORM_WIDETEXTCHECKS_H
 
+#include "core/Cp1251.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -13,7 +15,7 @@
 #include <vector>
 
 struct CodePageCase {
-    const char* cp1251;       // plain literals are Windows-1251 here
+    const char* cp1251;
     const char16_t* utf16;
     BOOL defaulted;           // WideCharToMultiByte put '?' for a character
     bool backToUtf16;         // MultiByteToWideChar gives utf16 back
@@ -22,7 +24,7 @@ struct CodePageCase {
 inline constexpr CodePageCase codePageCases[] = {
     {"", u"", FALSE, true},
     {"Ok 12.5", u"Ok 12.5", FALSE, true},
-    {"Ввод данных", u"Ввод данных", FALSE, true},
+    {"Ввод данных"_cp1251, u"Ввод данных", FALSE, true},
     {"\xB9\xB8\xA8\xB4\x88\xA0\xAB", u"№ёЁґ€\u00A0«", FALSE, true},
     {"\x98", u"\u0098", FALSE, true},           // undefined in Windows-1251, kept
     {"?", u"\u4E2D", TRUE, false},

@@ -8,6 +8,7 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char HelpFailedText[] = "Не удалось открыть справку:\n"
-                              "файл справки не найден или нет программы для его просмотра.";
-const char PrintFailedText[] = "Не удалось напечатать отчёт:\n"
-                               "нет принтера или программы печати.\n"
-                               "Отчёт сохранён, его можно напечатать позже.";
+const char* const HelpFailedText = "Не удалось открыть справку:\n"_cp1251
+                              "файл справки не найден или нет программы для его просмотра."_cp1251;
+const char* const PrintFailedText = "Не удалось напечатать отчёт:\n"_cp1251
+                               "нет принтера или программы печати.\n"_cp1251
+                               "Отчёт сохранён, его можно напечатать позже."_cp1251;
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

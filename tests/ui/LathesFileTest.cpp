@@ -6,6 +6,7 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +26,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Literals are Windows-1251 as the program's; the files are written in UTF-8.
+// The cases' texts are Windows-1251 (_cp1251), as the program's; the files are written in UTF-8.
 std::string Utf8(const std::string& cp1251) { return headless::FromProgram(cp1251); }
 
 const std::string ListLathe =
-    "станок = ТВ-320\n"
-    "мощность = 5.5\n"
-    "кпд = 0.8\n"
-    "продольные подачи = 0.07 0.14 0.28 0.56 1.12\n"
-    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56\n"
-    "частоты вращения = 20 40 80 160 315 630 1250\n";
+    "станок = ТВ-320\n"_cp1251
+    "мощность = 5.5\n"_cp1251
+    "кпд = 0.8\n"_cp1251
+    "продольные подачи = 0.07 0.14 0.28 0.56 1.12\n"_cp1251
+    "поперечные подачи = 0.035 0.07 0.14 0.28 0.56\n"_cp1251
+    "частоты вращения = 20 40 80 160 315 630 1250\n"_cp1251;
 const std::string SteplessLathe =
-    "станок = 16К20Ф3 учебный\n"
-    "мощность = 11\n"
-    "кпд = 0.75\n"
-    "продольные подачи = 0.01-2.8\n"
-    "поперечные подачи = 0.005-1.4\n"
-    "частоты вращения = 10-2000\n";
+    "станок = 16К20Ф3 учебный\n"_cp1251
+    "мощность = 11\n"_cp1251
+    "кпд = 0.75\n"_cp1251
+    "продольные подачи = 0.01-2.8\n"_cp1251
+    "поперечные подачи = 0.005-1.4\n"_cp1251
+    "частоты вращения = 10-2000\n"_cp1251;
 
-const char BoxBefore[] = "Из файла станков lathes.txt приняты не все строки:\n\n";
-const char BoxAfter[] = "\nВстроенные станки и принятые станки файла есть в списке «Модель станка:».\n"
-                        "Как описывать станки, сказано в справке.";
+const char* const BoxBefore = "Из файла станков lathes.txt приняты не все строки:\n\n"_cp1251;
+const char* const BoxAfter = "\nВстроенные станки и принятые станки файла есть в списке «Модель станка:».\n"_cp1251
+                        "Как описывать станки, сказано в справке."_cp1251;
 
 std::string BoxListing(const std::vector<std::string>& lines)
 {
@@ -57,23 +58,23 @@ std::string BoxListing(const std::vector<std::string>& lines)
 // The box for a file not read at all
 std::string UnreadBox(const std::string& why)
 {
-    return Utf8("Файл станков lathes.txt не прочитан:\n\nlathes.txt: " + why + "\n"
-                "\nВ списке «Модель станка:» только встроенные станки.\nКак описывать станки, сказано в справке.");
+    return Utf8("Файл станков lathes.txt не прочитан:\n\nlathes.txt: "_cp1251 + why + "\n"
+                "\nВ списке «Модель станка:» только встроенные станки.\nКак описывать станки, сказано в справке."_cp1251);
 }
 
 // Twenty-five lines the file cannot read, before any lathe
 std::string ManyBadLines()
 {
     std::string text;
-    for (int i = 0; i < 25; ++i) text += "мощность 11\n";
+    for (int i = 0; i < 25; ++i) text += "мощность 11\n"_cp1251;
     return text;
 }
 
 std::vector<std::string> ManyBadLinesShown()
 {
     std::vector<std::string> shown;
-    for (int line = 1; line <= 12; ++line) shown.push_back("lathes.txt, строка " + std::to_string(line) + ": в строке нет знака «=»");
-    shown.push_back("… и ещё 13 строк");
+    for (int line = 1; line <= 12; ++line) shown.push_back("lathes.txt, строка "_cp1251 + std::to_string(line) + ": в строке нет знака «=»"_cp1251);
+    shown.push_back("… и ещё 13 строк"_cp1251);
     return shown;
 }
 
@@ -89,36 +90,36 @@ struct Case {
     const char* golden;                // the report that job writes, or nullptr
 };
 
-const std::vector<std::string> BuiltIn = { "16Б16П", "16К20", "1Г340" };
+const std::vector<std::string> BuiltIn = { "16Б16П"_cp1251, "16К20"_cp1251, "1Г340"_cp1251 };
 
 std::vector<Case> Cases()
 {
     return {
-        { "NoFile", LathesFile::None, "", BuiltIn, "", "16К20", "carbon-roughing-length" },
-        { "TheShippedExample", LathesFile::ShippedExample, "", BuiltIn, "", "16К20", "carbon-roughing-length" },
+        { "NoFile", LathesFile::None, "", BuiltIn, "", "16К20"_cp1251, "carbon-roughing-length" },
+        { "TheShippedExample", LathesFile::ShippedExample, "", BuiltIn, "", "16К20"_cp1251, "carbon-roughing-length" },
         { "TwoGoodLathes", LathesFile::Text, ListLathe + SteplessLathe,
-          { "16Б16П", "16К20", "16К20Ф3 учебный", "1Г340", "ТВ-320" }, "", "16К20Ф3 учебный", "file-lathe-stepless-roughing" },
-        { "OneLatheBroken", LathesFile::Text, "# две ошибки\n" + ListLathe + "станок = 16К20Ф3\nмощность = 11 кВт\nкпд = 1.2\n",
-          { "16Б16П", "16К20", "1Г340", "ТВ-320" },
-          BoxListing({ "lathes.txt, строка 9: «11 кВт» — не число; станок «16К20Ф3» не принят",
-                       "lathes.txt, строка 10: КПД должен быть от 0.3 до 1, а не «1.2»; станок «16К20Ф3» не принят",
-                       "lathes.txt, строка 8: нет строки «продольные подачи = …»; станок «16К20Ф3» не принят",
-                       "lathes.txt, строка 8: нет строки «поперечные подачи = …»; станок «16К20Ф3» не принят",
-                       "lathes.txt, строка 8: нет строки «частоты вращения = …»; станок «16К20Ф3» не принят" }),
-          "ТВ-320", nullptr },
-        { "ManyBadLines", LathesFile::Text, ManyBadLines() + ListLathe, { "16Б16П", "16К20", "1Г340", "ТВ-320" },
-          BoxListing(ManyBadLinesShown()), "16Б16П", nullptr },
-        { "AFolder", LathesFile::Folder, "", BuiltIn, UnreadBox("это не обычный файл (папка), он не прочитан"), "1Г340", nullptr },
+          { "16Б16П"_cp1251, "16К20"_cp1251, "16К20Ф3 учебный"_cp1251, "1Г340"_cp1251, "ТВ-320"_cp1251 }, "", "16К20Ф3 учебный"_cp1251, "file-lathe-stepless-roughing" },
+        { "OneLatheBroken", LathesFile::Text, "# две ошибки\n"_cp1251 + ListLathe + "станок = 16К20Ф3\nмощность = 11 кВт\nкпд = 1.2\n"_cp1251,
+          { "16Б16П"_cp1251, "16К20"_cp1251, "1Г340"_cp1251, "ТВ-320"_cp1251 },
+          BoxListing({ "lathes.txt, строка 9: «11 кВт» — не число; станок «16К20Ф3» не принят"_cp1251,
+                       "lathes.txt, строка 10: КПД должен быть от 0.3 до 1, а не «1.2»; станок «16К20Ф3» не принят"_cp1251,
+                       "lathes.txt, строка 8: нет строки «продольные подачи = …»; станок «16К20Ф3» не принят"_cp1251,
+                       "lathes.txt, строка 8: нет строки «поперечные подачи = …»; станок «16К20Ф3» не принят"_cp1251,
+                       "lathes.txt, строка 8: нет строки «частоты вращения = …»; станок «16К20Ф3» не принят"_cp1251 }),
+          "ТВ-320"_cp1251, nullptr },
+        { "ManyBadLines", LathesFile::Text, ManyBadLines() + ListLathe, { "16Б16П"_cp1251, "16К20"_cp1251, "1Г340"_cp1251, "ТВ-320"_cp1251 },
+          BoxListing(ManyBadLinesShown()), "16Б16П"_cp1251, nullptr },
+        { "AFolder", LathesFile::Folder, "", BuiltIn, UnreadBox("это не обычный файл (папка), он не прочитан"_cp1251), "1Г340"_cp1251, nullptr },
         { "ANamedPipeIsNotWaitedOn", LathesFile::NamedPipe, "", BuiltIn,
-          UnreadBox("это не обычный файл (именованный канал), он не прочитан"), "1Г340", nullptr },
-        { "TooLarge", LathesFile::Text, std::string((1 << 20) + 1, '#'), BuiltIn, UnreadBox("файл больше 1 МБ и не прочитан"),
-          "16К20", nullptr },
-        { "ALookAlikeOfABuiltInLathe", LathesFile::Text, "станок = 16K20\nмощность = 11\nкпд = 0.75\nпродольные подачи = 0.1-1\n"
-                                                        "поперечные подачи = 0.1-1\nчастоты вращения = 10-2000\n" + ListLathe,
-          { "16Б16П", "16К20", "1Г340", "ТВ-320" },
-          BoxListing({ "lathes.txt, строка 1: модель «16K20» не отличить от встроенного станка «16К20»: они разнятся лишь "
-                       "регистром букв, латинскими буквами вместо русских или пробелами; станок «16K20» не принят" }),
-          "16К20", nullptr },
+          UnreadBox("это не обычный файл (именованный канал), он не прочитан"_cp1251), "1Г340"_cp1251, nullptr },
+        { "TooLarge", LathesFile::Text, std::string((1 << 20) + 1, '#'), BuiltIn, UnreadBox("файл больше 1 МБ и не прочитан"_cp1251),
+          "16К20"_cp1251, nullptr },
+        { "ALookAlikeOfABuiltInLathe", LathesFile::Text, "станок = 16K20\nмощность = 11\nкпд = 0.75\nпродольные подачи = 0.1-1\n"_cp1251
+                                                        "поперечные подачи = 0.1-1\nчастоты вращения = 10-2000\n"_cp1251 + ListLathe,
+          { "16Б16П"_cp1251, "16К20"_cp1251, "1Г340"_cp1251, "ТВ-320"_cp1251 },
+          BoxListing({ "lathes.txt, строка 1: модель «16K20» не отличить от встроенного станка «16К20»: они разнятся лишь "_cp1251
+                       "регистром букв, латинскими буквами вместо русских или пробелами; станок «16K20» не принят"_cp1251 }),
+          "16К20"_cp1251, nullptr },
     };
 }
 
@@ -171,7 +172,7 @@ std::string Play(const Case& c)
     for (const headless::Box& box : boxesAtStart) {
         if (box.text != c.box) failure += "the box at start says:\n" + box.text + "\ninstead of:\n" + c.box + "\n";
         if (box.icon != "warning") failure += "the box at start has the icon " + box.icon + "\n";
-        if (box.caption != Utf8("Станки из файла")) failure += "the box at start is captioned " + box.caption + "\n";
+        if (box.caption != Utf8("Станки из файла"_cp1251)) failure += "the box at start is captioned " + box.caption + "\n";
         if (!box.owner) failure += "the box at start has no owner window\n";
     }
     std::vector<std::string> expectedLathes;

@@ -1,13 +1,17 @@
 // The report cannot be written: the folder is read-only, "Result.txt" is a
 // folder, the disk is full; or it vanishes between the save and the print,
 // on a desktop with a printer. The window must say so with its stop box,
-// never claim "Данные сохранены", and print nothing. The test is linked with --wrap=fopen, so the report's
-// fopen comes here first: it lets the disk fill up (/dev/full), the folder
-// refuse even root, and the file vanish after it was written.
+// never claim "Данные сохранены", print nothing, and leave an earlier report
+// whole with no file of the failed save beside it. The test is linked with
+// --wrap=fopen and --wrap=rename, so the report's fopen and the move over
+// "Result.txt" come here first: they let the disk fill up (the file made,
+// its bytes written to /dev/full), the folder refuse even root, and the
+// report vanish once saved.
 #include "Program.h"
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,10 +31,12 @@ enum class Fault { None, ReadOnlyFolder, ResultIsAFolder, DiskFull, VanishesAfte
 static Fault fault = Fault::None;
 
 extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
+extern "C" int __real_rename(const char* from, const char* to);
 
+// The report itself, or the file it is first written to, named after it
 extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
 {
-    if (std::strcmp(path, "Result.txt") != 0) return __real_fopen(path, mode);
+    if (std::strncmp(path, "Result.txt", 10) != 0) return __real_fopen(path, mode);
     switch (fault) {
     case Fault::ReadOnlyFolder:
         // The folder's mode refuses everyone but root; root is refused here.
@@ -37,27 +45,34 @@ extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
             return nullptr;
         }
         break;
-    case Fault::DiskFull: return __real_fopen("/dev/full", mode);
-    case Fault::VanishesAfterWriting: {
+    case Fault::DiskFull: {
         std::FILE* file = __real_fopen(path, mode);
-        unlink(path);
-        return file;
+        if (!file) return nullptr;
+        std::fclose(file);
+        return __real_fopen("/dev/full", mode);
     }
     default: break;
     }
     return __real_fopen(path, mode);
 }
 
+extern "C" int __wrap_rename(const char* from, const char* to)
+{
+    int result = __real_rename(from, to);
+    if (result == 0 && fault == Fault::VanishesAfterWriting && std::strcmp(to, "Result.txt") == 0) unlink(to);
+    return result;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
-const char WriteFailedText[] = "Не удалось записать файл \"Result.txt\".\n"
-                               "Проверьте, что папка доступна для записи\n"
-                               "и на диске есть место.";
-const char PrintFailedText[] = "Не удалось напечатать отчёт:\n"
-                               "нет принтера или программы печати.\n"
-                               "Отчёт сохранён, его можно напечатать позже.";
+const char* const WriteFailedText = "Не удалось записать файл \"Result.txt\".\n"_cp1251
+                               "Проверьте, что папка доступна для записи\n"_cp1251
+                               "и на диске есть место."_cp1251;
+const char* const PrintFailedText = "Не удалось напечатать отчёт:\n"_cp1251
+                               "нет принтера или программы печати.\n"_cp1251
+                               "Отчёт сохранён, его можно напечатать позже."_cp1251;
 
 const Job& job = JobOf(ThroughTurningSteel16K20Window);
 
@@ -68,22 +83,35 @@ struct Case {
     Fault fault;
     Command command;
     const char* stopText;  // what the stop box after the question says
+    bool earlierReport;    // a report of an earlier session lies in the folder
 };
 
 const Case cases[] = {
-    {"ReadOnlyFolderDone", Fault::ReadOnlyFolder, Command::Done, WriteFailedText},
-    {"ReadOnlyFolderMenuSave", Fault::ReadOnlyFolder, Command::MenuSave, WriteFailedText},
-    {"ReadOnlyFolderMenuPrint", Fault::ReadOnlyFolder, Command::MenuPrint, WriteFailedText},
-    {"ResultIsAFolderDone", Fault::ResultIsAFolder, Command::Done, WriteFailedText},
-    {"ResultIsAFolderMenuSave", Fault::ResultIsAFolder, Command::MenuSave, WriteFailedText},
-    {"ResultIsAFolderMenuPrint", Fault::ResultIsAFolder, Command::MenuPrint, WriteFailedText},
-    {"DiskFullDone", Fault::DiskFull, Command::Done, WriteFailedText},
-    {"DiskFullMenuSave", Fault::DiskFull, Command::MenuSave, WriteFailedText},
-    {"DiskFullMenuPrint", Fault::DiskFull, Command::MenuPrint, WriteFailedText},
+    {"ReadOnlyFolderDone", Fault::ReadOnlyFolder, Command::Done, WriteFailedText, false},
+    {"ReadOnlyFolderMenuSave", Fault::ReadOnlyFolder, Command::MenuSave, WriteFailedText, false},
+    {"ReadOnlyFolderMenuPrint", Fault::ReadOnlyFolder, Command::MenuPrint, WriteFailedText, false},
+    {"ResultIsAFolderDone", Fault::ResultIsAFolder, Command::Done, WriteFailedText, false},
+    {"ResultIsAFolderMenuSave", Fault::ResultIsAFolder, Command::MenuSave, WriteFailedText, false},
+    {"ResultIsAFolderMenuPrint", Fault::ResultIsAFolder, Command::MenuPrint, WriteFailedText, false},
+    {"DiskFullDone", Fault::DiskFull, Command::Done, WriteFailedText, false},
+    {"DiskFullMenuSave", Fault::DiskFull, Command::MenuSave, WriteFailedText, false},
+    {"DiskFullMenuPrint", Fault::DiskFull, Command::MenuPrint, WriteFailedText, false},
+    {"DiskFullOverEarlierReportDone", Fault::DiskFull, Command::Done, WriteFailedText, true},
+    {"DiskFullOverEarlierReportMenuSave", Fault::DiskFull, Command::MenuSave, WriteFailedText, true},
+    {"DiskFullOverEarlierReportMenuPrint", Fault::DiskFull, Command::MenuPrint, WriteFailedText, true},
     // Written well, then gone before the shell gets it: the printer has
     // nothing to print, and the user is told.
-    {"VanishesBeforePrint", Fault::VanishesAfterWriting, Command::MenuPrint, PrintFailedText},
+    {"VanishesBeforePrint", Fault::VanishesAfterWriting, Command::MenuPrint, PrintFailedText, false},
 };
+
+// The bytes of a report an earlier session saved
+const char EarlierReport[] = "an earlier report\r\n";
+
+std::string ReadBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -92,6 +120,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 std::string Play(const Case& c)
 {
     fault = c.fault;
+    if (c.earlierReport) std::ofstream("Result.txt", std::ios::binary) << EarlierReport;
     if (c.fault == Fault::ResultIsAFolder) fs::create_directory("Result.txt");
     if (c.fault == Fault::ReadOnlyFolder) chmod(".", 0555);
 
@@ -124,7 +153,13 @@ std::string Play(const Case& c)
     if (boxes[1].icon != "error") failure += "the failure box has no stop icon\n";
     for (const headless::ShellRequest& request : requests)
         if (request.verb == "print" && request.handed) failure += "the report was printed\n";
-    if (c.fault != Fault::ResultIsAFolder && fs::exists("Result.txt")) failure += "a report lies in the folder\n";
+    if (c.earlierReport) {
+        if (ReadBytes("Result.txt") != EarlierReport) failure += "the earlier report is lost\n";
+    } else if (c.fault != Fault::ResultIsAFolder && fs::exists("Result.txt")) {
+        failure += "a report lies in the folder\n";
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        if (entry.path().filename() != "Result.txt") failure += "the save left " + entry.path().filename().string() + "\n";
     return failure;
 }
 

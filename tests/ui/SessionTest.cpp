@@ -6,6 +6,7 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,15 @@ std::size_t HeapInUse()
 // Jobs taken in turn, one per round.
 const Job jobs[] = {
     JobOf(ThroughTurningSteel16K20Window),
-    { .cutterType = "подрезной", .toolGrade = "ВК8", .machineModel = "1Г340", .material = GreyCastIron,
-      .strength = "190", .mode = Roughing, .blankType = "поковка", .partDiameter = "80", .blankDiameter = "84",
+    { .cutterType = "подрезной"_cp1251, .toolGrade = "ВК8"_cp1251, .machineModel = "1Г340"_cp1251, .material = GreyCastIron,
+      .strength = "190", .mode = Roughing, .blankType = "поковка"_cp1251, .partDiameter = "80", .blankDiameter = "84",
       .extent = "2.5", .rakeAngle = "5", .clearanceAngle = "8", .inclinationAngle = "0", .approachAngle = "90",
       .minorApproachAngle = "10", .noseRadius = "1" },
-    { .cutterType = "прорезной", .toolGrade = "Т5К10", .machineModel = "16Б16П", .material = CarbonSteel,
+    { .cutterType = "прорезной"_cp1251, .toolGrade = "Т5К10"_cp1251, .machineModel = "16Б16П"_cp1251, .material = CarbonSteel,
       .strength = "600", .mode = Finishing, .roughness = "3.2", .partDiameter = "30", .blankDiameter = "36",
       .extent = "5", .rakeAngle = "8", .clearanceAngle = "10", .inclinationAngle = "0", .approachAngle = "90",
       .minorApproachAngle = "2", .noseRadius = "0.5" },
-    { .cutterType = "расточной", .toolGrade = "Т30К4", .machineModel = "16Б16П", .material = ChromiumSteel,
+    { .cutterType = "расточной"_cp1251, .toolGrade = "Т30К4"_cp1251, .machineModel = "16Б16П"_cp1251, .material = ChromiumSteel,
       .strength = "900", .mode = Finishing, .roughness = "1.25", .partDiameter = "60", .blankDiameter = "56",
       .extent = "80", .rakeAngle = "12", .clearanceAngle = "10", .inclinationAngle = "-5", .approachAngle = "60",
       .minorApproachAngle = "10", .noseRadius = "1.2" },

@@ -6,6 +6,7 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "core/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +67,16 @@ TEST(WizardBarKeyboard, EnterAndAccessKeysPressTheBarsButtons)
         user.Then([&seen] {
             for (const headless::Box& box : headless::Boxes()) seen.push_back(box.text);
         });
-        user.Then([] { headless::PressAltKey(headless::FromProgram("а")); });   // "<< Н&азад"
+        user.Then([] { headless::PressAltKey(headless::FromProgram("а"_cp1251)); });   // "<< Н&азад"
         user.Then(record);
-        user.Then([] { headless::PressAltKey(headless::FromProgram("А")); });   // "Д&алее >>"
+        user.Then([] { headless::PressAltKey(headless::FromProgram("А"_cp1251)); });   // "Д&алее >>"
         user.Then(record);
         std::string result = Play(user);
         const std::vector<std::string> expected = {
             "input, focus bar " + std::to_string(IDC_WIZARD_NEXT),
             "results, focus bar " + std::to_string(IDC_WIZARD_DONE),
-            headless::FromProgram("Сохранить данные расчёта?"),
-            headless::FromProgram("Данные сохранены"),
+            headless::FromProgram("Сохранить данные расчёта?"_cp1251),
+            headless::FromProgram("Данные сохранены"_cp1251),
             "input, focus input " + std::to_string(IDC_INPUT_CUTTER_TYPE),
             "results, focus bar " + std::to_string(IDC_WIZARD_DONE),
         };

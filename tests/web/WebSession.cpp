@@ -1,9 +1,12 @@
 // The browser session of the scenario interpreter: the program runs in the
-// page over the browser backend, and the user's actions are DOM events
-// dispatched on the elements the backend made, as a user's would arrive;
-// what the program shows is read back from the page. The driver that
-// loaded the page (run-scenario.py) collects the verdict and the
-// downloaded files.
+// page over the browser backend. The user's actions go to the driver that
+// loaded the page (run-scenario.py), which performs them while the program
+// waits for input, as a user's arrive: clicks and keys with the browser's
+// own input, typed text and a list's pick as the events the page's
+// handlers take from the keyboard and the list. What the program shows is
+// read from the page; only which windows exist, a box's owner and the exit
+// code come from the program. The driver also collects the verdict and
+// the downloaded files.
 #include "WebBackend.h"
 
 #include "core/Cp1251.h"
@@ -48,51 +51,84 @@ EM_JS(int, PageEnabled, (int window), {
     var el = TochPage.input(window);
     return el && !el.disabled && !el.inert && !el.classList.contains('disabled') ? 1 : 0;
 });
-EM_JS(void, PageClick, (int window), { TochPage.input(window).click(); });
-EM_JS(int, PageChoose, (int window, const char* item), {
-    var select = TochPage.input(window), wanted = UTF8ToString(item);
-    var index = -1;
-    for (var i = 0; i < select.options.length; ++i)
-        if (select.options[i].text === wanted) { index = i; break; }
-    if (index < 0) return 0;
-    select.dispatchEvent(new MouseEvent('mousedown', { bubbles: true, cancelable: true, button: 0 }));
-    select.selectedIndex = index;
-    select.dispatchEvent(new Event('change', { bubbles: true }));
-    return 1;
-});
-EM_JS(void, PageType, (int window, const char* text), {
-    var input = TochPage.input(window), typed = UTF8ToString(text);
-    input.setSelectionRange(0, input.value.length);
-    input.dispatchEvent(new Event('select', { bubbles: true }));
-    var type = function (inputType, data) {
-        input.dispatchEvent(new InputEvent('beforeinput', { inputType: inputType, data: data, bubbles: true, cancelable: true }));
-    };
-    if (!typed.length) type('deleteContentBackward', null);
-    for (var c of typed) type('insertText', c);
-});
-EM_JS(void, PageKey, (const char* key, int shift, int alt), {
-    var target = document.activeElement || document.body;
-    target.dispatchEvent(new KeyboardEvent('keydown', { key: UTF8ToString(key), shiftKey: !!shift, altKey: !!alt,
-                                                        bubbles: true, cancelable: true }));
-});
 EM_JS(int, PageMenuItem, (int command), {
     // 0 absent, 1 enabled, 2 grayed
     var item = document.querySelector('.menu-bar [data-cmd="' + command + '"]');
     return item ? (item.disabled ? 2 : 1) : 0;
 });
-EM_JS(int, PageChooseMenu, (int command), {
-    var item = document.querySelector('.menu-bar [data-cmd="' + command + '"]');
-    if (!item || item.disabled || item.closest('[inert]')) return 0;
-    item.closest('.menu').querySelector('.menu-title').click();
-    item.click();
-    return 1;
+// The user's actions wait in the page for the driver, which takes them one
+// at a time (next), performs them and says so (done).
+EM_JS(void, PageStartDriver, (), {
+    var t = TochPage.test = { actions: [], taker: null, busy: false, idle: null };
+    t.give = function () {
+        var next = t.actions.length ? t.actions.shift() : (TochPage.verdict !== undefined ? { verb: 'verdict' } : null);
+        if (!next) return;
+        if (!t.taker) {
+            if (next.verb !== 'verdict') t.actions.unshift(next);
+            return;
+        }
+        var take = t.taker;
+        t.taker = null;
+        take(next);
+    };
+    t.next = function (take) { t.taker = take; t.give(); };
+    t.act = function (action) { t.busy = true; t.actions.push(action); t.give(); };
+    t.done = function () {
+        t.busy = false;
+        if (t.idle) { var idle = t.idle; t.idle = null; idle(); }
+    };
+    // Until the page has queued input, or the last action is done and the
+    // browser has finished with its events.
+    t.settled = function () {
+        return new Promise(function (resolve) {
+            TochPage.nextEvent().then(resolve);
+            var settle = function () { setTimeout(resolve, 0); };
+            if (t.busy) t.idle = settle; else settle();
+        });
+    };
+    // Text typed over the whole text of an edit, as the keyboard's input
+    // events bring it; an item picked from a list.
+    t.type = function (window, typed) {
+        var input = TochPage.input(window);
+        input.setSelectionRange(0, input.value.length);
+        input.dispatchEvent(new Event('select', { bubbles: true }));
+        var type = function (inputType, data) {
+            input.dispatchEvent(new InputEvent('beforeinput', { inputType: inputType, data: data, bubbles: true, cancelable: true }));
+        };
+        if (!typed.length) type('deleteContentBackward', null);
+        for (var c of typed) type('insertText', c);
+    };
+    t.choose = function (window, index) {
+        var select = TochPage.input(window);
+        select.dispatchEvent(new MouseEvent('mousedown', { bubbles: true, cancelable: true, button: 0 }));
+        select.selectedIndex = index;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+    };
 });
-EM_JS(int, PageCloseBox, (int window), {
+EM_JS(void, PageAct, (const char* verb, int window, int a, int b, const char* text), {
+    TochPage.test.act({ verb: UTF8ToString(verb), window: window, a: a, b: b, text: UTF8ToString(text) });
+});
+// The program waits here, in the browser's event loop, as it does for a
+// user, while the driver acts.
+EM_ASYNC_JS(void, PageAwaitUser, (), { await TochPage.test.settled(); });
+EM_JS(int, PageMenuItemReachable, (int command), {
+    var item = document.querySelector('.menu-bar [data-cmd="' + command + '"]');
+    return item && !item.disabled && !item.closest('[inert]') ? 1 : 0;
+});
+EM_JS(int, PageCloseBoxReachable, (int window), {
     var el = TochPage.element(window);
-    var close = el && el.querySelector('.close-box');
-    if (!close || el.inert) return 0;
-    close.click();
-    return 1;
+    return el && !el.inert && el.querySelector('.close-box') ? 1 : 0;
+});
+// The handle of the box's button with that id, 0 when it has none.
+EM_JS(int, PageBoxButton, (int window, int button), {
+    var b = TochPage.element(window).querySelector('button[data-ctl="' + button + '"]');
+    return b ? parseInt(b.dataset.hwnd, 10) : 0;
+});
+// The window on top: the last box shown, else the main window.
+EM_JS(int, PageOnTop, (), {
+    var boxes = document.querySelectorAll('.window.box:not([hidden])');
+    var top = boxes.length ? boxes[boxes.length - 1] : document.querySelector('.window.main:not([hidden])');
+    return top ? parseInt(top.dataset.hwnd, 10) : 0;
 });
 // What an element shows: an edit's value, a list's selected item, a
 // label's text with its underlined mnemonic written back as '&'.
@@ -140,12 +176,6 @@ EM_JS(char*, PageBox, (int window), {
     stringToUTF8(text, buffer, size);
     return buffer;
 });
-EM_JS(int, PageAnswerBox, (int window, int button), {
-    var b = TochPage.element(window).querySelector('button[data-ctl="' + button + '"]');
-    if (!b) return 0;
-    b.click();
-    return 1;
-});
 // The bytes last downloaded under name (-1 when none), copied to buffer.
 EM_JS(int, PageDownloadSize, (const char* name), {
     var wanted = UTF8ToString(name), found = -1;
@@ -163,7 +193,10 @@ EM_JS(char*, PageScenarioName, (), {
     stringToUTF8(name, buffer, size);
     return buffer;
 });
-EM_JS(void, PageVerdict, (const char* verdict), { TochPage.verdict = UTF8ToString(verdict); });
+EM_JS(void, PageVerdict, (const char* verdict), {
+    TochPage.verdict = UTF8ToString(verdict);
+    TochPage.test.give();
+});
 
 namespace {
 
@@ -238,41 +271,58 @@ public:
         return bytes;
     }
 
-    bool ChooseMenu(int commandId) override { return PageChooseMenu(commandId) != 0; }
-    bool Close() override { return PageCloseBox(Id(MainWindow())) != 0; }
+    bool ChooseMenu(int commandId) override
+    {
+        if (!PageMenuItemReachable(commandId)) return false;
+        PageAct("menu", 0, commandId, 0, "");
+        return true;
+    }
+
+    bool Close() override
+    {
+        if (!PageCloseBoxReachable(Id(MainWindow()))) return false;
+        PageAct("close", Id(MainWindow()), 0, 0, "");
+        return true;
+    }
+
     bool Minimize() override { return false; }   // a page has no minimize box
 
     bool Click(const ScenarioControl& button) override
     {
         HWND control = Control(button);
         if (!PageReachable(Id(control))) return false;
-        PageClick(Id(control));
+        PageAct("click", Id(control), 0, 0, "");
         return true;
     }
 
     bool Choose(const ScenarioControl& list, const std::string& item) override
     {
         HWND control = Control(list);
-        return PageReachable(Id(control)) && PageChoose(Id(control), Cp1251ToUtf8(item).c_str()) != 0;
+        if (!PageReachable(Id(control))) return false;
+        std::vector<std::string> items = Items(list);
+        auto found = std::find(items.begin(), items.end(), item);
+        if (found == items.end()) return false;
+        PageAct("choose", Id(control), static_cast<int>(found - items.begin()), 0, "");
+        return true;
     }
 
     bool Type(const ScenarioControl& edit, const std::string& text) override
     {
         HWND control = Control(edit);
         if (!PageReachable(Id(control))) return false;
-        PageType(Id(control), Cp1251ToUtf8(text).c_str());
+        PageAct("type", Id(control), 0, 0, Cp1251ToUtf8(text).c_str());
         return true;
     }
 
     bool Press(ScenarioKey key) override
     {
-        PageKey(Keys.at(key), key == ScenarioKey::ShiftTab, 0);
+        PageAct("key", 0, key == ScenarioKey::ShiftTab, 0, Keys.at(key));
         return true;
     }
 
     bool PressAlt(char letter) override
     {
-        PageKey(Cp1251ToUtf8(std::string(1, letter)).c_str(), 0, 1);
+        PageAct("alt", 0, 0, 0, Cp1251ToUtf8(std::string(1, letter)).c_str());
         return true;
     }
 
@@ -291,7 +341,7 @@ public:
         return ScenarioWindowState{PageShown(Id(found)) != 0, PageEnabled(Id(found)) != 0, false};
     }
 
-    bool InForeground(const std::string& window) override { return GetForegroundWindow() == ScenarioWindow(window); }
+    bool InForeground(const std::string& window) override { return PageOnTop() == Id(ScenarioWindow(window)); }
     bool Checked(const ScenarioControl& button) override { return PageChecked(Id(Control(button))) != 0; }
     std::string Text(const ScenarioControl& control) override { return Program(Taken(PageText(Id(Control(control))))); }
 
@@ -327,9 +377,13 @@ public:
     }
 
 private:
-    // Called whenever the program waits and the page has queued nothing.
+    // Called whenever the program waits and the page has queued nothing:
+    // the program waits on while the driver acts, and takes what it did;
+    // then the next steps run.
     bool Drive()
     {
+        PageAwaitUser();
+        if (web::TakeQueuedEvent()) return true;
         int box = PageOpenBox();
         if (!box) return user_->programWaits();
         std::string fields = Taken(PageBox(box));
@@ -349,8 +403,13 @@ private:
         ScenarioBox shown{OwnerNames(info.owner), parts[0], buttons == ButtonSets.end() ? parts[1] : buttons->second,
                           Program(parts[2]), Program(parts[3]), ""};
         ScenarioButton answer = user_->boxShown(shown);
-        for (const auto& [id, button] : Buttons)
-            if (button == answer && PageAnswerBox(box, id)) return true;
+        for (const auto& [id, button] : Buttons) {
+            int pressed = button == answer ? PageBoxButton(box, id) : 0;
+            if (pressed) {
+                PageAct("click", pressed, 0, 0, "");
+                return true;
+            }
+        }
         Fail("the box has no such button");
     }
 
@@ -395,6 +454,7 @@ int main()
 {
     static web::WebBackend backend;
     platform::SetBackend(&backend);
+    PageStartDriver();
     PageVerdict(Verdict(backend).c_str());
     return 0;
 }

@@ -90,6 +90,20 @@ var TochPage = (function () {
         };
     }
 
+    // A check box or radio button shows what the program holds: the
+    // browser's own toggling is undone at once and the program's answer
+    // (BM_SETCHECK) sets the box. The click is not cancelled: a user's click
+    // lets the program run before the browser finishes it, and a cancelled
+    // click would then be undone after the program had set the check.
+    function checkClickHandler(w) {
+        return function () {
+            w.input.checked = w.checked;
+            if (w.input.disabled) return;
+            push(Ev.PointerDown, w.id, w.width >> 1, w.height >> 1);
+            push(Ev.PointerUp, w.id, w.width >> 1, w.height >> 1);
+        };
+    }
+
     function editSelection(w) {
         var from = w.input.selectionStart | 0, to = w.input.selectionEnd | 0;
         if (w.input.selectionDirection === 'backward') { var t = from; from = to; to = t; }
@@ -192,7 +206,8 @@ var TochPage = (function () {
     }
 
     function create(id, parent, kind, ctlId, templateId, style, exStyle) {
-        var w = { id: id, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1, selection: null };
+        var w = { id: id, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1, selection: null,
+                  checked: false };
         var el, input = null;
         switch (kind) {
         case 'main':
@@ -220,7 +235,7 @@ var TochPage = (function () {
             w.label = document.createElement('span');
             el.appendChild(input);
             el.appendChild(w.label);
-            input.addEventListener('click', clickHandler(w));
+            input.addEventListener('click', checkClickHandler(w));
             break;
         case 'groupbox':
             el = document.createElement('fieldset');
@@ -274,6 +289,7 @@ var TochPage = (function () {
         windows.delete(id);
         if (id === mainId) mainId = 0;
         updateBackdrop();
+        showFocus();
     }
 
     function updateBackdrop() {
@@ -324,7 +340,9 @@ var TochPage = (function () {
 
     function setVisible(id, visible) {
         var w = windows.get(id);
-        if (w) w.el.hidden = !visible;
+        if (!w) return;
+        w.el.hidden = !visible;
+        if (visible) showFocus();
     }
 
     function setEnabled(id, enabled) {
@@ -333,6 +351,7 @@ var TochPage = (function () {
         if (w.input) w.input.disabled = !enabled;
         else if (w.kind === 'main' || w.kind === 'dialog' || w.kind === 'box') w.el.inert = !enabled;
         w.el.classList.toggle('disabled', !enabled);
+        if (enabled) showFocus();
     }
 
     function setPlace(id, x, y, width, height) {
@@ -398,7 +417,9 @@ var TochPage = (function () {
 
     function setChecked(id, checked) {
         var w = windows.get(id);
-        if (w && w.input) w.input.checked = !!checked;
+        if (!w || !w.input) return;
+        w.checked = !!checked;
+        w.input.checked = w.checked;
     }
 
     function setItems(id, items, selected) {
@@ -433,15 +454,22 @@ var TochPage = (function () {
 
     function focusElement(w) { return w.input || w.el; }
 
-    function focus(id) {
-        focusedId = id;
-        var w = windows.get(id);
+    // The keyboard on the element of the window the program gave the focus.
+    // The browser refuses it to an element that is hidden, disabled or
+    // behind a box, so it is given again whenever one of those changes: the
+    // program may set the focus in a page before it shows the page.
+    function showFocus() {
+        var w = windows.get(focusedId);
         if (!w) return;
         var el = focusElement(w);
-        if (document.activeElement !== el) {
-            if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
-            el.focus({ preventScroll: true });
-        }
+        if (document.activeElement === el) return;
+        if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
+        el.focus({ preventScroll: true });
+    }
+
+    function focus(id) {
+        focusedId = id;
+        showFocus();
     }
 
     function caretOf(id) {
@@ -453,12 +481,6 @@ var TochPage = (function () {
         document.querySelectorAll('.menu-popup').forEach(function (popup) {
             if (popup !== except) popup.hidden = true;
         });
-    }
-
-    // Back to the control the program gave the focus, after a menu.
-    function refocus() {
-        var w = windows.get(focusedId);
-        if (w) focusElement(w).focus({ preventScroll: true });
     }
 
     function enabledItems(popup) {
@@ -489,7 +511,7 @@ var TochPage = (function () {
         if (event.key === 'Escape') {
             event.preventDefault();
             closeMenus(null);
-            refocus();
+            showFocus();
             return;
         }
         if (!popup || (event.key !== 'ArrowDown' && event.key !== 'ArrowUp')) return;
@@ -547,7 +569,7 @@ var TochPage = (function () {
             setLabel(item, text, false);
             item.addEventListener('click', function () {
                 closeMenus(null);
-                refocus();
+                showFocus();
                 push(Ev.Command, w.id, command);
             });
             popup.appendChild(item);
@@ -593,6 +615,29 @@ var TochPage = (function () {
         event.preventDefault();
         closeMenus(null);
         push(Ev.Key, 0, vk, event.shiftKey ? 1 : 0);
+    }
+
+    // The program has ended: in place of its window, a line that says so
+    // and a button that starts the calculator afresh, as a new visit does.
+    function closed() {
+        var d = theDesktop();
+        d.textContent = '';
+        d.removeAttribute('style');
+        d.classList.remove('modal');
+        windows.clear();
+        mainId = focusedId = 0;
+        queue.length = 0;
+        var note = document.createElement('p');
+        note.id = 'closed';
+        note.setAttribute('role', 'status');
+        note.textContent = 'Калькулятор закрыт. ';
+        var again = document.createElement('button');
+        again.type = 'button';
+        again.textContent = 'Запустить снова';
+        again.addEventListener('click', function () { location.reload(); });
+        note.appendChild(again);
+        d.appendChild(note);
+        again.focus({ preventScroll: true });
     }
 
     function bytesToBlob(bytes) { return new Blob([bytes], { type: 'text/plain; charset=windows-1251' }); }
@@ -659,6 +704,41 @@ var TochPage = (function () {
 
     function beep() { /* the browser has no system beep */ }
 
+    // The balloon of a digit-only edit that refused a character, under the
+    // edit, as Windows' common controls show it; gone at the next key, a
+    // click or after a few seconds.
+    var tip = null, tipTimer = 0, tipEdit = null;
+
+    function hideTip() {
+        if (tipTimer) clearTimeout(tipTimer);
+        tipTimer = 0;
+        if (tip) tip.remove();
+        if (tipEdit) tipEdit.removeAttribute('aria-describedby');
+        tip = tipEdit = null;
+    }
+
+    function showTip(id, title, text) {
+        hideTip();
+        var w = windows.get(id);
+        if (!w || !w.el.parentNode) return;
+        tip = document.createElement('div');
+        tip.className = 'tip';
+        tip.id = 'toch-tip';
+        tip.setAttribute('role', 'tooltip');
+        var heading = document.createElement('b');
+        heading.textContent = title;
+        var sentence = document.createElement('span');
+        sentence.textContent = text;
+        tip.appendChild(heading);
+        tip.appendChild(sentence);
+        tip.style.left = w.el.offsetLeft + 'px';
+        tip.style.top = (w.el.offsetTop + w.el.offsetHeight + 2) + 'px';
+        w.el.parentNode.appendChild(tip);
+        tipEdit = w.input || w.el;
+        tipEdit.setAttribute('aria-describedby', tip.id);
+        tipTimer = setTimeout(hideTip, 5000);
+    }
+
     function takeEvent(fields, text, textSize) {
         if (!queue.length) return 0;
         var e = queue.shift();
@@ -686,7 +766,9 @@ var TochPage = (function () {
     }
 
     if (typeof document !== 'undefined') {
+        document.addEventListener('keydown', hideTip, true);
         document.addEventListener('keydown', keyDown, true);
+        document.addEventListener('pointerdown', hideTip, true);
         document.addEventListener('click', function (event) {
             if (!event.target.closest || !event.target.closest('.menu')) closeMenus(null);
         });
@@ -697,7 +779,8 @@ var TochPage = (function () {
         create: create, destroy: destroy, setText: setText, setBoxTexts: setBoxTexts, setVisible: setVisible,
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
-        download: download, print: print, openHelp: openHelp, takeEvent: takeEvent, nextEvent: nextEvent,
+        showTip: showTip,
+        download: download, print: print, openHelp: openHelp, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
         downloads: [], printed: [], helpOpened: [], helpDocument: 'toch.html', readyAt: 0,
