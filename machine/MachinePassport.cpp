@@ -104,6 +104,15 @@ const MachinePassport* FindPassport(const char* machineModel)
     return PassportOf(FindLathe(machineModel));
 }
 
+void NoteSeriesFit(HandbookLookups& notes, HandbookTable table, const Series& series, LookupInput input,
+                   double value, double fitted)
+{
+    int row = NoRow;
+    if (fitted > 0)
+        for (int i = 0; i < series.count && series.values[i] <= fitted; ++i) row = i;
+    NoteLookup(notes, table, row, { { input, value } });
+}
+
 double FitToSeries(double value, const Series& series)
 {
     const double* first = series.values;
