@@ -220,8 +220,20 @@ static void FeedReasons(std::vector<std::string>& reasons, const CalcRecord& r)
     AddMissedTables(reasons, r, feedTables);
 }
 
+// The strength or hardness both material factors are worked out from
+static void StrengthReasons(std::vector<std::string>& reasons, const CalcRecord& r)
+{
+    if (r.materialStrength > 0) return;
+    bool castIron = IsCastIron(r.workMaterial);
+    if (r.materialStrength == 0)
+        reasons.push_back(castIron ? "не задана твёрдость HB" : "не задан предел прочности σв");
+    else
+        reasons.push_back(castIron ? "HB = " + Number(r.materialStrength) : "σв = " + WithUnit(Number(r.materialStrength), "МПа"));
+}
+
 static void SpeedReasons(std::vector<std::string>& reasons, const CalcRecord& r)
 {
+    StrengthReasons(reasons, r);
     AddMissedTables(reasons, r,
                     { HandbookTable::SpeedMaterialFactors, HandbookTable::SpeedSurfaceFactors,
                       HandbookTable::SpeedToolGradeFactors, HandbookTable::SpeedApproachFactors,
@@ -238,6 +250,7 @@ static void BlankDiameterReasons(std::vector<std::string>& reasons, const CalcRe
 
 static void ForceReasons(std::vector<std::string>& reasons, const CalcRecord& r)
 {
+    StrengthReasons(reasons, r);
     AddMissedTables(reasons, r,
                     { HandbookTable::ForceMaterialFactors, HandbookTable::ForceApproachFactors,
                       HandbookTable::ForceRakeFactors, HandbookTable::ForceNoseRadiusFactors,
