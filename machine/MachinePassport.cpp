@@ -107,9 +107,9 @@ const MachinePassport* FindPassport(const char* machineModel)
 void NoteSeriesFit(HandbookLookups& notes, HandbookTable table, const Series& series, LookupInput input,
                    double value, double fitted)
 {
+    const double* first = series.values;
     int row = NoRow;
-    if (fitted > 0)
-        for (int i = 0; i < series.count && series.values[i] <= fitted; ++i) row = i;
+    if (fitted > 0) row = static_cast<int>(std::upper_bound(first, first + series.count, fitted) - first) - 1;
     NoteLookup(notes, table, row, { { input, value } });
 }
 
