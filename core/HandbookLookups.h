@@ -15,7 +15,7 @@ enum class HandbookTable : int {
     CastIronRoughingFeeds,
     CutOffFeeds,
     FinishingFeeds,
-    LatheFeeds,               // the lathe's longitudinal or cross feeds
+    LatheFeeds,                // the lathe's longitudinal or cross feeds
     SpeedMaterialFactors,      // Kmv
     SpeedSurfaceFactors,       // Kpv
     SpeedToolGradeFactors,     // Kiv
