@@ -63,8 +63,10 @@ TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
                 << c.name;
             EXPECT_EQ(option.err, "toch-calc: неизвестный параметр '--cutters'\nПодробнее: 'toch-calc --help'.\n") << c.name;
             EXPECT_EQ(missing.err, "toch-calc: не удалось открыть nowhere.csv: Нет такого файла или каталога\n") << c.name;
-            EXPECT_EQ(failed.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n")
-                << c.name;
+            EXPECT_EQ(failed.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены "
+                                       "неверно\ntoch-calc: глубина резания t: меньше нуля, -2.000 мм — отверстие детали "
+                                       "меньше отверстия заготовки: D0 = 50 мм, D = 46 мм; ", 0), 0u)
+                << c.name << ": " << failed.err;
             EXPECT_NE(row.err.find("toch-calc: stdin:2: столбец toolGrade: неизвестный текст \"Т99\""), std::string::npos)
                 << c.name << ": " << row.err;
             EXPECT_NE(row.err.find("toch-calc: отклонено строк: 1 из 1\n"), std::string::npos) << c.name << ": " << row.err;
@@ -77,8 +79,10 @@ TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
             EXPECT_EQ(option.err, "toch-calc: unknown option '--cutters'\nTry 'toch-calc --help' for more information.\n")
                 << c.name;
             EXPECT_EQ(missing.err, "toch-calc: cannot open nowhere.csv: No such file or directory\n") << c.name;
-            EXPECT_EQ(failed.err, "toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n")
-                << c.name;
+            EXPECT_EQ(failed.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered "
+                                       "wrongly\ntoch-calc: depth of cut t: below zero, -2.000 mm — the hole of the part is "
+                                       "smaller than the hole of the blank: D0 = 50 mm, D = 46 mm; ", 0), 0u)
+                << c.name << ": " << failed.err;
             EXPECT_NE(row.err.find("toch-calc: stdin:2: column toolGrade: unknown text \"Т99\""), std::string::npos)
                 << c.name << ": " << row.err;
             EXPECT_NE(lathes.err.find(", line 3: the efficiency must be from 0.3 to 1, not \"1.5\"; lathe \"1К62\" not taken\n"),

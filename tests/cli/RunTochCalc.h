@@ -24,6 +24,9 @@ struct RunSetting {
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",
                     const RunSetting& setting = RunSetting{ "", false });
 
+// A Russian user's locale
+inline const RunSetting RussianLocale = { "", false, 0, { "LC_ALL=ru_RU.UTF-8", "LANGUAGE=" } };
+
 // toch-calc started with pipes on standard input and output, to talk to it
 // as a program that writes one job and waits for its answer would.
 struct TochCalcSession {

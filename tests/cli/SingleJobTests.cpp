@@ -39,7 +39,10 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     ToolRun run = RunTochCalc({ "--cutter", "расточной", "--lathe", "16К20", "--part-diameter", "46", "--blank-diameter", "50" });
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n");
+    // The window's words, then why
+    EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
+                            "toch-calc: depth of cut t: below zero, -2.000 mm — the hole of the part is smaller than "
+                            "the hole of the blank: D0 = 50 mm, D = 46 mm; ", 0), 0u) << run.err;
 }
 
 // Jobs the final check refuses: their results are shown, the verdict is
@@ -67,7 +70,8 @@ TEST(SingleJob, JobsThatFailTheFinalCheckExitWithThree)
         EXPECT_EQ(run.exitCode, 3) << failed.name;
         EXPECT_NE(run.out.find(std::string(failed.shown) + "\n"), std::string::npos) << failed.name << ":\n" << run.out;
         EXPECT_EQ(run.out.find("Обработка"), std::string::npos) << failed.name << ": no verdict";
-        EXPECT_EQ(run.err, "toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n");
+        EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
+                                "toch-calc: ", 0), 0u) << run.err;
     }
     ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
     EXPECT_EQ(batch.exitCode, 3);
