@@ -5,7 +5,7 @@
 
 #include "core/CalcRecord.h"
 #include "core/Pages.h"
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
 
 #include <map>
 #include <string>
