@@ -118,8 +118,4 @@ struct CalcRecord : JobInputs, ListEntries, StageValues {
     double        blankDiameter;      // D0, mm, parsed from blankDiameterText
 };
 
-// The one record of the window program: empty at start, zero values and no
-// list entry named.
-extern CalcRecord calcRecord;
-
 #endif
