@@ -67,6 +67,23 @@ TEST(ComboBox, DropsToTheHeightOfItsTemplate)
     }});
 }
 
+TEST(ComboBox, DropsAsWideAsAskedButNoNarrowerThanItself)
+{
+    RunProbe({[] {
+        HWND list = Item(IDC_LIST);
+        RECT field;
+        GetWindowRect(list, &field);
+        LRESULT own = field.right - field.left;
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 10, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 300, 0), 300);
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), 300);
+        GetWindowRect(list, &field);
+        EXPECT_EQ(field.right - field.left, own);      // the closed list keeps its size
+        Quit();
+    }});
+}
+
 TEST(ComboBox, UserChoiceSelectsNotifiesAndIsTheText)
 {
     RunProbe({[] {

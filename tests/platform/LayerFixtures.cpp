@@ -26,6 +26,7 @@ struct PrivateRegistry {
 HWND probeWindow, probeDialog, probeBar, probePage;
 std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
+std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
 // The probe dialog's procedure: notes its commands; Go, WM_APP and
 // WM_APP + 1 open boxes, whose answers it notes.
@@ -61,6 +62,9 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DESTROY:
         PostQuitMessage(3);
         return 0;
+    case WM_ACTIVATE:
+        activations.push_back((LOWORD(wParam) == WA_INACTIVE ? "inactive " : "active ") + std::to_string(GetDlgCtrlID(GetFocus())));
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

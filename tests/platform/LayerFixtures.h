@@ -31,9 +31,10 @@ std::string Program(const char8_t* text);
 extern HWND probeWindow, probeDialog, probeBar, probePage;
 extern std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 extern std::vector<int> boxAnswers;
+extern std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
-// The probe window's procedure: notes its commands, quits with 3 when
-// destroyed.
+// The probe window's procedure: notes its commands and activations, quits
+// with 3 when destroyed.
 LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,6 +23,26 @@ TEST(MessageBoxes, LeaveTheFocusOnTheirOwnersWindow)
               },
               [] {
                   EXPECT_EQ(GetFocus(), probeWindow);
+                  Quit();
+              }});
+}
+
+// As under Wine: the owner loses activation while its control still has
+// the focus (a window can keep it), and is activated again as the box goes.
+TEST(MessageBoxes, DeactivateTheirOwnerAndActivateItAgain)
+{
+    RunPages({[] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  activations.clear();
+                  PostMessageA(probeBar, WM_APP, 0, 0);
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), headless::OpenBox());
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), probeWindow);
+                  EXPECT_EQ(activations, (std::vector<std::string>{"inactive " + std::to_string(IDC_BAR_HELP), "active " + std::to_string(IDOK)}));
                   Quit();
               }});
 }
