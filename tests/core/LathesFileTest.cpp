@@ -121,7 +121,10 @@ const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(S
 std::string SeriesOf(int count, double step)
 {
     std::string series;
-    for (int i = 1; i <= count; ++i) series += (i > 1 ? " " : "") + std::to_string(i * step);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) series += ' ';
+        series += std::to_string(i * step);
+    }
     return series;
 }
 
