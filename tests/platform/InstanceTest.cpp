@@ -1,6 +1,8 @@
-// The layer's windows seen from other processes (platform/src/Instance.cpp):
-// found and raised by class and title, on their own display only.
+// What the layer shares between processes (platform/src/Instance.cpp):
+// windows found and raised by class and title, and named mutexes, each
+// on its own display only.
 #include "LayerFixtures.h"
+#include "WideTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,63 @@ TEST(FindWindow, FindsTheWindowsOfItsDisplayAndNoneOfAKilledProcess)
     platform::SetBackend(&same);
     EXPECT_EQ(FindWindowA("Probe", title.c_str()), nullptr);
     EXPECT_EQ(RegistryEntries("x11-:7"), 0u);                     // the dead process's listing went
+    headless::Start([] { return false; });
+}
+
+// Another process owning the named mutex on the display, until it is
+// killed.
+pid_t StartMutexOwner(const std::string& display, LPCWSTR name)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        headless::Start([] { return false; });
+        static OnDisplay backend(display);
+        platform::SetBackend(&backend);
+        bool owned = CreateMutexW(nullptr, TRUE, name) && GetLastError() == ERROR_SUCCESS;
+        ssize_t ignored = write(ready[1], owned ? "o" : "-", 1);
+        (void)ignored;
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char owned = 0;
+    bool started = child > 0 && read(ready[0], &owned, 1) == 1 && owned == 'o';
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+// A named mutex is one process's at a time on its display, and the next
+// one's once the owner dies without a chance to let go; a run that ends
+// (the layer's state reset) lets go of its own.
+TEST(NamedMutex, BelongsToOneProcessOfItsDisplayUntilItDies)
+{
+    LPCWSTR name = AsWide(u"toch Пробный");
+    pid_t owner = StartMutexOwner(":5.0", name);
+    ASSERT_GT(owner, 0);
+    headless::Start([] { return false; });
+    OnDisplay same(":5"), other(":6");
+    platform::SetBackend(&same);
+    HANDLE waiting = CreateMutexW(nullptr, TRUE, name);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 30), static_cast<DWORD>(WAIT_TIMEOUT));
+    platform::SetBackend(&other);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    EXPECT_EQ(WaitForSingleObject(waiting, 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));   // this process owns it now
+    headless::Start([] { return false; });
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 0), static_cast<DWORD>(WAIT_FAILED));   // a handle of the run before
     headless::Start([] { return false; });
 }
 

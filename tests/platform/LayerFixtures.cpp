@@ -26,10 +26,11 @@ struct PrivateRegistry {
 HWND probeWindow, probeDialog, probeBar, probePage;
 std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
+std::string probeBoxText;              // the text of the box WM_APP + 2 opens
 std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
-// The probe dialog's procedure: notes its commands; Go, WM_APP and
-// WM_APP + 1 open boxes, whose answers it notes.
+// The probe dialog's procedure: notes its commands; Go, WM_APP, WM_APP + 1
+// and WM_APP + 2 open boxes, whose answers it notes.
 static INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
@@ -45,6 +46,9 @@ static INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam
         return 0;
     case WM_APP + 1:
         boxAnswers.push_back(MessageBoxW(dialog, AsWide(u"Данные сохранены"), AsWide(u"Ошибка"), MB_ICONERROR | MB_OK));
+        return 0;
+    case WM_APP + 2:
+        boxAnswers.push_back(MessageBoxA(dialog, probeBoxText.c_str(), "", MB_ICONWARNING | MB_OK));
         return 0;
     default:
         return 0;

@@ -32,6 +32,7 @@ extern HWND probeWindow, probeDialog, probeBar, probePage;
 extern std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 extern std::vector<int> boxAnswers;
 extern std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
+extern std::string probeBoxText;              // the text of the box WM_APP + 2 opens
 
 // The probe window's procedure: notes its commands and activations, quits
 // with 3 when destroyed.

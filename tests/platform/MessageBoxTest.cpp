@@ -1,5 +1,6 @@
 // The layer's message boxes (platform/src/MessageBox.cpp): the focus and
-// activation around them, nesting, quitting inside one.
+// activation around them, nesting, quitting inside one, fitting the
+// work area.
 #include "LayerFixtures.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,59 @@ TEST(MessageBoxes, QuitInsideABoxEndsBothLoops)
     int exitCode = RunProbe({[] { headless::Click(Item(IDC_GO)); }, [] { PostQuitMessage(5); }});
     EXPECT_EQ(exitCode, 5);
     EXPECT_EQ(boxAnswers, (std::vector<int>{0}));
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// A box fits the work area, its button in it: a long line wraps to more
+// lines, a text too tall keeps its first and last lines and leaves out the
+// middle, marked "…".
+TEST(MessageBoxes, FitTheWorkArea)
+{
+    std::string words, lines;
+    for (int i = 0; i < 80; ++i) words += Program(u8"слово ");
+    for (int i = 1; i <= 200; ++i) lines += Program(u8"строка ") + std::to_string(i) + "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int leastLines;      // of the text's height
+        bool whole;          // the text shows whole
+    } cases[] = {
+        {"a short text", Program(u8"Данные сохранены"), 1, true},
+        {"a long line", words, 5, true},
+        {"many lines", Program(u8"первая\n") + lines + Program(u8"последняя"), 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probeBoxText = c.text;
+        RunProbe({[] { PostMessageA(probeDialog, WM_APP + 2, 0, 0); },
+                  [&c] {
+                      HWND box = headless::OpenBox();
+                      ASSERT_NE(box, nullptr);
+                      RECT work = platform::CurrentBackend().WorkArea(), place, button, text;
+                      GetWindowRect(box, &place);
+                      GetWindowRect(GetDlgItem(box, IDOK), &button);
+                      GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+                      EXPECT_TRUE(Inside(place, work)) << "the box ends at " << place.right << ", " << place.bottom;
+                      EXPECT_TRUE(Inside(button, place));
+                      EXPECT_TRUE(Inside(text, place));
+                      EXPECT_GE(text.bottom - text.top, c.leastLines * 13);
+                      std::string shown = headless::ToProgram(headless::BoxOf(box).text);
+                      if (c.whole) EXPECT_EQ(shown, c.text);
+                      else {
+                          EXPECT_EQ(shown.rfind(Program(u8"первая\nстрока 1\nстрока 2\n"), 0), 0u) << shown;
+                          EXPECT_NE(shown.find(Program(u8"\n…\n")), std::string::npos);
+                          EXPECT_EQ(shown.find(Program(u8"строка 100\n")), std::string::npos);
+                          std::string end = Program(u8"\nстрока 200\nпоследняя");
+                          EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
+                      }
+                      EXPECT_TRUE(headless::AnswerBox(IDOK));
+                  },
+                  [] { Quit(); }});
+    }
 }
 
 }
