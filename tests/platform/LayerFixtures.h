@@ -38,7 +38,6 @@ extern std::string probeBoxText;              // the text of the box WM_APP + 2 
 // with 3 when destroyed.
 LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-
 // Runs the probe program with steps as the user: one step each time the
 // program waits for input. Returns the program's exit code.
 int RunProbe(std::vector<std::function<void()>> steps);
