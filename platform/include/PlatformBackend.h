@@ -75,6 +75,10 @@ public:
     // Windows-1251 as the program gave it. True when handed over.
     virtual bool ShellExecute(HWND owner, const std::string& verb, const std::string& file);
 
+    // The program saved a file whole: MoveFileExA put it in place under
+    // file's name (Windows-1251, as the program gave it).
+    virtual void FileMovedIntoPlace(const std::string& file) { (void)file; }
+
 private:
     std::string selections[2];
 };
@@ -121,7 +125,7 @@ Backend& CurrentBackend();
 void SetBackend(Backend* backend);
 
 // What every backend does for ShellExecute: xdg-open for "open", the
-// report converted to UTF-8 and handed to lp for "print".
+// text file converted to UTF-8 and handed to lp under its name for "print".
 bool HandToDesktop(const std::string& verb, const std::string& file);
 
 // Thrown out of GetMessageA when the program waits for input that the

@@ -85,7 +85,7 @@ EM_JS(int, TochDownload, (const char* name, const char* bytes, int size), {
     return TochPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, TochPrint, (const char* text), { return TochPage.print(UTF8ToString(text)); });
-EM_JS(int, TochOpenHelp, (), { return TochPage.openHelp(); });
+EM_JS(int, TochOpenDocument, (const char* name), { return TochPage.openDocument(UTF8ToString(name)); });
 // The next queued event into fields and text; 0 when none is queued.
 EM_JS(int, TochTakeEvent, (int* fields, char* text, int textSize), {
     return TochPage.takeEvent(fields, text, textSize);
@@ -334,19 +334,6 @@ bool TakeQueuedEvent()
     return true;
 }
 
-// The report the program wrote, handed over as a download and taken out of
-// the page's file system, so the next save is seen afresh.
-static void DeliverWrittenReport()
-{
-    static const char name[] = "Result.txt";
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
-    std::remove(name);
-    TochDownload(name, bytes.data(), static_cast<int>(bytes.size()));
-}
-
 static std::string ReadFile(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
@@ -354,12 +341,32 @@ static std::string ReadFile(const std::string& name)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// A file the program saved, handed over as a download under its own name
+// and taken out of the page's file system, so the next save is seen afresh.
+// One printed in the meantime is gone already: it is not offered.
+static void Deliver(const std::string& file)
+{
+    std::ifstream probe(file, std::ios::binary);
+    if (!probe) return;
+    probe.close();
+    std::string bytes = ReadFile(file);
+    std::remove(file.c_str());
+    std::string name = file.substr(file.find_last_of("\\/") + 1);
+    TochDownload(Utf8(name).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
 void WebBackend::WindowChanged(HWND window, platform::Change change)
 {
     using platform::Change;
     switch (change) {
-    case Change::Created: SendCreated(window); break;
-    case Change::Destroyed: TochDestroy(Id(window)); break;
+    case Change::Created:
+        SendCreated(window);
+        if (std::string(KindOf(window)) == "main") mainWindows_.push_back(window);
+        break;
+    case Change::Destroyed:
+        std::erase(mainWindows_, window);
+        TochDestroy(Id(window));
+        break;
     case Change::Text:
         TochText(Id(window), Utf8(TextOf(window)).c_str());
         if (std::string(KindOf(window)) == "edit") SendEditSelection(window);
@@ -379,23 +386,20 @@ void WebBackend::WindowChanged(HWND window, platform::Change change)
     }
 }
 
+// The page shows the menu bars of top-level windows.
 void WebBackend::MenuChanged(HMENU)
 {
-    for (HWND window : mainWindows())
-        if (IsWindow(window)) SendMenu(window);
+    for (HWND window : mainWindows_) SendMenu(window);
 }
 
-std::vector<HWND> WebBackend::mainWindows()
-{
-    std::vector<HWND> found;
-    HWND main = FindWindowA("MinProg", nullptr);
-    if (main) found.push_back(main);
-    return found;
-}
+void WebBackend::FileMovedIntoPlace(const std::string& file) { savedFiles_.push_back(file); }
 
+// Files saved since the last wait are delivered once the program's handler
+// has done with them (printing one, say).
 bool WebBackend::WaitForInput()
 {
-    DeliverWrittenReport();
+    for (const std::string& file : savedFiles_) Deliver(file);
+    savedFiles_.clear();
     if (TakeQueuedEvent()) return true;
     if (driver_) return driver_();
     while (!TakeQueuedEvent()) TochWaitForEvent();
@@ -414,13 +418,14 @@ int WebBackend::TextWidth(const std::string& text) { return TochTextWidth(Utf8(t
 // The caret where the browser put it under the pointer.
 int WebBackend::EditCharacterAt(HWND edit, int) { return TochCaretOf(Id(edit)); }
 
-// Help opens the page's help document in a new tab; printing hands the
-// report's text to the browser's print dialog. A report written only to be
-// printed is not also offered as a download, unless printing failed: then
-// the program tells the user it was saved.
+// Opening hands a document beside the page to a new tab by the name the
+// program gave; printing hands a text file (in the layer's code page) to
+// the browser's print dialog. A file saved only to be printed is not also
+// offered as a download, unless printing failed: then the program tells the
+// user it was saved.
 bool WebBackend::ShellExecute(HWND, const std::string& verb, const std::string& file)
 {
-    if (verb == "open") return TochOpenHelp() != 0;
+    if (verb == "open") return TochOpenDocument(Utf8(file).c_str()) != 0;
     if (verb == "print") {
         std::ifstream probe(file, std::ios::binary);
         if (!probe) return false;
