@@ -88,8 +88,10 @@ static unsigned MnemonicOf(const char* label)
             ++p;
             continue;
         }
-        int length = 0;
-        return p[1] ? UpperLetter(fl_utf8decode(p + 1, nullptr, &length)) : 0;
+        std::string_view rest(p + 1);
+        std::size_t position = 0;
+        long letter = rest.empty() ? 0 : DecodeUtf8(rest, position);
+        return letter > 0 ? UpperLetter(static_cast<unsigned>(letter)) : 0;
     }
     return 0;
 }
@@ -217,21 +219,6 @@ struct PendingPaste {
     std::chrono::steady_clock::time_point deadline;
 };
 static PendingPaste pendingPaste;
-
-// Windows-1251 of toolkit text; a character it lacks becomes '?', as
-// Windows makes of pasted text.
-static std::string ProgramText(const std::string& utf8)
-{
-    std::string program, one;
-    for (std::size_t i = 0; i < utf8.size();) {
-        int length = 0;
-        fl_utf8decode(utf8.c_str() + i, utf8.c_str() + utf8.size(), &length);
-        length = std::max(length, 1);
-        program += Utf8ToCp1251(utf8.substr(i, static_cast<std::size_t>(length)), one) ? one : "?";
-        i += static_cast<std::size_t>(length);
-    }
-    return program;
-}
 
 static void MenuCommand(Fl_Widget* widget, void* data);
 static void CloseBox(Fl_Widget* widget, void*);
@@ -610,7 +597,7 @@ private:
         PendingPaste paste = pendingPaste;
         pendingPaste = {};
         if (!paste.edit || !IsWindow(paste.edit)) return;
-        platform::CurrentBackend().platform::Backend::SetSelectionText(paste.which, ProgramText(utf8));
+        platform::CurrentBackend().platform::Backend::SetSelectionText(paste.which, platform::ProgramText(utf8));
         if (paste.which == platform::Selection::Clipboard) Post(paste.edit, WM_CHAR, CtrlV);
         else Post(paste.edit, platform::PastePrimaryMessage, static_cast<WPARAM>(paste.at));
     }
@@ -707,8 +694,9 @@ private:
         int key = input.key;
         if (droppedCombo) return ListKey(key);
         HWND target = KeyTarget();
-        int length = 0;
-        unsigned character = input.text.empty() ? 0 : fl_utf8decode(input.text.c_str(), nullptr, &length);
+        std::size_t position = 0;
+        long decoded = input.text.empty() ? 0 : DecodeUtf8(input.text, position);
+        unsigned character = decoded > 0 ? static_cast<unsigned>(decoded) : 0;
         if (input.state & FL_ALT) {
             if (key == FL_F + 4) {
                 Post(window, WM_SYSCOMMAND, SC_CLOSE);

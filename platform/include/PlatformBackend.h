@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -82,6 +83,11 @@ public:
 private:
     std::string selections[2];
 };
+
+// Windows-1251 of UTF-8 text from the toolkit or the page; a character it
+// lacks, and each byte of a malformed sequence, becomes '?', as Windows
+// makes of typed and pasted text.
+std::string ProgramText(std::string_view utf8);
 
 // The balloon of a digit-only edit that refused a character, in Windows'
 // words (Windows-1251, as the layer's texts).

@@ -97,23 +97,6 @@ namespace web {
 
 static std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
 
-// Windows-1251 of page text; a character it lacks becomes '?', as Windows
-// makes of typed and pasted text.
-static std::string ProgramText(const std::string& utf8)
-{
-    std::string program, one;
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 1;
-        unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        program += Utf8ToCp1251(utf8.substr(i, length), one) ? one : "?";
-        i += length;
-    }
-    return program;
-}
-
 static int Id(HWND window) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(window)); }
 static HWND Handle(int id) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id)); }
 
@@ -288,7 +271,7 @@ static void TakeEvent(const Event& event)
     case PointerDown: Post(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(event.a, event.b)); break;
     case PointerUp: Post(window, WM_LBUTTONUP, 0, MAKELPARAM(event.a, event.b)); break;
     case Characters:
-        for (char c : ProgramText(event.text)) Post(window, WM_CHAR, static_cast<unsigned char>(c));
+        for (char c : platform::ProgramText(event.text)) Post(window, WM_CHAR, static_cast<unsigned char>(c));
         break;
     case EraseBack:
         Post(window, WM_KEYDOWN, VK_BACK);
@@ -301,7 +284,7 @@ static void TakeEvent(const Event& event)
         break;
     case EditSelection: SelectInEdit(window, event.a, event.b); break;
     case Paste:
-        platform::CurrentBackend().SetSelectionText(platform::Selection::Clipboard, ProgramText(event.text));
+        platform::CurrentBackend().SetSelectionText(platform::Selection::Clipboard, platform::ProgramText(event.text));
         Post(window, WM_PASTE);
         break;
     case Cut: Post(window, WM_CUT); break;
@@ -315,7 +298,7 @@ static void TakeEvent(const Event& event)
         break;
     }
     case AltLetter: {
-        std::string letter = ProgramText(event.text);
+        std::string letter = platform::ProgramText(event.text);
         if (letter.size() == 1) Post(KeyWindow(), WM_SYSCHAR, static_cast<unsigned char>(letter[0]));
         break;
     }
