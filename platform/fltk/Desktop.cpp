@@ -33,7 +33,8 @@ public:
     {
         using platform::Change;
         bool child = (StyleOf(window) & WS_CHILD) != 0;
-        if (child) {
+        // a combo box's list is drawn in its combo box's window
+        if (child || ClassOf(window) == "COMBOLBOX") {
             if (change == Change::Destroyed) {
                 ForgetWindow(window);
                 for (auto& [root, top] : topWindows) top->Forget(window);

@@ -1,21 +1,18 @@
-// The dropped list of a combo box in a top-level window: drawn under the
-// combo box at the width the combo box gives it (CB_GETDROPPEDWIDTH), the
-// highlighted item marked, scrolled with the wheel, the scroll bar or the
-// keys; a click on an item or Enter picks it, a click elsewhere, Escape or
-// Tab closes the list.
+// The dropped list of a combo box, a window of the layer (GetComboBoxInfo
+// names it), drawn inside the top-level window of the combo box where the
+// layer placed it. The mouse and the list's keys go to the list window:
+// it holds the mouse while dropped, so a press outside it closes it.
 #ifndef TOCH_PLATFORM_FLTK_DROPPED_LIST_H
 #define TOCH_PLATFORM_FLTK_DROPPED_LIST_H
 
 #include <windows.h>
 
-#include <FL/Fl_Widget.H>
-
 namespace desktop {
 
 class DroppedList {
 public:
-    // The list of root's combo boxes, drawn on shown.
-    DroppedList(HWND root, Fl_Widget& shown) : root(root), shown(shown) {}
+    // The list of root's combo boxes.
+    explicit DroppedList(HWND root) : root(root) {}
 
     bool Dropped() const { return combo != nullptr; }
 
@@ -28,20 +25,16 @@ public:
     void Paint(int top) const;
 
     // At x, y of root's client area.
-    void Press(int x, int y);
-    void Key(int key);
-    void Scroll(int by);
+    void Press(int x, int y) const;
+    void Key(int key) const;
+    // By rows, down when positive.
+    void Scroll(int by) const;
 
 private:
     HWND root;
-    Fl_Widget& shown;
     HWND combo = nullptr;
-    int first = 0, highlighted = -1;
 
-    RECT Rect() const;
-    int Rows() const;
-    int ItemCount() const;
-    void ScrollToHighlighted();
+    HWND List() const;
 };
 
 }

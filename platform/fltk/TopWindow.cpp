@@ -32,7 +32,7 @@ static void CloseBox(Fl_Widget* widget, void*)
 }
 
 TopWindow::TopWindow(HWND window, int width, int height, bool withMenu)
-    : Fl_Double_Window(width, height + (withMenu ? MenuBarHeight : 0)), window(window), list(window, *this)
+    : Fl_Double_Window(width, height + (withMenu ? MenuBarHeight : 0)), window(window), list(window)
 {
     color(FaceColor);
     if (withMenu) menuBar = new MenuBar(window, width);

@@ -115,11 +115,14 @@ HBITMAP GetMenuItemBitmap(HMENU menu, int position);
 HICON GetClassIcon(HWND window);
 HCURSOR GetClassCursor(HWND window);
 
-// Posted to a combo box when the user picks item wParam of its dropped
-// list (the layer has no list window inside the combo box to click).
+// What a backend whose user picks item index from a combo box's list
+// without the list's rows under the mouse (the page's own list, a test's
+// user) posts: the list dropped, the item highlighted in it, Enter.
+void PostListPick(HWND comboBox, int index);
+
 // Posted to an edit when the user pastes the primary selection at
 // character wParam (the middle button).
-enum { PickListItemMessage = 0xC0DE, PastePrimaryMessage = 0xC0DF };
+enum { PastePrimaryMessage = 0xC0DF };
 
 // The descriptor on which other processes' requests arrive (the
 // single-instance rule; -1 while there is none), for a backend that waits

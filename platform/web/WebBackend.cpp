@@ -288,7 +288,7 @@ static void TakeEvent(const Event& event)
         Post(window, WM_PASTE);
         break;
     case Cut: Post(window, WM_CUT); break;
-    case Pick: Post(window, platform::PickListItemMessage, static_cast<WPARAM>(event.a)); break;
+    case Pick: platform::PostListPick(window, event.a); break;
     case Key: {
         HWND target = KeyWindow();
         if (event.b) Post(target, WM_KEYDOWN, VK_SHIFT);
@@ -341,6 +341,8 @@ static void Deliver(const std::string& file)
 void WebBackend::WindowChanged(HWND window, platform::Change change)
 {
     using platform::Change;
+    // the page drops a combo box's list itself
+    if (ClassOf(window) == "COMBOLBOX") return;
     switch (change) {
     case Change::Created:
         SendCreated(window);
