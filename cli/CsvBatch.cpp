@@ -16,20 +16,72 @@
 #include <string_view>
 #include <vector>
 
-// Where the columns of the input are
+// What a column of the output holds
+enum OutputKind { InputField, ResultColumn, ValidColumn, ErrorColumn, WarningColumn, WorkingColumn };
+
+struct OutputColumn {
+    OutputKind  kind;
+    std::size_t index;  // of the input field, the result field or the working value
+};
+
+// Where the columns of the input are, and what the output's columns hold:
+// the input's columns in their order, a result column among them filled,
+// then the result columns the input lacks.
 struct ColumnLayout {
-    std::size_t              jobColumnField[JobColumnCount];  // input field of each job column
-    std::vector<std::size_t> otherFields;                      // input fields passed through
-    std::vector<std::string> names;                            // of every input field, from the header
-    char                     separator;                        // between the fields
+    std::size_t               jobColumnField[JobColumnCount];  // input field of each job column
+    std::vector<std::string>  names;                           // of every input field, from the header
+    std::vector<OutputColumn> columns;                         // of the output, in order
+    std::vector<std::string>  addedNames;                      // of the output columns after the input's
+    char                      separator;                       // between the input's fields
 };
 
 static const std::size_t NoField = static_cast<std::size_t>(-1);
+
+// The result column a name is, if any: false for an input's own column.
+static bool FindResultColumn(std::string_view name, OutputColumn& column)
+{
+    for (std::size_t i = 0; i < ResultFieldCount; ++i)
+        if (name == ResultFields[i].csvName) return column = { ResultColumn, i }, true;
+    if (name == "valid") return column = { ValidColumn, 0 }, true;
+    if (name == "error") return column = { ErrorColumn, 0 }, true;
+    if (name == "warning") return column = { WarningColumn, 0 }, true;
+    for (std::size_t i = 0; i < WorkingValueCount; ++i)
+        if (!WorkingValues[i].isResult && name == WorkingValues[i].name) return column = { WorkingColumn, i }, true;
+    return false;
+}
+
+// The result columns every output has, and the working values with --explain
+static void AddResultColumns(ColumnLayout& layout, bool withWorkingValues)
+{
+    std::vector<std::string> wanted;
+    for (const ResultField& result : ResultFields) wanted.push_back(result.csvName);
+    for (const char* name : { "valid", "error", "warning" }) wanted.push_back(name);
+    if (withWorkingValues)
+        for (const WorkingValue& value : WorkingValues)
+            if (!value.isResult) wanted.push_back(value.name);
+    for (const std::string& name : wanted) {
+        bool inInput = false;
+        for (const std::string& inputName : layout.names) inInput = inInput || inputName == name;
+        if (inInput) continue;
+        OutputColumn column;
+        FindResultColumn(name, column);
+        layout.columns.push_back(column);
+        layout.addedNames.push_back(name);
+    }
+}
 
 // inputName is as a message shows it.
 static void Report(const std::string& inputName, long line, const std::string& message)
 {
     std::fprintf(stderr, "toch-calc: %s:%ld: %s\n", inputName.c_str(), line, message.c_str());
+}
+
+// A fault of a row: on standard error, and into the row's error column.
+static void ReportRow(const std::string& inputName, long line, const std::string& message, std::string& error)
+{
+    Report(inputName, line, message);
+    if (!error.empty()) error += "; ";
+    error += message;
 }
 
 static bool HasSemicolon(const std::vector<std::string_view>& fields)
@@ -47,13 +99,47 @@ static std::string SemicolonHint(const char* what, const std::vector<std::string
     std::string separatedBy = "commas";
     if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
     return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
-         + " (--separator ';' reads it)";
+         + " (--input-separator ';' reads it)";
 }
 
-static bool ReadLayout(const CsvRecord& header, const std::string& inputName, ColumnLayout& layout)
+// The separators the header is tried with when none is given
+static const char FoundSeparators[] = { ',', ';', '\t' };
+
+// How many of the job's columns the header names
+static int KnownNames(const CsvRecord& header)
+{
+    int known = 0;
+    for (std::string_view name : header.fields)
+        for (const JobColumnInfo& column : JobColumns)
+            if (name == column.csvName) ++known;
+    return known;
+}
+
+// The header split by the separator that finds the most of the job's
+// columns in it, the first of them when none finds more.
+static void FindSeparator(CsvReader& reader, CsvRecord& header)
+{
+    if (header.fault && header.faultField == WholeRecord) return;  // too long to read again
+    char best = FoundSeparators[0];
+    int bestKnown = KnownNames(header);
+    for (char separator : FoundSeparators) {
+        if (separator == best) continue;
+        RereadCsvRecord(reader, header, separator);
+        int known = KnownNames(header);
+        if (known > bestKnown) {
+            best = separator;
+            bestKnown = known;
+        }
+    }
+    if (reader.separator != best) RereadCsvRecord(reader, header, best);
+}
+
+static bool ReadLayout(const CsvRecord& header, const std::string& inputName, bool withWorkingValues,
+                       ColumnLayout& layout)
 {
     if (header.fault) {
-        Report(inputName, header.line, std::string("header: ") + header.fault);
+        Report(inputName, header.line, std::string("header: ") + header.fault
+               + SemicolonHint("header", header.fields, layout.separator));
         return false;
     }
     // Every name of the header goes out again, in the output's header.
@@ -70,14 +156,16 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
     for (std::size_t f = 0; f < layout.names.size(); ++f) {
         int column = 0;
         while (column < JobColumnCount && layout.names[f] != JobColumns[column].csvName) ++column;
+        OutputColumn output = { InputField, f };
         if (column == JobColumnCount) {
-            layout.otherFields.push_back(f);
+            FindResultColumn(layout.names[f], output);
         } else if (layout.jobColumnField[column] != NoField) {
             Report(inputName, header.line, std::string("header: column ") + JobColumns[column].csvName + " appears twice");
             good = false;
         } else {
             layout.jobColumnField[column] = f;
         }
+        layout.columns.push_back(output);
     }
     std::string missing;
     for (int column = 0; column < JobColumnCount; ++column) {
@@ -90,33 +178,20 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, Co
                + SemicolonHint("header", header.fields, layout.separator));
         good = false;
     }
+    AddResultColumns(layout, withWorkingValues);
     return good;
 }
 
-static void WriteHeader(std::string& out, const ColumnLayout& layout, bool withWorkingValues, const CsvFormat& format)
+static void WriteHeader(std::string& out, const ColumnLayout& layout, char separator)
 {
-    const char separator = format.separator;
     // Names quoted as any field is: a separator may be a mark a name holds.
-    for (int column = 0; column < JobColumnCount; ++column) {
-        if (column > 0) out += separator;
-        AppendCsvField(out, JobColumns[column].csvName, separator);
-    }
-    for (const ResultField& result : ResultFields) {
-        out += separator;
-        AppendCsvField(out, result.csvName, separator);
-    }
-    out += separator;
-    AppendCsvField(out, "valid", separator);
-    if (withWorkingValues) {
-        for (const WorkingValue& value : WorkingValues) {
-            if (value.isResult) continue;
-            out += separator;
-            AppendCsvField(out, value.name, separator);
-        }
-    }
-    for (std::size_t f : layout.otherFields) {
-        out += separator;
+    for (std::size_t f = 0; f < layout.names.size(); ++f) {
+        if (f > 0) out += separator;
         AppendCsvField(out, layout.names[f], separator);
+    }
+    for (const std::string& name : layout.addedNames) {
+        out += separator;
+        AppendCsvField(out, name, separator);
     }
     out += '\n';
 }
@@ -129,14 +204,16 @@ static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 }
 
 // A row that breaks the CSV rules or has the wrong number of fields
-static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName)
+static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName,
+                            std::string& error)
 {
     if (row.fault && row.faultField == WholeRecord) {
-        Report(inputName, row.line, row.fault);
+        ReportRow(inputName, row.line, row.fault, error);
         return;
     }
     if (row.fault) {
-        Report(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault);
+        ReportRow(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault
+                  + SemicolonHint("row", row.fields, layout.separator), error);
         return;
     }
     std::size_t fieldCount = layout.names.size();
@@ -147,49 +224,54 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
     else
         message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
     if (row.fields.size() < fieldCount) message += SemicolonHint("row", row.fields, layout.separator);
-    Report(inputName, row.line, message);
-}
-
-static void ReportField(const CsvRecord& row, JobColumn column, const std::string& message,
-                        const std::string& inputName)
-{
-    Report(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message);
+    ReportRow(inputName, row.line, message, error);
 }
 
 // Checks a row and stores its job in r; false when the row is rejected,
-// after one message per fault.
-static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, bool decimalComma,
-                    CalcRecord& r)
+// after one message per fault, each also in error.
+static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, CalcRecord& r,
+                    std::string& error)
 {
     if (row.fault || row.fields.size() != layout.names.size()) {
-        ReportBrokenRow(row, layout, inputName);
+        ReportBrokenRow(row, layout, inputName, error);
         return false;
     }
 
     BeginJob(r);
     bool good = true;
     std::string message;
+    // A decimal comma is read wherever it cannot be the separator: a comma
+    // file's field holds one only when quoted.
     for (int column = 0; column < JobColumnCount; ++column) {
         if (!StoreJobField(r, static_cast<JobColumn>(column), row.fields[layout.jobColumnField[column]], message,
-                           decimalComma)) {
-            ReportField(row, static_cast<JobColumn>(column), message, inputName);
+                           true)) {
+            ReportRow(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message, error);
             good = false;
         }
     }
-    // The other columns go out as they came, so they too must be UTF-8.
-    for (std::size_t f : layout.otherFields) {
+    // The input's own columns go out as they came, so they too must be UTF-8.
+    for (std::size_t f = 0; f < layout.names.size(); ++f) {
         if (IsUtf8(row.fields[f])) continue;
-        Report(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
-               + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
+        bool jobColumn = false;
+        for (std::size_t field : layout.jobColumnField) jobColumn = jobColumn || field == f;
+        if (jobColumn) continue;  // told by its own check
+        ReportRow(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
+                  + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)", error);
         good = false;
     }
     JobColumn column;
     if (good && !CheckJobCombination(r, column, message)) {
-        ReportField(row, column, message, inputName);
+        ReportRow(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message, error);
         good = false;
     }
     if (good) FinishJob(r);
     return good;
+}
+
+// What the error column says of a computed job that failed the final check
+static std::string JobFailureText(const CalcRecord&)
+{
+    return "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
 }
 
 // The decimal point of a number the calculation wrote made a comma.
@@ -199,38 +281,52 @@ static void SetDecimalComma(char* number, std::size_t length)
         if (number[i] == '.') number[i] = ',';
 }
 
-static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord& r,
-                     bool valid, bool withWorkingValues, const CsvFormat& format)
+// One output row: the input's fields as they came, the results of r when
+// computed (else empty), whether it passed, and why not.
+static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord* r,
+                     bool valid, const std::string& error, const CsvFormat& format)
 {
     // Copies: what is written to out could alias format.
     const char separator = format.separator;
     const bool decimalComma = format.decimalComma;
-    for (int column = 0; column < JobColumnCount; ++column) {
-        if (column > 0) out += separator;
-        AppendCsvField(out, row.fields[layout.jobColumnField[column]], separator);
-    }
-    for (const ResultField& field : ResultFields) {
-        char number[NumberTextSize];
-        out += separator;
-        std::string_view text = ResultText(r, field, number);
-        if (decimalComma && field.number) SetDecimalComma(number, text.size());
-        AppendCp1251CsvField(out, text, separator);
-    }
-    out += separator;
-    AppendCsvField(out, valid ? "1" : "0", separator);
-    if (withWorkingValues) {
-        for (const WorkingValue& value : WorkingValues) {
-            if (value.isResult) continue;
+    bool first = true;
+    for (const OutputColumn& column : layout.columns) {
+        if (!first) out += separator;
+        first = false;
+        switch (column.kind) {
+        case InputField:
+            if (column.index >= row.fields.size()) break;
+            if (IsUtf8(row.fields[column.index]))
+                AppendCsvField(out, row.fields[column.index], separator);
+            else  // told in the error column; the output stays UTF-8
+                AppendCp1251CsvField(out, row.fields[column.index], separator);
+            break;
+        case ResultColumn: {
+            if (!r) break;
+            const ResultField& field = ResultFields[column.index];
+            char number[NumberTextSize];
+            std::string_view text = ResultText(*r, field, number);
+            if (decimalComma && field.number) SetDecimalComma(number, text.size());
+            AppendCp1251CsvField(out, text, separator);
+            break;
+        }
+        case ValidColumn:
+            out += valid ? '1' : '0';
+            break;
+        case ErrorColumn:
+            AppendCsvField(out, error, separator);
+            break;
+        case WarningColumn:  // nothing warns yet
+            break;
+        case WorkingColumn: {
+            if (!r) break;
             char text[WorkingValueTextSize];
-            out += separator;
-            std::size_t length = FormatWorkingValue(r.*value.field, text);
+            std::size_t length = FormatWorkingValue(r->*WorkingValues[column.index].field, text);
             if (decimalComma) SetDecimalComma(text, length);
             AppendCsvField(out, std::string_view(text, length), separator);
+            break;
         }
-    }
-    for (std::size_t f : layout.otherFields) {
-        out += separator;
-        AppendCsvField(out, row.fields[f], separator);
+        }
     }
     out += '\n';
 }
@@ -240,8 +336,9 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     std::string shownName = ShownText(inputName);
     OutputBuffer out(stdout);
     CsvReader reader(input);
-    reader.separator = format.separator;
+    if (format.inputSeparator) reader.separator = format.inputSeparator;
     reader.fromCp1251 = format.fromCp1251;
+    reader.encodingKnown = format.encodingGiven;
     // A job piped in is answered before toch-calc waits for the next.
     reader.beforeWaiting = [&out] { FlushOutput(out); };
 
@@ -255,26 +352,43 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
             std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", shownName.c_str());
         return ExitUsage;
     }
+    if (!format.inputSeparator) FindSeparator(reader, header);
+    // Said once, when the first record outside ASCII finds it.
+    bool cp1251Told = false;
+    auto tellEncoding = [&] {
+        if (!reader.foundCp1251 || cp1251Told) return;
+        std::fprintf(stderr, "toch-calc: %s: not UTF-8; read as Windows-1251 (--encoding utf-8 reads it as UTF-8)\n",
+                     shownName.c_str());
+        cp1251Told = true;
+    };
+    tellEncoding();
     ColumnLayout layout;
-    layout.separator = format.separator;
-    if (!ReadLayout(header, shownName, layout)) return ExitUsage;
+    layout.separator = reader.separator;
+    if (!ReadLayout(header, shownName, withWorkingValues, layout)) return ExitUsage;
 
     if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";
-    WriteHeader(out.text, layout, withWorkingValues, format);
+    WriteHeader(out.text, layout, format.separator);
 
+    std::string error;
     long rows = 0, rejected = 0, failed = 0;
     CsvRecord row;
     while (!out.failed && ReadCsvRecord(reader, row)) {
+        tellEncoding();
         if (row.blank) continue;
         ++rows;
         CalcRecord job;
-        if (!TakeRow(row, layout, shownName, format.decimalComma, job)) {
+        error.clear();
+        if (!TakeRow(row, layout, shownName, job, error)) {
             ++rejected;
-            continue;
+            WriteRow(out.text, row, layout, nullptr, false, error, format);
+        } else {
+            bool valid = RunStagesOnEntries(job);
+            if (!valid) {
+                ++failed;
+                error = JobFailureText(job);
+            }
+            WriteRow(out.text, row, layout, &job, valid, error, format);
         }
-        bool valid = RunStages(job);
-        if (!valid) ++failed;
-        WriteRow(out.text, row, layout, job, valid, withWorkingValues, format);
         if (out.text.size() >= OutputPieceSize) WriteOut(out);
     }
 

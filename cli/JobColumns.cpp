@@ -46,6 +46,30 @@ struct Choice {
 static std::vector<Choice> choices[JobColumnCount];
 static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
 
+// text in lower case, Latin and Cyrillic letters alike (the Cyrillic ones
+// Windows-1251 has), into folded: texts are matched so.
+static void FoldCase(std::string_view text, std::string& folded)
+{
+    folded.assign(text.data(), text.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(folded[i]);
+        if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c + ('a' - 'A'));
+        } else if (c >= 0xD0 && c <= 0xD2 && i + 1 < folded.size()
+                   && (static_cast<unsigned char>(folded[i + 1]) & 0xC0) == 0x80) {
+            unsigned char next = static_cast<unsigned char>(folded[i + 1]);
+            unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+            unsigned lower = code >= 0x410 && code <= 0x42F ? code + 0x20     // А to Я
+                           : code >= 0x400 && code <= 0x40F ? code + 0x50     // Ё, Ђ to Џ
+                           : code == 0x490                  ? 0x491u          // Ґ
+                                                            : code;
+            folded[i] = static_cast<char>(0xC0 | (lower >> 6));
+            folded[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+        }
+    }
+}
+
 template <int Count>
 static void AddListChoices(JobColumn column, const char* const (&list)[Count])
 {
@@ -80,9 +104,13 @@ void PrepareJobColumns()
         choices[MachiningModeColumn].push_back({ m.name, m.mode });
     for (const auto& m : MachiningModeNames)
         choices[MachiningModeColumn].push_back({ Cp1251ToUtf8(m.buttonText), m.mode });
+    std::string folded;
     for (int column = 0; column < JobColumnCount; ++column) {
         choiceCodes[column].clear();
-        for (const Choice& choice : choices[column]) choiceCodes[column].emplace(choice.utf8, choice.code);
+        for (const Choice& choice : choices[column]) {
+            FoldCase(choice.utf8, folded);
+            choiceCodes[column].emplace(folded, choice.code);
+        }
     }
 }
 
@@ -110,10 +138,13 @@ std::string AcceptedTexts(JobColumn column)
 
 const int NoChoice = -1;
 
-// The code of the choice of the column that text is, or NoChoice.
+// The code of the choice of the column that text is, in any letter case,
+// or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    auto choice = choiceCodes[column].find(std::string(text));
+    static std::string folded;  // kept from call to call: a row's look-ups allocate nothing
+    FoldCase(text, folded);
+    auto choice = choiceCodes[column].find(folded);
     return choice == choiceCodes[column].end() ? NoChoice : choice->second;
 }
 
