@@ -84,18 +84,11 @@ static void ReportRow(const std::string& inputName, long line, const std::string
     error += message;
 }
 
-static bool HasSemicolon(const std::vector<std::string_view>& fields)
+// Why a header or row (what) whose bytes hold ';' may not have been split:
+// it was meant to be separated by semicolons.
+static std::string SemicolonHint(const char* what, std::string_view bytes, char separator)
 {
-    for (std::string_view field : fields)
-        if (field.find(';') != std::string_view::npos) return true;
-    return false;
-}
-
-// Why a header or row (what) that holds ';' may not have been split: it
-// was meant to be separated by semicolons.
-static std::string SemicolonHint(const char* what, const std::vector<std::string_view>& fields, char separator)
-{
-    if (separator == ';' || !HasSemicolon(fields)) return "";
+    if (separator == ';' || bytes.find(';') == std::string_view::npos) return "";
     std::string separatedBy = "commas";
     if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
     return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
@@ -134,12 +127,12 @@ static void FindSeparator(CsvReader& reader, CsvRecord& header)
     if (reader.separator != best) RereadCsvRecord(reader, header, best);
 }
 
-static bool ReadLayout(const CsvRecord& header, const std::string& inputName, bool withWorkingValues,
-                       ColumnLayout& layout)
+static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, const std::string& inputName,
+                       bool withWorkingValues, ColumnLayout& layout)
 {
     if (header.fault) {
         Report(inputName, header.line, std::string("header: ") + header.fault
-               + SemicolonHint("header", header.fields, layout.separator));
+               + SemicolonHint("header", headerBytes, layout.separator));
         return false;
     }
     // Every name of the header goes out again, in the output's header.
@@ -175,7 +168,7 @@ static bool ReadLayout(const CsvRecord& header, const std::string& inputName, bo
     }
     if (!missing.empty()) {
         Report(inputName, header.line, "header: required columns missing: " + missing
-               + SemicolonHint("header", header.fields, layout.separator));
+               + SemicolonHint("header", headerBytes, layout.separator));
         good = false;
     }
     AddResultColumns(layout, withWorkingValues);
@@ -204,8 +197,8 @@ static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 }
 
 // A row that breaks the CSV rules or has the wrong number of fields
-static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName,
-                            std::string& error)
+static void ReportBrokenRow(const CsvRecord& row, std::string_view rowBytes, const ColumnLayout& layout,
+                            const std::string& inputName, std::string& error)
 {
     if (row.fault && row.faultField == WholeRecord) {
         ReportRow(inputName, row.line, row.fault, error);
@@ -213,7 +206,7 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
     }
     if (row.fault) {
         ReportRow(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault
-                  + SemicolonHint("row", row.fields, layout.separator), error);
+                  + SemicolonHint("row", rowBytes, layout.separator), error);
         return;
     }
     std::size_t fieldCount = layout.names.size();
@@ -223,17 +216,17 @@ static void ReportBrokenRow(const CsvRecord& row, const ColumnLayout& layout, co
         message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
     else
         message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
-    if (row.fields.size() < fieldCount) message += SemicolonHint("row", row.fields, layout.separator);
+    if (row.fields.size() < fieldCount) message += SemicolonHint("row", rowBytes, layout.separator);
     ReportRow(inputName, row.line, message, error);
 }
 
 // Checks a row and stores its job in r; false when the row is rejected,
 // after one message per fault, each also in error.
-static bool TakeRow(const CsvRecord& row, const ColumnLayout& layout, const std::string& inputName, CalcRecord& r,
-                    std::string& error)
+static bool TakeRow(const CsvRecord& row, std::string_view rowBytes, const ColumnLayout& layout,
+                    const std::string& inputName, CalcRecord& r, std::string& error)
 {
     if (row.fault || row.fields.size() != layout.names.size()) {
-        ReportBrokenRow(row, layout, inputName, error);
+        ReportBrokenRow(row, rowBytes, layout, inputName, error);
         return false;
     }
 
@@ -364,7 +357,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     tellEncoding();
     ColumnLayout layout;
     layout.separator = reader.separator;
-    if (!ReadLayout(header, shownName, withWorkingValues, layout)) return ExitUsage;
+    if (!ReadLayout(header, LastRecordBytes(reader), shownName, withWorkingValues, layout)) return ExitUsage;
 
     if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";
     WriteHeader(out.text, layout, format.separator);
@@ -378,7 +371,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         ++rows;
         CalcRecord job;
         error.clear();
-        if (!TakeRow(row, layout, shownName, job, error)) {
+        if (!TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error)) {
             ++rejected;
             WriteRow(out.text, row, layout, nullptr, false, error, format);
         } else {

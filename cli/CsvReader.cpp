@@ -288,3 +288,8 @@ void RereadCsvRecord(CsvReader& reader, CsvRecord& record, char separator)
     reader.fieldEndsFor = 0;  // the table of field ends is made anew for the separator
     ReadCsvRecord(reader, record);
 }
+
+std::string_view LastRecordBytes(const CsvReader& reader)
+{
+    return std::string_view(reader.buffer.data() + reader.recordStart, reader.begin - reader.recordStart);
+}

@@ -65,6 +65,10 @@ struct CsvReader {
 // which readError tells).
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record);
 
+// The bytes of the record last read as they came, line end and all (not
+// for a record too long for the buffer); valid until the next is read.
+std::string_view LastRecordBytes(const CsvReader& reader);
+
 // Reads the record last read again, split by another separator, which
 // holds for the records after it too.
 void RereadCsvRecord(CsvReader& reader, CsvRecord& record, char separator);

@@ -356,9 +356,12 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool de
 // The roughness list's texts are numbers, which a decimal comma writes with a comma.
 static bool StoreRoughness(std::string_view text, CalcRecord& r, bool decimalComma, std::string& message)
 {
-    if (decimalComma && text.find(',') != std::string_view::npos)
-        return StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
-                             message);
+    if (decimalComma && text.find(',') != std::string_view::npos) {
+        if (StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
+                          message))
+            return true;
+        return RefuseUnknownText(RoughnessColumn, text, message);  // as it was given
+    }
     return StoreListText(RoughnessColumn, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
 }
 
