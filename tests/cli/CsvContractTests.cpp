@@ -303,7 +303,12 @@ TEST(CsvContract, AResultFileReadAgainIsFilledInPlace)
         }
         for (const std::vector<std::string>& row : rows) {
             std::string line;
-            for (const std::string& field : row) line += (line.empty() ? "" : ",") + ("\"" + field + "\"");
+            for (const std::string& field : row) {
+                if (!line.empty()) line += ',';
+                line += '"';
+                line += field;  // no quote or line break in them
+                line += '"';
+            }
             fedBack += line + "\n";
         }
         ToolRun again = RunTochCalc(Plus({ "--csv", "-" }, options), fedBack);
