@@ -30,6 +30,7 @@ struct OutputColumn {
 struct ColumnLayout {
     std::size_t               jobColumnField[JobColumnCount];  // input field of each job column
     std::vector<std::string>  names;                           // of every input field, from the header
+    std::vector<std::size_t>  ownFields;                       // input fields that are no job column
     std::vector<OutputColumn> columns;                         // of the output, in order
     std::vector<std::string>  addedNames;                      // of the output columns after the input's
     char                      separator;                       // between the input's fields
@@ -151,6 +152,7 @@ static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, co
         while (column < JobColumnCount && layout.names[f] != JobColumns[column].csvName) ++column;
         OutputColumn output = { InputField, f };
         if (column == JobColumnCount) {
+            layout.ownFields.push_back(f);
             FindResultColumn(layout.names[f], output);
         } else if (layout.jobColumnField[column] != NoField) {
             Report(inputName, header.line, std::string("header: column ") + JobColumns[column].csvName + " appears twice");
@@ -243,11 +245,8 @@ static bool TakeRow(const CsvRecord& row, std::string_view rowBytes, const Colum
         }
     }
     // The input's own columns go out as they came, so they too must be UTF-8.
-    for (std::size_t f = 0; f < layout.names.size(); ++f) {
+    for (std::size_t f : layout.ownFields) {
         if (IsUtf8(row.fields[f])) continue;
-        bool jobColumn = false;
-        for (std::size_t field : layout.jobColumnField) jobColumn = jobColumn || field == f;
-        if (jobColumn) continue;  // told by its own check
         ReportRow(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
                   + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)", error);
         good = false;
@@ -274,10 +273,45 @@ static void SetDecimalComma(char* number, std::size_t length)
         if (number[i] == '.') number[i] = ',';
 }
 
-// One output row: the input's fields as they came, the results of r when
-// computed (else empty), whether it passed, and why not.
+// The texts the calculation leaves in results (the operation, the verdict)
+// as CSV fields of the output, each made once: there are a few of them.
+struct ResultTexts {
+    std::vector<std::pair<const char*, std::string>> fields;
+};
+
+static const std::string& ResultTextField(ResultTexts& texts, const char* text, char separator)
+{
+    for (const auto& made : texts.fields)
+        if (made.first == text) return made.second;
+    std::string field;
+    AppendCp1251CsvField(field, text ? std::string_view(text) : std::string_view(), separator);
+    texts.fields.emplace_back(text, field);
+    return texts.fields.back().second;
+}
+
+// A number of the results page as a CSV field: digits, or the page's words
+// for a value that is not finite, which are Windows-1251.
+static void AppendResultNumber(std::string& out, double value, bool decimalComma, char separator)
+{
+    char number[NumberTextSize];
+    std::size_t length = FormatResult(value, number);
+    std::string_view text(number, length);
+    if (static_cast<unsigned char>(number[length - 1]) >= 0x80) {
+        AppendCp1251CsvField(out, text, separator);
+        return;
+    }
+    if (decimalComma) SetDecimalComma(number, length);
+    if (decimalComma && separator == ',')
+        AppendCsvField(out, text, separator);
+    else
+        out += text;  // nothing in it to quote
+}
+
+// One output row, in one pass over its columns: the input's fields as they
+// came (taken, a row's are UTF-8 already), the results of r when computed
+// (else empty), whether it passed, and why not.
 static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord* r,
-                     bool valid, const std::string& error, const CsvFormat& format)
+                     bool valid, const std::string& error, const CsvFormat& format, ResultTexts& texts)
 {
     // Copies: what is written to out could alias format.
     const char separator = format.separator;
@@ -289,7 +323,7 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         switch (column.kind) {
         case InputField:
             if (column.index >= row.fields.size()) break;
-            if (IsUtf8(row.fields[column.index]))
+            if (r || IsUtf8(row.fields[column.index]))
                 AppendCsvField(out, row.fields[column.index], separator);
             else  // told in the error column; the output stays UTF-8
                 AppendCp1251CsvField(out, row.fields[column.index], separator);
@@ -297,10 +331,10 @@ static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout&
         case ResultColumn: {
             if (!r) break;
             const ResultField& field = ResultFields[column.index];
-            char number[NumberTextSize];
-            std::string_view text = ResultText(*r, field, number);
-            if (decimalComma && field.number) SetDecimalComma(number, text.size());
-            AppendCp1251CsvField(out, text, separator);
+            if (field.number)
+                AppendResultNumber(out, r->*field.number, decimalComma, separator);
+            else
+                out += ResultTextField(texts, r->*field.text, separator);
             break;
         }
         case ValidColumn:
@@ -363,6 +397,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     WriteHeader(out.text, layout, format.separator);
 
     std::string error;
+    ResultTexts resultTexts;
     long rows = 0, rejected = 0, failed = 0;
     CsvRecord row;
     while (!out.failed && ReadCsvRecord(reader, row)) {
@@ -373,14 +408,14 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         error.clear();
         if (!TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error)) {
             ++rejected;
-            WriteRow(out.text, row, layout, nullptr, false, error, format);
+            WriteRow(out.text, row, layout, nullptr, false, error, format, resultTexts);
         } else {
             bool valid = RunStagesOnEntries(job);
             if (!valid) {
                 ++failed;
                 error = JobFailureText(job);
             }
-            WriteRow(out.text, row, layout, &job, valid, error, format);
+            WriteRow(out.text, row, layout, &job, valid, error, format, resultTexts);
         }
         if (out.text.size() >= OutputPieceSize) WriteOut(out);
     }

@@ -44,7 +44,14 @@ struct Choice {
 // of each text (the first choice of it), so that a passport file of
 // thousands of lathes costs a row what three do
 static std::vector<Choice> choices[JobColumnCount];
-static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
+// Looked up by a view of the text, without making a string of it
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using ChoiceCodes = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+static ChoiceCodes choiceCodes[JobColumnCount];   // by the exact text
+static ChoiceCodes foldedCodes[JobColumnCount];   // by the text in lower case
 
 // text in lower case, Latin and Cyrillic letters alike (the Cyrillic ones
 // Windows-1251 has), into folded: texts are matched so.
@@ -107,9 +114,11 @@ void PrepareJobColumns()
     std::string folded;
     for (int column = 0; column < JobColumnCount; ++column) {
         choiceCodes[column].clear();
+        foldedCodes[column].clear();
         for (const Choice& choice : choices[column]) {
+            choiceCodes[column].emplace(choice.utf8, choice.code);
             FoldCase(choice.utf8, folded);
-            choiceCodes[column].emplace(folded, choice.code);
+            foldedCodes[column].emplace(folded, choice.code);
         }
     }
 }
@@ -142,10 +151,13 @@ const int NoChoice = -1;
 // or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    static std::string folded;  // kept from call to call: a row's look-ups allocate nothing
+    // Most texts are as the lists have them; only the others are folded.
+    auto exact = choiceCodes[column].find(text);
+    if (exact != choiceCodes[column].end()) return exact->second;
+    static std::string folded;  // kept from call to call: a look-up allocates nothing
     FoldCase(text, folded);
-    auto choice = choiceCodes[column].find(folded);
-    return choice == choiceCodes[column].end() ? NoChoice : choice->second;
+    auto choice = foldedCodes[column].find(std::string_view(folded));
+    return choice == foldedCodes[column].end() ? NoChoice : choice->second;
 }
 
 // A longer list is not shown whole in a message: only its texts nearest to
@@ -282,7 +294,9 @@ static bool StoreLathe(std::string_view text, CalcRecord& r, std::string& messag
     if (text.empty()) return true;
     int lathe = ChoiceCode(MachineModelColumn, text);
     if (lathe == NoChoice) return RefuseUnknownText(MachineModelColumn, text, message);
-    std::snprintf(r.machineModel, sizeof r.machineModel, "%s", PassportOf(lathe)->model);
+    const char* model = PassportOf(lathe)->model;
+    std::memset(r.machineModel, 0, sizeof r.machineModel);
+    std::memcpy(r.machineModel, model, std::min(std::strlen(model), sizeof r.machineModel - 1));
     r.machineModelIndex = lathe;
     return true;
 }
