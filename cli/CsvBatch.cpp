@@ -33,6 +33,7 @@ struct ColumnLayout {
     std::vector<std::size_t>  ownFields;                       // input fields that are no job column
     std::vector<OutputColumn> columns;                         // of the output, in order
     std::vector<std::string>  addedNames;                      // of the output columns after the input's
+    bool                      inputFirst;                      // the input's fields come first, none filled
     char                      separator;                       // between the input's fields
 };
 
@@ -173,6 +174,9 @@ static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, co
                + SemicolonHint("header", headerBytes, layout.separator));
         good = false;
     }
+    layout.inputFirst = true;
+    for (std::size_t f = 0; f < layout.names.size(); ++f)
+        layout.inputFirst = layout.inputFirst && layout.columns[f].kind == InputField;
     AddResultColumns(layout, withWorkingValues);
     return good;
 }
@@ -307,17 +311,42 @@ static void AppendResultNumber(std::string& out, double value, bool decimalComma
         out += text;  // nothing in it to quote
 }
 
+// The input's fields of a row as the output writes them, when they are the
+// bytes they came as: read with the separator they are written with, not
+// converted, and with nothing to quote (no quote, no line break). Empty
+// otherwise. Written field by field instead, they cost a fifth of a batch
+// (bench/cli/bench-cli.sh).
+static std::string_view FieldsAsTheyCame(std::string_view record, const CsvReader& reader, const ColumnLayout& layout,
+                                         const CsvFormat& format)
+{
+    if (!layout.inputFirst || reader.fromCp1251 || reader.separator != format.separator) return {};
+    if (!record.empty() && record.back() == '\n') record.remove_suffix(1);
+    if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    for (char mark : { '"', '\r', '\n' })
+        if (record.find(mark) != std::string_view::npos) return {};
+    return record;
+}
+
 // One output row, in one pass over its columns: the input's fields as they
-// came (taken, a row's are UTF-8 already), the results of r when computed
-// (else empty), whether it passed, and why not.
-static void WriteRow(std::string& out, const CsvRecord& row, const ColumnLayout& layout, const CalcRecord* r,
-                     bool valid, const std::string& error, const CsvFormat& format, ResultTexts& texts)
+// came (as fields, the bytes they came as when given, taken a row's are
+// UTF-8 already), the results of r when computed (else empty), whether it
+// passed, and why not.
+static void WriteRow(std::string& out, const CsvRecord& row, std::string_view asTheyCame, const ColumnLayout& layout,
+                     const CalcRecord* r, bool valid, const std::string& error, const CsvFormat& format,
+                     ResultTexts& texts)
 {
     // Copies: what is written to out could alias format.
     const char separator = format.separator;
     const bool decimalComma = format.decimalComma;
     bool first = true;
-    for (const OutputColumn& column : layout.columns) {
+    std::size_t from = 0;
+    if (asTheyCame.data() && !layout.names.empty()) {
+        out += asTheyCame;
+        first = false;
+        from = layout.names.size();
+    }
+    for (std::size_t c = from; c < layout.columns.size(); ++c) {
+        const OutputColumn& column = layout.columns[c];
         if (!first) out += separator;
         first = false;
         switch (column.kind) {
@@ -408,14 +437,15 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         error.clear();
         if (!TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error)) {
             ++rejected;
-            WriteRow(out.text, row, layout, nullptr, false, error, format, resultTexts);
+            WriteRow(out.text, row, {}, layout, nullptr, false, error, format, resultTexts);
         } else {
             bool valid = RunStagesOnEntries(job);
             if (!valid) {
                 ++failed;
                 error = JobFailureText(job);
             }
-            WriteRow(out.text, row, layout, &job, valid, error, format, resultTexts);
+            WriteRow(out.text, row, FieldsAsTheyCame(LastRecordBytes(reader), reader, layout, format), layout, &job,
+                     valid, error, format, resultTexts);
         }
         if (out.text.size() >= OutputPieceSize) WriteOut(out);
     }

@@ -274,6 +274,7 @@ bool ReadCsvRecord(CsvReader& reader, CsvRecord& record)
         }
         if (reader.begin == 0 && reader.end == reader.buffer.size()) {
             SkipOverlongRecord(reader, record);
+            reader.recordStart = reader.begin;  // none of its bytes are kept
             return true;
         }
         Refill(reader);

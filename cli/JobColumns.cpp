@@ -147,13 +147,24 @@ std::string AcceptedTexts(JobColumn column)
 
 const int NoChoice = -1;
 
+// Lists up to this long are looked through rather than hashed (measured
+// on bench/cli/bench-cli.sh's batch).
+const std::size_t ShortList = 16;
+
 // The code of the choice of the column that text is, in any letter case,
 // or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
     // Most texts are as the lists have them; only the others are folded.
-    auto exact = choiceCodes[column].find(text);
-    if (exact != choiceCodes[column].end()) return exact->second;
+    // A short list is looked through, quicker than hashing the text.
+    const std::vector<Choice>& list = choices[column];
+    if (list.size() <= ShortList) {
+        for (const Choice& choice : list)
+            if (choice.utf8 == text) return choice.code;
+    } else {
+        auto exact = choiceCodes[column].find(text);
+        if (exact != choiceCodes[column].end()) return exact->second;
+    }
     static std::string folded;  // kept from call to call: a look-up allocates nothing
     FoldCase(text, folded);
     auto choice = foldedCodes[column].find(std::string_view(folded));

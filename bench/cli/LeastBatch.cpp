@@ -13,7 +13,6 @@
 #include "machine/MachinePassport.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -56,7 +55,15 @@ static void TakeListText(const ListTexts& texts, const char* const (&list)[Count
     CopyText(field, list[entry]);
 }
 
-static int WholeNumber(std::string_view text) { return std::atoi(std::string(text).c_str()); }
+// Digits after an optional sign, as the generated batch has them
+static int WholeNumber(std::string_view text)
+{
+    bool negative = !text.empty() && text[0] == '-';
+    int value = 0;
+    for (std::size_t i = negative || (!text.empty() && text[0] == '+'); i < text.size(); ++i)
+        value = 10 * value + (text[i] - '0');
+    return negative ? -value : value;
+}
 
 // A text the calculation leaves in the record, as a CSV field in UTF-8:
 // made once for each of the few texts there are.

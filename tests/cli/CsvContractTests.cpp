@@ -120,6 +120,21 @@ TEST(CsvContract, ACarriageReturnInsideAFieldComesOutQuoted)
     EXPECT_EQ(Cell(ParseCsv(run.out), 0, "note"), "a\rb");
 }
 
+// With CR line ends an LF is text, which the output must quote.
+TEST(CsvContract, ALineFeedInsideAFieldOfACrFileComesOutQuoted)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("note");
+    std::string csv = CsvOf({ With(ThroughTurningJob(), { { "note", "ab" } }) }, columns);
+    std::string crOnly;
+    for (char c : csv) crOnly += c == '\n' ? '\r' : c;
+    crOnly.replace(crOnly.find(",ab\r"), 4, ",a\nb\r");
+    ToolRun run = RunTochCalc({ "--csv", "-" }, crOnly);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(",\"a\nb\","), std::string::npos) << run.out;
+    EXPECT_EQ(Cell(ParseCsv(run.out), 0, "note"), "a\nb");
+}
+
 TEST(CsvContract, OperationKindWithACommaIsQuoted)
 {
     CsvJob job = ThroughTurningJob();
