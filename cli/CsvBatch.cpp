@@ -39,16 +39,29 @@ struct ColumnLayout {
 
 static const std::size_t NoField = static_cast<std::size_t>(-1);
 
+// The columns of the output that say how a row went
+static const struct { const char* name; OutputKind kind; } VerdictColumns[] = {
+    { "valid", ValidColumn }, { "error", ErrorColumn }, { "warning", WarningColumn },
+};
+
 // The result column a name is, if any: false for an input's own column.
 static bool FindResultColumn(std::string_view name, OutputColumn& column)
 {
-    for (std::size_t i = 0; i < ResultFieldCount; ++i)
-        if (name == ResultFields[i].csvName) return column = { ResultColumn, i }, true;
-    if (name == "valid") return column = { ValidColumn, 0 }, true;
-    if (name == "error") return column = { ErrorColumn, 0 }, true;
-    if (name == "warning") return column = { WarningColumn, 0 }, true;
-    for (std::size_t i = 0; i < WorkingValueCount; ++i)
-        if (!WorkingValues[i].isResult && name == WorkingValues[i].name) return column = { WorkingColumn, i }, true;
+    for (std::size_t i = 0; i < ResultFieldCount; ++i) {
+        if (name != ResultFields[i].csvName) continue;
+        column = { ResultColumn, i };
+        return true;
+    }
+    for (const auto& verdict : VerdictColumns) {
+        if (name != verdict.name) continue;
+        column = { verdict.kind, 0 };
+        return true;
+    }
+    for (std::size_t i = 0; i < WorkingValueCount; ++i) {
+        if (WorkingValues[i].isResult || name != WorkingValues[i].name) continue;
+        column = { WorkingColumn, i };
+        return true;
+    }
     return false;
 }
 
@@ -57,7 +70,7 @@ static void AddResultColumns(ColumnLayout& layout, bool withWorkingValues)
 {
     std::vector<std::string> wanted;
     for (const ResultField& result : ResultFields) wanted.push_back(result.csvName);
-    for (const char* name : { "valid", "error", "warning" }) wanted.push_back(name);
+    for (const auto& verdict : VerdictColumns) wanted.push_back(verdict.name);
     if (withWorkingValues)
         for (const WorkingValue& value : WorkingValues)
             if (!value.isResult) wanted.push_back(value.name);
@@ -328,9 +341,9 @@ static std::string_view FieldsAsTheyCame(std::string_view record, const CsvReade
 }
 
 // One output row, in one pass over its columns: the input's fields as they
-// came (as fields, the bytes they came as when given, taken a row's are
-// UTF-8 already), the results of r when computed (else empty), whether it
-// passed, and why not.
+// came (asTheyCame, their bytes, when FieldsAsTheyCame gave them; those of
+// a computed row were checked to be UTF-8), the results of r when computed
+// (else empty), whether it passed, and why not.
 static void WriteRow(std::string& out, const CsvRecord& row, std::string_view asTheyCame, const ColumnLayout& layout,
                      const CalcRecord* r, bool valid, const std::string& error, const CsvFormat& format,
                      ResultTexts& texts)
