@@ -277,10 +277,14 @@ static bool TakeRow(const CsvRecord& row, std::string_view rowBytes, const Colum
     return good;
 }
 
-// What the error column says of a computed job that failed the final check
+// What the error column says of a computed job that failed the final check:
+// the window's error box, on one line
 static std::string JobFailureText(const CalcRecord&)
 {
-    return "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
+    std::string text = Cp1251ToUtf8(CalculationErrorBoxText);
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    return text;
 }
 
 // The decimal point of a number the calculation wrote made a comma.

@@ -98,7 +98,7 @@ struct Lists {
     ListTexts cutters, grades, blanks, roughness, lathes;
     ListTexts materials = { { "", "CarbonSteel", "ChromiumSteel", "GreyCastIron", "MalleableCastIron" } };  // by their codes
     ListTexts modes = { { "", "", "", "Roughing", "Finishing" } };  // by their codes
-    std::string failure = "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
+    std::string failure;  // the window's error box, on one line
     std::vector<ShownText> shownTexts;
 };
 
@@ -168,6 +168,9 @@ int main()
     lists.grades = Texts(ToolGradeList);
     lists.blanks = Texts(BlankTypeList);
     lists.roughness = Texts(RoughnessList);
+    lists.failure = Cp1251ToUtf8(CalculationErrorBoxText);
+    for (char& c : lists.failure)
+        if (c == '\n') c = ' ';
     for (int lathe = 0; lathe < KnownLatheCount(); ++lathe)
         lists.lathes.utf8.push_back(Cp1251ToUtf8(PassportOf(lathe)->model));
 
