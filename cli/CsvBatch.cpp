@@ -1,6 +1,7 @@
 #include "CsvBatch.h"
 
 #include "CsvReader.h"
+#include "Diagnosis.h"
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
@@ -277,16 +278,6 @@ static bool TakeRow(const CsvRecord& row, std::string_view rowBytes, const Colum
     return good;
 }
 
-// What the error column says of a computed job that failed the final check:
-// the window's error box, on one line
-static std::string JobFailureText(const CalcRecord&)
-{
-    std::string text = Cp1251ToUtf8(CalculationErrorBoxText);
-    for (char& c : text)
-        if (c == '\n') c = ' ';
-    return text;
-}
-
 // The decimal point of a number the calculation wrote made a comma.
 static void SetDecimalComma(char* number, std::size_t length)
 {
@@ -347,10 +338,10 @@ static std::string_view FieldsAsTheyCame(std::string_view record, const CsvReade
 // One output row, in one pass over its columns: the input's fields as they
 // came (asTheyCame, their bytes, when FieldsAsTheyCame gave them; those of
 // a computed row were checked to be UTF-8), the results of r when computed
-// (else empty), whether it passed, and why not.
+// (else empty), whether it passed, why not, and what the lathe changed.
 static void WriteRow(std::string& out, const CsvRecord& row, std::string_view asTheyCame, const ColumnLayout& layout,
-                     const CalcRecord* r, bool valid, const std::string& error, const CsvFormat& format,
-                     ResultTexts& texts)
+                     const CalcRecord* r, bool valid, const std::string& error, const std::string& warning,
+                     const CsvFormat& format, ResultTexts& texts)
 {
     // Copies: what is written to out could alias format.
     const char separator = format.separator;
@@ -389,7 +380,8 @@ static void WriteRow(std::string& out, const CsvRecord& row, std::string_view as
         case ErrorColumn:
             AppendCsvField(out, error, separator);
             break;
-        case WarningColumn:  // nothing warns yet
+        case WarningColumn:
+            AppendCsvField(out, warning, separator);
             break;
         case WorkingColumn: {
             if (!r) break;
@@ -442,7 +434,7 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     if (format.byteOrderMark) out.text += "\xEF\xBB\xBF";
     WriteHeader(out.text, layout, format.separator);
 
-    std::string error;
+    std::string error, warning;
     ResultTexts resultTexts;
     long rows = 0, rejected = 0, failed = 0;
     CsvRecord row;
@@ -452,17 +444,19 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         ++rows;
         CalcRecord job;
         error.clear();
+        warning.clear();
         if (!TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error)) {
             ++rejected;
-            WriteRow(out.text, row, {}, layout, nullptr, false, error, format, resultTexts);
+            WriteRow(out.text, row, {}, layout, nullptr, false, error, warning, format, resultTexts);
         } else {
             bool valid = RunStagesOnEntries(job);
             if (!valid) {
                 ++failed;
-                error = JobFailureText(job);
+                error = FailureReasons(job);
             }
+            warning = Warnings(job);
             WriteRow(out.text, row, FieldsAsTheyCame(LastRecordBytes(reader), reader, layout, format), layout, &job,
-                     valid, error, format, resultTexts);
+                     valid, error, warning, format, resultTexts);
         }
         if (out.text.size() >= OutputPieceSize) WriteOut(out);
     }

@@ -1,10 +1,12 @@
 // The least a batch must do, as the measure toch-calc --csv is held to:
 // read the fields, find the list entries, the same arithmetic, the exact
-// formatter, write. It takes only what bench-cli.sh generates (the
+// formatter, the same words of why a job failed and what the lathe changed,
+// write. It takes only what bench-cli.sh generates (the
 // contract's columns in its order, no quoted field, no bad row) and writes
 // the bytes toch-calc writes for it.
 //
 // Usage: least-batch < jobs.csv > results.csv
+#include "Diagnosis.h"
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
 #include "core/Cp1251.h"
@@ -93,12 +95,26 @@ static void AppendNumber(std::string& out, double value)
         out += Cp1251ToUtf8(std::string_view(number, length));
 }
 
+// A text of the calculation's words, quoted when it has a comma or a quote
+static void AppendField(std::string& out, const std::string& text)
+{
+    if (text.find_first_of(",\"") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
 // What a job's texts are looked up in, made before the first
 struct Lists {
     ListTexts cutters, grades, blanks, roughness, lathes;
     ListTexts materials = { { "", "CarbonSteel", "ChromiumSteel", "GreyCastIron", "MalleableCastIron" } };  // by their codes
     ListTexts modes = { { "", "", "", "Roughing", "Finishing" } };  // by their codes
-    std::string failure;  // the window's error box, on one line
     std::vector<ShownText> shownTexts;
 };
 
@@ -149,11 +165,10 @@ static void WriteJob(Lists& lists, std::string_view line, std::string& out)
     out += FieldOf(lists.shownTexts, r.verdict);
     out += ',';
     AppendNumber(out, r.mainTime);
-    out += valid ? ",1,," : ",0,";
-    if (!valid) {
-        out += lists.failure;
-        out += ',';
-    }
+    out += valid ? ",1," : ",0,";
+    if (!valid) AppendField(out, FailureReasons(r));
+    out += ',';
+    AppendField(out, Warnings(r));
     out += '\n';
     if (out.size() >= (1 << 16)) {
         std::fwrite(out.data(), 1, out.size(), stdout);
@@ -168,9 +183,6 @@ int main()
     lists.grades = Texts(ToolGradeList);
     lists.blanks = Texts(BlankTypeList);
     lists.roughness = Texts(RoughnessList);
-    lists.failure = Cp1251ToUtf8(CalculationErrorBoxText);
-    for (char& c : lists.failure)
-        if (c == '\n') c = ' ';
     for (int lathe = 0; lathe < KnownLatheCount(); ++lathe)
         lists.lathes.utf8.push_back(Cp1251ToUtf8(PassportOf(lathe)->model));
 

@@ -286,7 +286,7 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     EXPECT_EQ(run.exitCode, 0);
     std::string header = FirstLine(run.out);
     EXPECT_EQ(header.rfind(Joined(columns) + "," + Joined(ResultColumns)
-                           + ",travelLength,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
+                           + ",travelLength,handbookFeed,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
     EXPECT_EQ(header.substr(header.size() - 18), ",approachAllowance");
     EXPECT_EQ(header.find(",depthOfCut,", ContractHeader().size()), std::string::npos);
     CsvRows rows = ParseCsv(run.out);
@@ -296,6 +296,7 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     EXPECT_EQ(Cell(rows, 0, "driveEfficiency"), "0.75");
     EXPECT_EQ(Cell(rows, 0, "approachAllowance"), "6");
     EXPECT_EQ(Cell(rows, 0, "travelLength"), "100");
+    EXPECT_EQ(Cell(rows, 0, "handbookFeed"), "0.5");
     EXPECT_EQ(Cell(rows, 0, "job"), "7");
 }
 
@@ -338,4 +339,32 @@ TEST(CsvContract, AResultFileReadAgainIsFilledInPlace)
             EXPECT_EQ(out[row], firstRows[row]) << row;
         }
     }
+}
+
+// The error and warning columns say what a single job says on standard
+// error: why the job failed, and what the lathe's series lifted.
+TEST(CsvContract, ErrorAndWarningColumnsSayWhatTheSingleJobSays)
+{
+    CsvJob parting = With(ThroughTurningJob(), { { "cutterType", "отрезной" }, { "approachAngle", "90" } });
+    CsvJob offTheTable = With(parting, { { "partDiameter", "0" }, { "extent", "4" } });
+    CsvJob lifted = With(parting, { { "extent", "5" }, { "blankDiameter", "9999" } });
+    ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf({ offTheTable, lifted, ThroughTurningJob() }));
+    EXPECT_EQ(batch.exitCode, 3);
+    EXPECT_EQ(batch.err, "") << "a batch's reasons are in its rows";
+    CsvRows rows = ParseCsv(batch.out);
+    ASSERT_EQ(rows.size(), 4u);
+
+    std::string reasons = Cell(rows, 0, "error");
+    EXPECT_EQ(reasons.rfind("подача S: ноль — в таблице подач для отрезания и прорезания нет строки для D = 0 мм", 0), 0u)
+        << reasons;
+    EXPECT_NE(RunTochCalc(OptionsOf(offTheTable)).err.find("toch-calc: " + reasons + "\n"), std::string::npos);
+
+    std::string warning = Cell(rows, 1, "warning");
+    EXPECT_EQ(Cell(rows, 1, "valid"), "1");
+    EXPECT_EQ(Cell(rows, 1, "error"), "");
+    EXPECT_EQ(RunTochCalc(OptionsOf(lifted)).err, "toch-calc: предупреждение: " + warning + "\n");
+    EXPECT_NE(warning.find("действительная скорость 392.660 м/мин"), std::string::npos) << warning;
+
+    EXPECT_EQ(Cell(rows, 2, "error"), "");
+    EXPECT_EQ(Cell(rows, 2, "warning"), "");
 }
