@@ -52,7 +52,7 @@ void PrepareMessages()
 
 const char* Translated(const char* english)
 {
-    return dgettext(MessageDomain, english);
+    return RussianDataWanted() ? InRussian(english) : dgettext(MessageDomain, english);
 }
 
 // The header of the catalogue gettext chose names its language.

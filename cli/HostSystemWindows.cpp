@@ -162,7 +162,7 @@ void PrepareMessages()
 
 const char* Translated(const char* english)
 {
-    return russianUser ? InRussian(english) : english;
+    return russianUser || RussianDataWanted() ? InRussian(english) : english;
 }
 
 bool RussianUser()

@@ -23,6 +23,14 @@ static const struct {
     { ENOMEM,  MessageId("Cannot allocate memory") },
 };
 
+static int russianDataScopes = 0;
+
+RussianData::RussianData() { ++russianDataScopes; }
+
+RussianData::~RussianData() { --russianDataScopes; }
+
+bool RussianDataWanted() { return russianDataScopes > 0; }
+
 const char* InRussian(const char* english)
 {
     // The table is in the order of strcmp, as the generator sorts it.

@@ -23,6 +23,20 @@ bool RussianUser();
 // compiled in: what goes into the output as data is the same for everyone.
 const char* InRussian(const char* english);
 
+// While one lives, Translated says every message in Russian, whoever runs
+// toch-calc: for a message that goes into the output as data (the CSV's
+// error column) as well as to standard error.
+class RussianData {
+public:
+    RussianData();
+    ~RussianData();
+    RussianData(const RussianData&) = delete;
+    RussianData& operator=(const RussianData&) = delete;
+};
+
+// Is a RussianData alive?
+bool RussianDataWanted();
+
 // Marks a message id kept in a table, translated where it is shown.
 constexpr const char* MessageId(const char* english) { return english; }
 

@@ -93,14 +93,20 @@ TEST(Language, MessagesAndHelpAreInTheLocalesLanguage)
     }
 }
 
-// The results and the CSV are data: the same bytes in every language, the
-// numbers with the point of the C locale, whatever the locale's own.
+// The results and the CSV are data: the same bytes in every language (the
+// error column in Russian), the numbers with the point of the C locale,
+// whatever the locale's own.
 TEST(Language, ResultsAndCsvAreTheSameInEveryLocale)
 {
     std::string batch = CsvOf({ ThroughTurningJob(), With(ThroughTurningJob(), { { "toolGrade", "Т99" } }) });
     ToolRun pageInC = RunTochCalc(OptionsOf(ThroughTurningJob()), "", LocaleCases[8].setting);
     ToolRun csvInC = RunTochCalc({ "--csv", "-", "--explain" }, batch, LocaleCases[8].setting);
     EXPECT_NE(pageInC.out.find("Подача:                                    0.500 мм/об\n"), std::string::npos) << pageInC.out;
+    // The error column in Russian, in the words a Russian user reads on standard error
+    CsvRows rows = ParseCsv(csvInC.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Cell(rows, 1, "error").rfind("столбец toolGrade: неизвестный текст \"Т99\"", 0), 0u) << Cell(rows, 1, "error");
+    EXPECT_TRUE(ToldInRussian({ "--csv", "-", "--explain" }, batch, Cell(rows, 1, "error")));
     for (const LocaleCase& c : LocaleCases) {
         EXPECT_EQ(RunTochCalc(OptionsOf(ThroughTurningJob()), "", c.setting).out, pageInC.out) << c.name;
         EXPECT_EQ(RunTochCalc({ "--csv", "-", "--explain" }, batch, c.setting).out, csvInC.out) << c.name;

@@ -195,3 +195,8 @@ int FinishTochCalc(TochCalcSession& session)
     waitpid(session.pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+bool ToldInRussian(const std::vector<std::string>& args, const std::string& input, const std::string& error)
+{
+    return !error.empty() && RunTochCalc(args, input, RussianLocale).err.find(error) != std::string::npos;
+}

@@ -24,8 +24,13 @@ struct RunSetting {
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",
                     const RunSetting& setting = RunSetting{ "", false });
 
-// A Russian user's locale
+// A Russian user's locale, in which standard error says in Russian what the
+// CSV's error column says (in Russian for everyone)
 inline const RunSetting RussianLocale = { "", false, 0, { "LC_ALL=ru_RU.UTF-8", "LANGUAGE=" } };
+
+// The message of standard error that the error column text stands in,
+// from a run of args and input in the Russian locale
+bool ToldInRussian(const std::vector<std::string>& args, const std::string& input, const std::string& error);
 
 // toch-calc started with pipes on standard input and output, to talk to it
 // as a program that writes one job and waits for its answer would.
