@@ -40,9 +40,9 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
     // The window's words, then why
-    EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
-                            "toch-calc: глубина резания t: меньше нуля, -2.000 мм — отверстие детали меньше отверстия "
-                            "заготовки: D0 = 50 мм, D = 46 мм; ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
+                            "toch-calc: depth of cut t: below zero, -2.000 mm — the hole of the part is smaller than "
+                            "the hole of the blank: D0 = 50 mm, D = 46 mm; ", 0), 0u) << run.err;
 }
 
 // Jobs the final check refuses: their results are shown, the verdict is
@@ -70,7 +70,7 @@ TEST(SingleJob, JobsThatFailTheFinalCheckExitWithThree)
         EXPECT_EQ(run.exitCode, 3) << failed.name;
         EXPECT_NE(run.out.find(std::string(failed.shown) + "\n"), std::string::npos) << failed.name << ":\n" << run.out;
         EXPECT_EQ(run.out.find("Обработка"), std::string::npos) << failed.name << ": no verdict";
-        EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
+        EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
                                 "toch-calc: ", 0), 0u) << run.err;
     }
     ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
