@@ -375,6 +375,20 @@ static std::string CoveredBands(std::span<const Row> rows, Bound Row::*upperBoun
     return text;
 }
 
+// The finite strength bounds of a material table: "σ<sub>в</sub> = 450 МПа"
+template <class Row>
+static std::string StrengthBounds(std::span<const Row> rows, WorkMaterial Row::*material, double Row::*bound)
+{
+    std::string text;
+    for (const Row& row : rows) {
+        if (!std::isfinite(row.*bound)) continue;
+        if (!text.empty()) text += ", ";
+        bool steel = IsSteel(row.*material);
+        text += StrengthSymbol(row.*material) + " = " + TableNumber(row.*bound) + (steel ? " МПа" : "");
+    }
+    return text;
+}
+
 // The inputs of a job, in the order of toch-calc's columns: name, unit, what
 // the window takes, and what the handbook tables cover with what the pass
 // does outside them
@@ -398,8 +412,10 @@ static InputRow InputOf(JobColumn column)
         return { "Обрабатываемый материал", "", MaterialNames(CarbonSteel, MalleableCastIron), "все" };
     case MaterialStrengthColumn:
         return { "Sigma или HB", "МПа или HB", std::string(DigitsRule),
-                 "K<sub>mv</sub> и K<sub>mp</sub> — любое значение больше нуля (полосы — в их таблицах); 0 — ошибка "
-                 "расчёта" };
+                 "K<sub>mv</sub> и K<sub>mp</sub> — любое значение больше нуля, с границами полос "
+                     + StrengthBounds(SpeedMaterialFactorTable(), &SpeedMaterialRow::material, &SpeedMaterialRow::strengthBelow) + " и "
+                     + StrengthBounds(ForceMaterialFactorTable(), &ForceMaterialRow::firstMaterial, &ForceMaterialRow::strengthUpTo)
+                     + "; 0 — ошибка расчёта" };
     case MachiningModeColumn:
         return { "Характер обработки", "", ProgramText(RoughingButtonText) + ", " + ProgramText(FinishingButtonText),
                  "оба" };
