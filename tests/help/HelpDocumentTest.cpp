@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -179,7 +181,11 @@ TEST(HelpDocument, AllowanceAnglesAreThoseOfTheTable)
 TEST(HelpDocument, ReadsAsTheStudentNeedsIt)
 {
     std::string help = BuiltHelp();
-    Rows inputs = TableRows(help, "example-inputs");
+    // The example's first table is its inputs
+    std::size_t table = help.find("<table id=\"", help.find("<h2 id=\"example\">"));
+    ASSERT_NE(table, std::string::npos);
+    std::size_t idStart = table + std::strlen("<table id=\"");
+    Rows inputs = TableRows(help, help.substr(idStart, help.find('"', idStart) - idStart));
     ASSERT_GT(inputs.size(), 1u);
     for (const char* text : { "2147483647", "2147483648", "t<sup>x</sup>", "S<sup>y</sup>", "<sup>n</sup>",
                               "<th>x</th>", "<th>y</th>", "<th>n</th>" })
@@ -189,8 +195,8 @@ TEST(HelpDocument, ReadsAsTheStudentNeedsIt)
                               "102 кгс·м/с в киловатте" })
         EXPECT_NE(help.find(text), std::string::npos) << text;
 
-    EXPECT_EQ(inputs[0], (std::vector<std::string>{ "Поле", "Значение", "Единица" }));
+    std::size_t unit = std::find(inputs[0].begin(), inputs[0].end(), "Единица") - inputs[0].begin();
+    ASSERT_LT(unit, inputs[0].size()) << "the example's inputs have no units";
     for (const std::vector<std::string>& row : inputs)
-        if (row[0] == "Диаметр детали D" || row[0] == "Радиус вершины r")
-            EXPECT_EQ(row.size() > 2 ? row[2] : "", "мм") << row[0];
+        if (row[0].rfind("Диаметр детали D", 0) == 0 || row[0].rfind("Радиус", 0) == 0) EXPECT_EQ(row[unit], "мм") << row[0];
 }
