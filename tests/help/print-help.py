@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Prints a page (the help, or any page of tables) to A4 PDF in headless
 Chromium and reads the PDF back page by page with pdftotext -layout: every
-page that holds rows of a table holds that table's header row too, and a
-table's caption is on the page where the table's first row is, never left
-alone at the foot of the page before. Prints the number of pages.
+page that holds rows of a table holds that table's header row too, no row
+goes on from one page to the next, and a table's caption is on the page
+where the table's first row is, never left alone at the foot of the page
+before. Prints the number of pages.
 
 To know which table a line of text belongs to, the page gets a probe in
 each header row, each body row and each caption before printing: a tiny
@@ -29,9 +30,10 @@ import webpage  # noqa: E402
 # A4 in inches, the browser's default margins
 PRINT_OPTIONS = {'paperWidth': 8.27, 'paperHeight': 11.69, 'printBackground': True}
 
-# Marks every table's header row (H), body rows (R) and caption (C): the
-# caption is a <caption>, or a <p class="caption"> or heading just before
-# the table; its probe sits at its foot, where its last line is.
+# Marks every table's header row (H), body rows (R at the top of the row, E
+# at its foot) and caption (C): the caption is a <caption>, or a
+# <p class="caption"> or heading just before the table; its probe sits at
+# its foot, where its last line is.
 # Returns what each table is, for the messages.
 PROBE_SCRIPT = r'''
 const style = document.createElement('style');
@@ -54,7 +56,10 @@ document.querySelectorAll('table').forEach((table, i) => {
     const body = rows.filter(row => !isHead(row));
     const headText = head.length ? head[0].innerText.replace(/\s+/g, ' ').slice(0, 60) : '';
     head.forEach(row => probe(row.cells[0], '[[H' + i + ']]'));
-    body.forEach((row, j) => probe(row.cells[0], '[[R' + i + '.' + j + ']]'));
+    body.forEach((row, j) => {
+        probe(row.cells[0], '[[R' + i + '.' + j + ']]');
+        probe(row.cells[0], '[[E' + i + '.' + j + ']]', true);
+    });
     let caption = table.caption;
     const before = table.previousElementSibling;
     if (!caption && before && before.matches("p.caption, h2, h3")) caption = before;
@@ -66,7 +71,7 @@ document.querySelectorAll('table').forEach((table, i) => {
 return tables;
 '''
 
-PROBE = re.compile(r'\[\[([HRC])(\d+)(?:\.(\d+))?\]\]')
+PROBE = re.compile(r'\[\[([HRCE])(\d+)(?:\.(\d+))?\]\]')
 
 
 def require_tools():
@@ -106,7 +111,7 @@ def page_texts(pdf):
 def faults_of(tables, pages):
     """Each page with rows of a table and not its header; each caption
     printed on a page before its table's first row."""
-    headers, rows, captions, first_rows = {}, {}, {}, {}
+    headers, rows, captions, first_rows, row_tops, row_feet = {}, {}, {}, {}, {}, {}
     for number, text in enumerate(pages, 1):
         for kind, table, row in PROBE.findall(text):
             table = int(table)
@@ -114,8 +119,11 @@ def faults_of(tables, pages):
                 headers.setdefault(table, set()).add(number)
             elif kind == 'C':
                 captions.setdefault(table, number)
+            elif kind == 'E':
+                row_feet[(table, int(row))] = number
             else:
                 rows.setdefault(table, set()).add(number)
+                row_tops.setdefault((table, int(row)), number)
                 if row == '0':
                     first_rows[table] = number
     faults = []
@@ -124,6 +132,10 @@ def faults_of(tables, pages):
             faults.append('%s: its rows are not in the printed text' % info['name'])
         for number in sorted(rows.get(table, set()) - headers.get(table, set())):
             faults.append('page %d: rows of %s without its header row «%s»' % (number, info['name'], info['head']))
+        for (split, row), top in sorted(row_tops.items()):
+            if split == table and row_feet.get((table, row), top) != top:
+                faults.append('page %d: row %d of %s goes on to page %d' % (top, row + 1, info['name'],
+                                                                          row_feet[(table, row)]))
         if table in captions and captions[table] != first_rows.get(table):
             faults.append('page %d: the caption «%s» of %s is left at the foot of the page, its table starts on page %s'
                           % (captions[table], info['caption'], info['name'], first_rows.get(table)))
