@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 static std::vector<std::string> ThroughTurningOptions() { return OptionsOf(ThroughTurningJob()); }
 
 
@@ -195,6 +198,45 @@ TEST(SingleJob, ExplainTracesTheResultsToTheirWorkingValues)
     for (const char* name : { "speedMaterialGroupFactor", "forceMaterialExponent", "toolLifeExponent",
                               "forceCorrection", "driveEfficiency", "cuttingPower", "mainTime" })
         EXPECT_NE(run.out.find(name), std::string::npos) << name;
+}
+
+// The symbol and the name of each line of --explain: "  x     0.15   speedDepthExponent  ...". The
+// symbol may be missing (a code); the name is the first word in lowercase-led Latin camel case.
+static std::vector<std::pair<std::string, std::string>> ExplainedSymbolsAndNames(const std::string& out)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream text(out);
+    std::string line;
+    while (std::getline(text, line)) {
+        if (line.rfind("  ", 0) != 0 || line.find(" / ") == std::string::npos) continue;
+        std::istringstream words(line);
+        std::string word, symbol, name;
+        if (line[2] != ' ') words >> symbol;
+        while (words >> word && name.empty())
+            if (word[0] >= 'a' && word[0] <= 'z'
+                && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos)
+                name = word;
+        lines.emplace_back(symbol, name);
+    }
+    return lines;
+}
+
+// x, y and n are exponents of both laws in the handbook, and n is also the spindle speed: each line
+// of --explain has a symbol and a name of its own.
+TEST(SingleJob, ExplainNamesEveryValueOnce)
+{
+    for (const HandCheckedJob& checked : HandCheckedJobs) {
+        ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(checked.job)), { "--explain" }));
+        std::vector<std::pair<std::string, std::string>> lines = ExplainedSymbolsAndNames(run.out);
+        EXPECT_GT(lines.size(), std::size_t(40)) << checked.name << ":\n" << run.out;
+        std::map<std::string, int> symbols, names;
+        for (const auto& [symbol, name] : lines) {
+            if (!symbol.empty()) ++symbols[symbol];
+            ++names[name];
+        }
+        for (const auto& [symbol, count] : symbols) EXPECT_EQ(count, 1) << checked.name << ": symbol " << symbol;
+        for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << checked.name << ": name '" << name << "'";
+    }
 }
 
 struct UsageCase {
