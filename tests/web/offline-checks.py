@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from webpage import browser, choose_menu, fill_example_job, require_browser, serve
+from webpage import choose_menu, fill_example_job, run_check, serve
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_EXIT, IDYES = 40021, 40016, 40019, 6
 PAGE_SOURCES = pathlib.Path(__file__).resolve().parents[2] / 'platform' / 'web'
@@ -143,7 +143,7 @@ CACHED_HELP = ('var done = arguments[0]; caches.match("toch.html").then(function
 def a_new_build_replaces_the_cache(driver, server):
     """A copy of the site visited, then rebuilt with a changed help: the
     next visit brings the new worker, whose cache alone is left."""
-    site = pathlib.Path(server.site)
+    site = pathlib.Path(server.folder)
     copy = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-site-'))
     try:
         shutil.copytree(site, copy, dirs_exist_ok=True)
@@ -220,19 +220,7 @@ CHECKS = {
 def main():
     site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
     check = CHECKS[name]
-    require_browser(site)
-    server = serve(site)
-    server.site = site
-    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-offline-'))
-    driver = browser(downloads)
-    try:
-        held = check(driver, server)
-        print('%s: %s' % (name, 'held' if held else 'failed'))
-        return 0 if held else 1
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(downloads, ignore_errors=True)
+    return run_check(name, site, lambda driver, server, downloads: check(driver, server), 'toch-web-offline-')
 
 
 if __name__ == '__main__':
