@@ -15,7 +15,10 @@ var TochPage = (function () {
     var WS_EX_CLIENTEDGE = 0x200, WS_EX_STATICEDGE = 0x20000, WS_EX_DLGMODALFRAME = 1;
     // Below this width the window is not scaled but laid out as one column
     // (the phone layout): scaled to fit, its labels would be 7 px high.
+    // The width the media query reads is the layout viewport's, which on
+    // a phone stays the screen's when a wider window is shown.
     var PhoneWidth = 600;
+    var phoneScreen = typeof window !== 'undefined' ? window.matchMedia('(max-width: ' + (PhoneWidth - 0.02) + 'px)') : null;
     // Controls whose tops are this close, in pixels, stand on one row.
     var RowSlack = 8;
     // The row a group box's legend takes in the one-column layout.
@@ -617,7 +620,7 @@ var TochPage = (function () {
     // Scales the whole window to the viewport's width, never above its own
     // size; below PhoneWidth the window is laid out as one column instead.
     function fitToViewport() {
-        var nowPhone = window.innerWidth < PhoneWidth;
+        var nowPhone = phoneScreen.matches;
         if (nowPhone !== phone) {
             phone = nowPhone;
             document.documentElement.classList.toggle('phone', phone);
@@ -986,6 +989,7 @@ var TochPage = (function () {
             if (!event.target.closest || !event.target.closest('.menu')) closeMenus(null);
         });
         window.addEventListener('resize', fitToViewport);
+        phoneScreen.addEventListener('change', fitToViewport);
         fitToViewport();
     }
 
