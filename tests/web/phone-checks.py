@@ -19,7 +19,7 @@ from webpage import (CARBON_STEEL, EXAMPLE_EDITS, EXAMPLE_LISTS, LABELS_OUT_OF_T
 
 FILE_SAVE = 40018
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
-PART_DIAMETER, DEPTH_OF_CUT, IDOK, IDYES = 1043, 1047, 1, 6
+PART_DIAMETER, CLEARANCE_ANGLE, NOSE_RADIUS, DEPTH_OF_CUT, IDOK, IDYES = 1043, 1027, 1032, 1047, 1, 6
 GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
 PHONE, PHONE_TURNED, DESKTOP = (360, 740), (740, 360), (1280, 800)
 TAP_HEIGHT_PX, TEXT_PX = 44, 14
@@ -155,9 +155,32 @@ def expect(condition, what):
 
 
 def job_by_taps_on_a_phone(driver, port, downloads):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
     phone = Phone(driver, port, downloads)
     faults = ['the menu: ' + f for f in phone.fill_example_job()]
     faults += ['the input page: ' + f for f in phone.layout_faults()]
+    # the tip of a refused letter, and a Tab to a field off the screen
+    phone.tap(phone.control(INPUT_PAGE, CLEARANCE_ANGLE))
+    phone.type('x')
+    faults += ['the tip of a refused letter: ' + f for f in phone.layout_faults()]
+    under = driver.execute_script(
+        'var tip = document.querySelector("[role=tooltip]"), edit = arguments[0].getBoundingClientRect();'
+        'if (!tip) return false; var r = tip.getBoundingClientRect();'
+        'return r.top >= edit.bottom - 1 && r.top <= edit.bottom + 12 && Math.abs(r.left - edit.left) <= 4',
+        phone.control(INPUT_PAGE, CLEARANCE_ANGLE))
+    faults += [] if under else ['no tip under the clearance angle']
+    phone.tap(phone.control(INPUT_PAGE, NOSE_RADIUS))
+    tapped = driver.execute_script('var c = document.activeElement.closest("[data-ctl]"); return c && c.dataset.ctl | 0')
+    faults += [] if tapped == NOSE_RADIUS else ['a tap on the nose radius, with the tip shown, went to %s' % tapped]
+    driver.execute_script('window.scrollTo(0, 0)')
+    ActionChains(driver).send_keys(Keys.TAB).perform()
+    time.sleep(0.2)
+    seen = driver.execute_script(
+        'var e = document.activeElement, r = e.getBoundingClientRect(), bar = document.querySelector(".dialog.bar");'
+        'return [e.closest("[data-ctl]") && e.closest("[data-ctl]").dataset.ctl | 0,'
+        '        r.top >= 0 && r.bottom <= bar.getBoundingClientRect().top]')
+    faults += [] if seen == [ROUGHING, True] else ['after a Tab from the nose radius: control %d, on the screen: %s' % tuple(seen)]
     typed = driver.execute_script('return arguments[0].value', phone.control(INPUT_PAGE, PART_DIAMETER))
     phone.tap(phone.control(WIZARD_BAR, WIZARD_NEXT))
     if not expect(phone.wait('return !!document.querySelector(\'[data-dlg="%d"]:not([hidden])\')' % RESULTS_PAGE),

@@ -504,7 +504,8 @@ var TochPage = (function () {
         var el = focusElement(w);
         if (document.activeElement === el) return;
         if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
-        el.focus({ preventScroll: true });
+        // the window stays put on a desktop; the column scrolls to the field
+        el.focus({ preventScroll: !phone });
     }
 
     function focus(id) {
