@@ -275,6 +275,7 @@ var TochPage = (function () {
         if (exStyle & WS_EX_DLGMODALFRAME) el.classList.add('framed');
         el.dataset.hwnd = String(id);
         el.id = 'toch-' + id;
+        if (kind === 'groupbox') w.label.id = el.id + '-legend';
         if (kind !== 'main' && kind !== 'box' && kind !== 'dialog') el.dataset.ctl = String(ctlId);
         w.el = el;
         w.input = input;
@@ -710,9 +711,9 @@ var TochPage = (function () {
     function nameFields(members) {
         members.forEach(function (w) {
             if (isField(w)) {
-                var by = w.named || (w.group && !w.unit ? w.group : null);
+                var by = w.named || w.group;
                 var ids = [];
-                if (by) ids.push((by.kind === 'groupbox' ? by.label : by.el).id || by.el.id);
+                if (by) ids.push((by.kind === 'groupbox' ? by.label : by.el).id);
                 var shown = w.kind === 'static';
                 if (shown && ids.length) {
                     w.el.setAttribute('role', 'textbox');
@@ -725,7 +726,6 @@ var TochPage = (function () {
                 else target.removeAttribute('aria-labelledby');
             }
             if (w.kind === 'groupbox') {
-                if (!w.label.id) w.label.id = w.el.id + '-legend';
                 var owned = members.filter(function (m) { return m.group === w; }).map(function (m) { return m.el.id; });
                 w.el.setAttribute('aria-owns', owned.join(' '));
             }
