@@ -619,16 +619,19 @@ var TochPage = (function () {
         layOutFrame(w);
     }
 
+    // The phone layout on or off as the screen's width asks.
+    function followScreen() {
+        if (phoneScreen.matches === phone) return;
+        phone = phoneScreen.matches;
+        document.documentElement.classList.toggle('phone', phone);
+        windows.forEach(fitText);
+        arrangeSoon();
+    }
+
     // Scales the whole window to the viewport's width, never above its own
     // size; below PhoneWidth the window is laid out as one column instead.
     function fitToViewport() {
-        var nowPhone = phoneScreen.matches;
-        if (nowPhone !== phone) {
-            phone = nowPhone;
-            document.documentElement.classList.toggle('phone', phone);
-            windows.forEach(fitText);
-            arrangeSoon();
-        }
+        followScreen();
         var main = windows.get(mainId);
         var d = theDesktop();
         if (phone || !main || !main.width) {
@@ -991,7 +994,7 @@ var TochPage = (function () {
         });
         window.addEventListener('resize', fitToViewport);
         phoneScreen.addEventListener('change', fitToViewport);
-        fitToViewport();
+        followScreen();
     }
 
     return {
