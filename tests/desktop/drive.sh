@@ -138,9 +138,9 @@ fill_through_turning_job() {
     type_into 232 173 "1.0"
 }
 
-# Starts the program, $toch, as pid and waits for its main window, in
-# window; the input page's client area lies inside the page's modal frame
-# and client edge, under the menu bar, and the wizard bar's under the page.
+# Starts the program, $toch, as pid and waits for its main window (window).
+# The input page's client area lies inside the page's modal frame and
+# client edge, under the menu bar; the wizard bar's under the page.
 start_program() {
     "$toch" &
     pid=$!
