@@ -7,7 +7,7 @@
 #include "ResultFields.h"
 #include "WorkingValues.h"
 #include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/TextNumber.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "CsvReader.h"
 
 #include "HostSystem.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cerrno>

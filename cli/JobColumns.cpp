@@ -1,7 +1,7 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"

@@ -7,7 +7,7 @@
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "SingleJob.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "machine/LathesFile.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "WorkingValues.h"
 
 #include "OutputBuffer.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 

@@ -1,6 +1,6 @@
 #include "CalcRecord.h"
 #include "ListTexts.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 CalcRecord calcRecord;
 

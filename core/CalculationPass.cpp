@@ -3,7 +3,7 @@
 #include "ListTexts.h"
 #include "PageControls.h"
 #include "TextNumber.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "feed/FeedStages.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"

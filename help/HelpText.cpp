@@ -1,6 +1,6 @@
 #include "HelpText.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/TextNumber.h"
 
 #include <cmath>

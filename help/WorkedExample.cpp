@@ -8,7 +8,7 @@
 #include "cli/OutputBuffer.h"
 #include "cli/ResultFields.h"
 #include "cli/WorkingValues.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/CalculationPass.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"

@@ -4,7 +4,7 @@
 // holds it.
 #include "LathesFile.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 

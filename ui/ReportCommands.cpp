@@ -7,7 +7,7 @@
 #include "UiState.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
 
 static const char* const SaveQuestionCaption = "Сохранение"_cp1251;

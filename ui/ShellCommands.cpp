@@ -9,7 +9,7 @@
 
 #include "MessageTexts.h"
 #include "WideText.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
 
 static const char HelpDocumentName[] = "toch.mht";

@@ -11,7 +11,7 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WideText.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "machine/LathesFile.h"
 #include "resource.h"
 

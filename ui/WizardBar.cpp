@@ -12,7 +12,7 @@
 #include "WindowPages.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "resource.h"

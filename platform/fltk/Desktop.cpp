@@ -8,7 +8,7 @@
 #include "Images.h"
 #include "Painter.h"
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>

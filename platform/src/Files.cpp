@@ -2,7 +2,7 @@
 // attributes. Paths are Windows-1251 on the program's side, UTF-8 here.
 #include <windows.h>
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <cstring>

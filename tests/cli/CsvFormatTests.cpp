@@ -3,7 +3,7 @@
 // wrongly.
 #include "CsvText.h"
 #include "RunTochCalc.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/CalculationPass.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "machine/MachineStages.h"
 #include "core/PageControls.h"
 

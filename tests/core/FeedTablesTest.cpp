@@ -4,7 +4,7 @@
 
 #include "core/CalculationPass.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "feed/FeedStages.h"
 #include "core/PageControls.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/CalculationPass.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "power/PowerStages.h"
 #include "core/PageControls.h"
 

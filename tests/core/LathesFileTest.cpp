@@ -3,7 +3,7 @@
 #include "FakePages.h"
 
 #include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/PageControls.h"
 #include "machine/LathesFile.h"
 #include "report/ReportWriter.h"

@@ -1,5 +1,5 @@
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/CalculationPass.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"

@@ -1,6 +1,6 @@
 #include "FakePages.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/TextNumber.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // runs through the pass.
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/LathesFile.h"
 

@@ -4,7 +4,7 @@
 // for its hand-checked job.
 #include "HelpFragments.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "feed/FeedTables.h"
 #include "machine/MachinePassport.h"
 #include "machine/SpeedTables.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/TextNumber.h"
 
 // The working of each job is in its comment.
