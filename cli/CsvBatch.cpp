@@ -4,11 +4,11 @@
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
-#include "ResultFields.h"
 #include "WorkingValues.h"
-#include "core/CalculationPass.h"
-#include "text/Cp1251.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <cstring>

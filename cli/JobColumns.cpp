@@ -1,10 +1,10 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
-#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -95,7 +95,7 @@ void BeginJob(CalcRecord& r)
 
 void FinishJob(CalcRecord& r)
 {
-    r.noseRadius = ParseDecimal(r.noseRadiusText);
+    ParseNoseRadius(r);
 }
 
 std::string AcceptedTexts(JobColumn column)

@@ -7,8 +7,8 @@
 #include "JobColumns.h"
 #include "MessageText.h"
 #include "SingleJob.h"
-#include "text/Cp1251.h"
 #include "machine/LathesFile.h"
+#include "text/Cp1251.h"
 
 #include <cctype>
 #include <cerrno>

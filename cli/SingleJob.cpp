@@ -3,12 +3,12 @@
 #include "HostSystem.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
-#include "ResultFields.h"
 #include "WorkingValues.h"
-#include "core/CalculationPass.h"
-#include "text/Cp1251.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,9 +17,15 @@
 const std::size_t LabelWidth = 36;
 const std::size_t NumberWidth = 12;
 
-// What the window's error box says when the results fail the final check
-static const char* const CalculationErrorText =
-    "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
+// What the window's error box says when the results fail the final check,
+// on one line.
+static std::string CalculationErrorLine()
+{
+    std::string line = Cp1251ToUtf8(CalculationErrorBoxText);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    return line;
+}
 
 // The results page, top to bottom: caption, value, unit.
 static void AppendResults(std::string& out, const CalcRecord& r)
@@ -91,7 +97,7 @@ ExitCode RunSingleJob(const SingleJob& job)
         return ExitOutputFailure;
     }
 
-    if (!valid) std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
+    if (!valid) std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorLine().c_str());
     if (job.reportPath) {
         errno = 0;
         if (!WriteReport(r, job.reportPath)) {

@@ -1,8 +1,14 @@
 #include "CalcRecord.h"
 #include "ListTexts.h"
+#include "TextNumber.h"
 #include "text/Cp1251.h"
 
 CalcRecord calcRecord;
+
+void ParseNoseRadius(JobInputs& in)
+{
+    in.noseRadius = ParseDecimal(in.noseRadiusText);
+}
 
 // Cutter types in the order the page adds them
 const char* const CutterTypeList[CutterTypeCount] = {

@@ -1,9 +1,9 @@
 #include "ReportWriter.h"
 
 #include "core/CalcRecord.h"
-#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <charconv>

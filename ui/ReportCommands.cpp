@@ -7,8 +7,8 @@
 #include "UiState.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
-#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 static const char* const SaveQuestionCaption = "Сохранение"_cp1251;
 static const char* const ReportFailedCaption = "Ошибка"_cp1251;

@@ -9,8 +9,8 @@
 
 #include "MessageTexts.h"
 #include "WideText.h"
-#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 static const char HelpDocumentName[] = "toch.mht";
 // The installed data folder as seen from the program's folder; empty where

@@ -1,7 +1,7 @@
 #include "FakePages.h"
 
-#include "text/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // up to their limits, any numbers (not-a-number and infinities included),
 // any codes and radio buttons.
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
 
 #include <cstddef>
@@ -10,16 +10,15 @@
 #include <cstring>
 #include <string>
 
-// Radio buttons checked by the bits of a word; result texts checked for
-// length, as a results page of any size would still show them.
+// Radio buttons checked by the bits of a word (a material's by its code, a
+// mode's by 8 above its code); result texts checked for length, as a
+// results page of any size would still show them.
 struct FuzzPages : Pages {
     std::uint32_t checkedButtons = 0;
 
-    bool InputButtonChecked(int buttonId) override
-    {
-        return checkedButtons >> (static_cast<unsigned>(buttonId) % 32) & 1;
-    }
-    void SetResultText(int, const char* text) override
+    bool InputButtonChecked(WorkMaterial material) override { return checkedButtons >> (material % 32) & 1; }
+    bool InputButtonChecked(MachiningMode mode) override { return checkedButtons >> ((8 + mode) % 32) & 1; }
+    void SetResultText(const ResultField&, const char* text) override
     {
         if (std::strlen(text) > 400) __builtin_trap();
     }
