@@ -9,7 +9,7 @@ scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenc
     clang-14 libclang-rt-14-dev \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
     wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth nsis \
-    libfltk1.3-dev xdotool xclip procps groff-base \
+    libfltk1.3-dev xdotool xclip x11-apps procps groff-base \
     build-essential debhelper lintian appstream desktop-file-utils icoutils \
     emscripten chromium chromium-driver python3-selenium
 

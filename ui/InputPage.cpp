@@ -79,6 +79,34 @@ static void AddLatheModels(HWND page)
         AddListText1251(page, IDC_INPUT_MACHINE_MODEL, PassportOf(lathe)->model);
 }
 
+// Room beside an item's text in a dropped list: the list's border and the
+// item's margin on either side
+enum { ListItemMarginPixels = 3 };
+
+// The dropped list of lathes shows each name whole (a planner's own may be
+// long); the closed list keeps its place and size.
+static void FitLatheListWidth(HWND page)
+{
+    HWND list = GetDlgItem(page, IDC_INPUT_MACHINE_MODEL);
+    HDC dc = GetDC(list);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length <= 0) continue;
+        WideText item(static_cast<std::size_t>(length) + 1, 0);
+        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+        SIZE size = {};
+        if (GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(length), &size) && size.cx > widest) widest = size.cx;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    int width = static_cast<int>(widest) + GetSystemMetrics(SM_CXVSCROLL) +
+                2 * (GetSystemMetrics(SM_CXBORDER) + ListItemMarginPixels);
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+}
+
 static void OnInitDialog(HWND page)
 {
     SendDlgItemMessageW(page, IDC_INPUT_CARBON_STEEL, BM_SETCHECK, BST_CHECKED, 0);
@@ -86,6 +114,7 @@ static void OnInitDialog(HWND page)
     for (const auto& list : InitialLists)
         AddListTexts(page, list.controlId, list.texts, list.count);
     AddLatheModels(page);
+    FitLatheListWidth(page);
     SetDlgItemText1251(page, IDC_INPUT_STRENGTH_LABEL, SteelStrengthLabel);
     EnableWindow(GetDlgItem(page, IDC_INPUT_ROUGHNESS), FALSE);
     for (const auto& limit : EditLimits)

@@ -115,6 +115,27 @@ static void OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// The control that had the keyboard when the window lost activation (a box
+// opened): it gets the keyboard back when the window is active again, as a
+// dialog's control does, instead of the window itself.
+static HWND focusWhileInactive;
+
+static void OnDeactivate(HWND window)
+{
+    HWND focus = GetFocus();
+    focusWhileInactive = IsChild(window, focus) ? focus : nullptr;
+}
+
+// False when no control of the window can take the focus back.
+static bool GiveFocusBack(HWND window)
+{
+    HWND control = focusWhileInactive;
+    if (IsIconic(window) || !IsChild(window, control) || !IsWindowVisible(control) || !IsWindowEnabled(control))
+        return false;
+    SetFocus(control);
+    return true;
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -122,6 +143,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CLOSE:   AskToExit(window); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_COMMAND: OnCommand(window, wParam, lParam); return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) OnDeactivate(window);
+        else if (GiveFocusBack(window)) return 0;
+        break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -40,16 +40,27 @@ static const char* const ExtentFieldName = "Длина (припуск, шири
 // standard dialog font
 enum { StepButtonX = 427, StepButtonY = 8 };
 
-// The decimal texts the calculation parses; atof would stop at a comma.
-static bool DecimalTextHasComma()
+// The decimal texts the calculation parses, in the order they are searched
+// for a comma (atof would stop at one), with their edits.
+static const struct { const char* text; int controlId; } CommaCheckedFields[] = {
+    { calcRecord.partDiameterText,  IDC_INPUT_PART_DIAMETER },
+    { calcRecord.blankDiameterText, IDC_INPUT_BLANK_DIAMETER },
+    { calcRecord.noseRadiusText,    IDC_INPUT_NOSE_RADIUS },
+    { calcRecord.extentText,        IDC_INPUT_EXTENT },
+};
+
+// The edit of the first decimal text with a comma; 0 when none has one.
+static int FieldWithComma()
 {
-    const char* const decimalTexts[] = {
-        calcRecord.partDiameterText, calcRecord.blankDiameterText,
-        calcRecord.noseRadiusText,   calcRecord.extentText,
-    };
-    for (const char* text : decimalTexts)
-        if (std::strchr(text, ',')) return true;
-    return false;
+    for (const auto& field : CommaCheckedFields)
+        if (std::strchr(field.text, ',')) return field.controlId;
+    return 0;
+}
+
+// The keyboard goes to the field the user must correct, its text selected.
+static void FocusInputField(int controlId)
+{
+    SendMessageW(inputPage, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(inputPage, controlId)), TRUE);
 }
 
 static std::string InputText(int controlId)
@@ -59,36 +70,42 @@ static std::string InputText(int controlId)
     return text;
 }
 
-// The name of the field that would not be read as typed, or empty when
-// every one is: a whole-number field must hold a whole number, and the
-// number of a decimal field must take its whole text. Empty fields are 0.
-static std::string FieldNotReadAsTyped(bool& wholeNumber)
+// A field that would not be read as typed: its edit and its name in the
+// warning; control 0 when every field is read as typed.
+struct MisreadField {
+    int controlId;
+    std::string name;
+    bool wholeNumber;
+};
+
+// A whole-number field must hold a whole number, and the number of a
+// decimal field must take its whole text. Empty fields are 0.
+static MisreadField FieldNotReadAsTyped()
 {
-    wholeNumber = true;
     for (const auto& field : WholeNumberFields) {
         int value;
         bool outOfRange;
         if (!ReadWholeNumber(InputText(field.controlId).c_str(), value, outOfRange))
-            return field.name ? field.name : InputText(IDC_INPUT_STRENGTH_LABEL);
+            return { field.controlId, field.name ? field.name : InputText(IDC_INPUT_STRENGTH_LABEL), true };
     }
 
-    wholeNumber = false;
     int cutter = FindListEntry(CutterTypeList, calcRecord.cutterType);
-    const struct { const char* text; const char* name; } decimalFields[] = {
-        { calcRecord.partDiameterText,  "Диаметр детали"_cp1251 },
-        { calcRecord.blankDiameterText, "Диаметр заготовки"_cp1251 },
-        { calcRecord.extentText,        cutter == NoListEntry ? ExtentFieldName : ExtentMeanings[cutter].reportCaption },
-        { calcRecord.noseRadiusText,    "Радиус вершины"_cp1251 },
+    const struct { const char* text; int controlId; const char* name; } decimalFields[] = {
+        { calcRecord.partDiameterText,  IDC_INPUT_PART_DIAMETER,  "Диаметр детали"_cp1251 },
+        { calcRecord.blankDiameterText, IDC_INPUT_BLANK_DIAMETER, "Диаметр заготовки"_cp1251 },
+        { calcRecord.extentText,        IDC_INPUT_EXTENT,
+          cutter == NoListEntry ? ExtentFieldName : ExtentMeanings[cutter].reportCaption },
+        { calcRecord.noseRadiusText,    IDC_INPUT_NOSE_RADIUS,    "Радиус вершины"_cp1251 },
     };
     for (const auto& field : decimalFields)
-        if (!DecimalReadsWhole(field.text)) return field.name;
-    return std::string();
+        if (!DecimalReadsWhole(field.text)) return { field.controlId, field.name, false };
+    return { 0, std::string(), false };
 }
 
-static void WarnOfField(HWND bar, const std::string& name, bool wholeNumber)
+static void WarnOfField(HWND bar, const MisreadField& field)
 {
     char text[256];
-    std::snprintf(text, sizeof text, wholeNumber ? WholeNumberWarning : DecimalWarning, name.c_str());
+    std::snprintf(text, sizeof text, field.wholeNumber ? WholeNumberWarning : DecimalWarning, field.name.c_str());
     MessageBox1251(bar, text, FieldWarningCaption, MB_ICONWARNING | MB_OK);
 }
 
@@ -114,18 +131,20 @@ static void OnDone()
 }
 
 // The results page is shown before the pass so it fills while it runs;
-// the keyboard goes on from "Готово !".
+// the keyboard goes on from "Готово !". After a warning it goes to the
+// field to correct.
 static void OnNext(HWND bar)
 {
     if (onResultsPage || !pagesCreated) return;
-    if (DecimalTextHasComma()) {
+    if (int field = FieldWithComma()) {
         MessageBox1251(bar, CommaWarningText, CommaWarningCaption, MB_ICONWARNING | MB_OK);
+        FocusInputField(field);
         return;
     }
-    bool wholeNumber;
-    std::string misread = FieldNotReadAsTyped(wholeNumber);
-    if (!misread.empty()) {
-        WarnOfField(bar, misread, wholeNumber);
+    MisreadField misread = FieldNotReadAsTyped();
+    if (misread.controlId) {
+        WarnOfField(bar, misread);
+        FocusInputField(misread.controlId);
         return;
     }
     EnableReportCommands(true);

@@ -12,6 +12,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Window.H>
 #include <FL/Fl_Menu_Bar.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Multi_Label.H>
@@ -115,6 +116,78 @@ static UINT VirtualKey(int key)
 
 class TopWindow;
 static std::map<HWND, TopWindow*> topWindows;
+
+// The balloon beside a digit-only edit that refused a character: a title
+// and a sentence in Windows' words on the tooltip colour, above the other
+// windows, gone at the next key, a click or after a few seconds. Its X
+// title is its sentence.
+class RefusalTip : public Fl_Menu_Window {
+public:
+    RefusalTip()
+        : Fl_Menu_Window(1, 1), title(Cp1251ToUtf8(platform::RefusedCharacterTitle)),
+          text(Cp1251ToUtf8(platform::RefusedCharacterText))
+    {
+        set_override();
+        end();
+        copy_label(text.c_str());
+    }
+
+    void ShowAt(int x, int y)
+    {
+        Fl::remove_timeout(TimeUp, this);
+        int width = std::max(TextWidth(title) + 8, TextWidth(text)) + 2 * Margin;
+        resize(x, y, width, 2 * ListItemHeight + 2 * Margin + 2);
+        show();
+        WriteTitle();
+        redraw();
+        Fl::add_timeout(ShownSeconds, TimeUp, this);
+    }
+
+    void Dismiss()
+    {
+        Fl::remove_timeout(TimeUp, this);
+        if (shown()) hide();
+    }
+
+protected:
+    void draw() override
+    {
+        fl_color(fl_rgb_color(255, 255, 225));
+        fl_rectf(0, 0, w(), h());
+        fl_color(FL_BLACK);
+        fl_rect(0, 0, w(), h());
+        fl_font(dialogFont | FL_BOLD, DialogFontSize);
+        fl_draw(title.c_str(), Margin, Margin + ListItemHeight - 3);
+        fl_font(dialogFont, DialogFontSize);
+        fl_draw(text.c_str(), Margin, Margin + 2 * ListItemHeight - 1);
+    }
+
+private:
+    static constexpr int Margin = 6;
+    std::string title, text;   // UTF-8
+
+    // The toolkit names no window that bypasses the window manager.
+    void WriteTitle()
+    {
+        XChangeProperty(fl_display, fl_xid(this), XInternAtom(fl_display, "_NET_WM_NAME", False),
+                        XInternAtom(fl_display, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+        char* name = text.data();
+        XTextProperty property;
+        if (Xutf8TextListToTextProperty(fl_display, &name, 1, XStdICCTextStyle, &property) < Success) return;
+        XSetWMName(fl_display, fl_xid(this), &property);
+        XFree(property.value);
+    }
+    static constexpr double ShownSeconds = 5;
+    static void TimeUp(void* tip) { static_cast<RefusalTip*>(tip)->Dismiss(); }
+};
+
+static RefusalTip* refusalTip = nullptr;
+
+static void DismissRefusalTip()
+{
+    if (refusalTip) refusalTip->Dismiss();
+}
 
 // One event of the mouse or the keyboard as the toolkit told it. Each is
 // made into messages only once the program has taken every message of the
@@ -452,7 +525,9 @@ private:
         int templateRows = std::max(1, static_cast<int>(dropped.bottom - dropped.top - field - 2) / ListItemHeight);
         int count = static_cast<int>(SendMessageA(droppedCombo, CB_GETCOUNT, 0, 0));
         int rows = std::max(1, std::min(count, templateRows));
-        return RECT{combo.left, combo.bottom, combo.right, combo.bottom + rows * ListItemHeight + 2};
+        int width = static_cast<int>(SendMessageA(droppedCombo, CB_GETDROPPEDWIDTH, 0, 0));
+        return RECT{combo.left, combo.bottom, combo.left + std::max<LONG>(width, combo.right - combo.left),
+                    combo.bottom + rows * ListItemHeight + 2};
     }
 
     int ListRows() const
@@ -501,6 +576,7 @@ private:
     // The event as it came, queued or made into messages at once.
     void Receive(int event)
     {
+        if (event == FL_KEYDOWN || event == FL_SHORTCUT || event == FL_PUSH) DismissRefusalTip();
         Input input{window, event, Fl::event_x(), Fl::event_y() - ClientTop(), Fl::event_button(), Fl::event_clicks(),
                     Fl::event_dy(), Fl::event_key(), Fl::event_state(), "", XEvent{}};
         // The toolkit makes events of its own too (moves of the mouse),
@@ -795,6 +871,18 @@ public:
 
     int EditCharacterAt(HWND edit, int x) override { return desktop::EditCharacterAt(edit, x); }
 
+    int TextWidth(const std::string& text) override { return desktop::TextWidth(Cp1251ToUtf8(text)); }
+
+    // The balloon stands under the edit, from its left.
+    void CharacterRefused(HWND edit) override
+    {
+        TopWindow* top = Find(TopLevelOf(edit));
+        if (!top || !top->shown()) return;
+        RECT place = PlaceInRoot(edit, top->window);
+        if (!refusalTip) refusalTip = new RefusalTip;
+        refusalTip->ShowAt(top->x() + place.left, top->y() + top->ClientTop() + place.bottom + 2);
+    }
+
 private:
     int watchedRequests = -1;
 
@@ -824,6 +912,7 @@ private:
     {
         TopWindow* top = Find(window);
         if (!top) return;
+        DismissRefusalTip();
         topWindows.erase(window);
         top->hide();
         Fl::delete_widget(top);

@@ -35,6 +35,7 @@ void LoadDialogFont()
 {
     dialogFont = FL_FREE_FONT;
     Fl::set_font(dialogFont, " DejaVu Sans Condensed");
+    Fl::set_font(dialogFont | FL_BOLD, "BDejaVu Sans Condensed");
 }
 
 std::string TextOf(HWND window)
@@ -210,6 +211,12 @@ static std::vector<std::string> BreakLines(const std::string& text, int width, b
 }
 
 static void Font() { fl_font(dialogFont, DialogFontSize); }
+
+int TextWidth(const std::string& utf8)
+{
+    Font();
+    return static_cast<int>(fl_width(utf8.c_str()) + 0.5);
+}
 
 // One line at baseline y; the underline sits under the marked character.
 static void DrawLine(const std::string& line, std::size_t underlined, int x, int baseline, Fl_Color color)

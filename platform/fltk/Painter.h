@@ -13,7 +13,7 @@
 namespace desktop {
 
 // The dialog font, "MS Sans Serif" 8 as the layer measures it: an average
-// character 6 pixels wide, 13 pixels a line.
+// character 6 pixels wide, 13 pixels a line; dialogFont | FL_BOLD its bold.
 extern Fl_Font dialogFont;
 enum { DialogFontSize = 11, ListItemHeight = 13, ComboButtonWidth = 16, ScrollBarWidth = 16 };
 void LoadDialogFont();
@@ -21,6 +21,9 @@ void LoadDialogFont();
 // Classic system colours
 extern const Fl_Color FaceColor, HighlightColor, ShadowColor, DarkShadowColor, LightColor,
     SelectionColor, GrayTextColor, WindowColor;
+
+// The width of a UTF-8 text in the dialog font.
+int TextWidth(const std::string& utf8);
 
 // The program's Windows-1251 text of a window, as UTF-8.
 std::string TextOf(HWND window);

@@ -75,6 +75,11 @@ void PressKey(UINT virtualKey, bool shift = false);     // to the focused window
 void PressAltKey(const std::string& character);         // Alt+character
 
 // Reading what the windows show
+// What a painter was told to draw, as the backend heard the changes: the
+// check mark of a radio button or check box, and the window with the focus
+// rectangle (0 when none was told or it is gone).
+bool ShowsCheckMark(HWND button);
+HWND ShowsFocus();
 std::string Text(HWND window);
 std::vector<std::string> Items(HWND comboBox);
 bool Reachable(HWND window);                             // visible, enabled, not behind a box

@@ -45,6 +45,12 @@ public:
 
     virtual void Beep(UINT type) { (void)type; }
 
+    // A digit-only edit (ES_NUMBER) refused a typed character: a backend
+    // tells the user beside the edit, as Windows' common controls show
+    // their balloon (RefusedCharacterTitle, RefusedCharacterText), until
+    // the next key or a few seconds have passed.
+    virtual void CharacterRefused(HWND edit) { (void)edit; }
+
     // The X display the windows are shown on, as Xlib names it; empty when
     // they are shown on none. FindWindowA finds the windows of other
     // processes on the same display only.
@@ -61,6 +67,10 @@ public:
     // 6 pixels (the dialog base unit) a character from the left.
     virtual int EditCharacterAt(HWND edit, int x);
 
+    // The width in pixels of a Windows-1251 text in the dialog font, as the
+    // backend draws it; this one counts 6 pixels a character.
+    virtual int TextWidth(const std::string& text);
+
     // Hands a file to the desktop: verb "open" or "print", file in
     // Windows-1251 as the program gave it. True when handed over.
     virtual bool ShellExecute(HWND owner, const std::string& verb, const std::string& file);
@@ -68,6 +78,11 @@ public:
 private:
     std::string selections[2];
 };
+
+// The balloon of a digit-only edit that refused a character, in Windows'
+// words (Windows-1251, as the layer's texts).
+extern const char* const RefusedCharacterTitle;
+extern const char* const RefusedCharacterText;
 
 // What a message box window shows; false when window is no message box.
 // Texts are Windows-1251; the button ids are in the order shown.

@@ -57,6 +57,7 @@ typedef INT_PTR (CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
 typedef struct tagPOINT { LONG x; LONG y; } POINT, *LPPOINT;
 typedef struct tagRECT { LONG left; LONG top; LONG right; LONG bottom; } RECT, *LPRECT;
+typedef struct tagSIZE { LONG cx; LONG cy; } SIZE, *LPSIZE;
 
 typedef struct tagMSG {
     HWND hwnd;
@@ -130,6 +131,7 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define WM_DESTROY         0x0002
 #define WM_MOVE            0x0003
 #define WM_SIZE            0x0005
+#define WM_ACTIVATE        0x0006
 #define WM_SETFOCUS        0x0007
 #define WM_KILLFOCUS       0x0008
 #define WM_ENABLE          0x000A
@@ -141,6 +143,7 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define WM_SHOWWINDOW      0x0018
 #define WM_NEXTDLGCTL      0x0028
 #define WM_SETFONT         0x0030
+#define WM_GETFONT         0x0031
 #define WM_NCCREATE        0x0081
 #define WM_NCDESTROY       0x0082
 #define WM_GETDLGCODE      0x0087
@@ -290,6 +293,8 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE  0x0157
 #define CB_FINDSTRINGEXACT  0x0158
+#define CB_GETDROPPEDWIDTH  0x015F
+#define CB_SETDROPPEDWIDTH  0x0160
 
 #define CB_OKAY      0
 #define CB_ERR       (-1)
@@ -434,11 +439,17 @@ HWND WINAPI GetParent(HWND window);
 HWND WINAPI GetWindow(HWND window, UINT relation);
 LONG WINAPI GetWindowLongA(HWND window, int index);
 HWND WINAPI GetFocus(void);
+HWND WINAPI GetActiveWindow(void);
 HWND WINAPI SetFocus(HWND window);
 BOOL WINAPI SetForegroundWindow(HWND window);
 HWND WINAPI GetForegroundWindow(void);
 HWND WINAPI FindWindowA(LPCSTR className, LPCSTR windowName);
 LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// WM_ACTIVATE: the low word of wParam
+#define WA_INACTIVE    0
+#define WA_ACTIVE      1
+#define WA_CLICKACTIVE 2
 
 #define GWL_STYLE   (-16)
 #define GWL_EXSTYLE (-20)
@@ -503,6 +514,20 @@ HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);
 HBITMAP WINAPI LoadBitmapW(HINSTANCE instance, LPCWSTR name);
 HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name);
 HGDIOBJ WINAPI GetStockObject(int object);
+
+// Measuring text: one font, the dialog font, whatever is selected; the
+// backend measures it as it draws.
+typedef void* HDC;
+HDC WINAPI GetDC(HWND window);
+int WINAPI ReleaseDC(HWND window, HDC dc);
+HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+BOOL WINAPI GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
+BOOL WINAPI GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size);
+
+#define SM_CXVSCROLL 2
+#define SM_CXBORDER  5
+#define SM_CXEDGE    45
+int WINAPI GetSystemMetrics(int index);
 
 // Numbers
 int WINAPI MulDiv(int number, int numerator, int denominator);

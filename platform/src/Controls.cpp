@@ -3,10 +3,15 @@
 #include "Internal.h"
 #include "PlatformBackend.h"
 
+#include "text/Cp1251.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace platform {
+
+const char* const RefusedCharacterTitle = "Недопустимый символ"_cp1251;
+const char* const RefusedCharacterText = "Здесь можно вводить только цифры."_cp1251;
 
 static void Changed(HWND window, Change change) { CurrentBackend().WindowChanged(window, change); }
 
@@ -231,6 +236,7 @@ static void TypeIntoEdit(HWND control, unsigned char c)
     if (c < 0x20) return;
     if ((w->style & ES_NUMBER) && (c < '0' || c > '9')) {
         MessageBeep(0xFFFFFFFF);
+        CurrentBackend().CharacterRefused(control);
         return;
     }
     ReplaceSelection(control, std::string(1, static_cast<char>(c)));
@@ -493,6 +499,14 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return w->dropped;
+    // The dropped list is as wide as the combo box, or wider when asked.
+    case CB_SETDROPPEDWIDTH:
+        if (static_cast<int>(wParam) < 0) return CB_ERR;
+        w->droppedWidth = static_cast<int>(wParam);
+        Changed(control, Change::State);
+        return std::max<LRESULT>(w->droppedWidth, w->rect.right - w->rect.left);
+    case CB_GETDROPPEDWIDTH:
+        return std::max<LRESULT>(w->droppedWidth, w->rect.right - w->rect.left);
     case CB_GETDROPPEDCONTROLRECT: {
         // In screen coordinates; a template's combo box drops to the
         // template's height.

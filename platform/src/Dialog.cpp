@@ -155,6 +155,19 @@ LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         HWND button = DefaultButton(dialog);
         return button ? MAKELONG(GetDlgCtrlID(button), DC_HASDEFID) : 0;
     }
+    // A dialog keeps the control that had the focus when it loses
+    // activation and gives it back when it is activated again (the first
+    // tab stop when that control is gone).
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            w->focusWhileInactive = IsChild(dialog, focus) ? focus : nullptr;
+        } else if (!w->iconic) {
+            HWND control = w->focusWhileInactive;
+            if (!IsChild(dialog, control) || !Reachable(control)) control = GetNextDlgTabItem(dialog, nullptr, FALSE);
+            SetFocus(control ? control : dialog);
+        }
+        return 0;
     case WM_NEXTDLGCTL: {
         // lParam: wParam is the control; otherwise the tab stop after the
         // focus, or before it when wParam is not 0.

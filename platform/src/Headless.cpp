@@ -19,6 +19,8 @@ static std::map<HWND, std::size_t> openBoxes;   // box window -> index in boxes
 static std::vector<ShellRequest> shellRequests;
 static std::vector<UINT> beeps;
 static bool desktopOpens, desktopPrints;
+static std::map<HWND, bool> checkMarks;         // button -> a check mark drawn
+static HWND focusShown;
 
 std::string ToProgram(const std::string& utf8)
 {
@@ -70,6 +72,7 @@ public:
 
     void WindowChanged(HWND window, Change change) override
     {
+        Draw(window, change);
         if (change == Change::Visibility && !openBoxes.count(window)) {
             MessageBoxInfo info;
             if (GetMessageBoxInfo(window, info)) {
@@ -108,6 +111,28 @@ public:
     }
 
 private:
+    // What a painter would draw anew of the change.
+    static void Draw(HWND window, Change change)
+    {
+        Window* w = FindWindowObject(window);
+        switch (change) {
+        case Change::Created:
+        case Change::State:
+            if (w && w->windowClass->kind == ControlKind::Button) {
+                DWORD type = w->style & BS_TYPEMASK;
+                if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON || type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)
+                    checkMarks[window] = SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            }
+            break;
+        case Change::Focus: focusShown = window; break;
+        case Change::Destroyed:
+            checkMarks.erase(window);
+            if (focusShown == window) focusShown = nullptr;
+            break;
+        default: break;
+        }
+    }
+
     // Nobody drives: a box gets its default button and is written to
     // standard error as one line (owner, icon, buttons, answer, caption,
     // text; a line feed in a text written as \n); anything else would wait
@@ -150,6 +175,8 @@ void Start(std::function<bool()> driver)
     openBoxes.clear();
     shellRequests.clear();
     beeps.clear();
+    checkMarks.clear();
+    focusShown = nullptr;
     desktopOpens = desktopPrints = false;
     for (Selection which : {Selection::Clipboard, Selection::Primary}) TheHeadless().SetSelectionText(which, "");
     TheHeadless().driver = std::move(driver);
@@ -276,6 +303,14 @@ void PressAltKey(const std::string& character)
     HWND focus = GetFocus();
     PostMessageA(focus, WM_SYSCHAR, static_cast<unsigned char>(c[0]), 0);
 }
+
+bool ShowsCheckMark(HWND button)
+{
+    auto found = checkMarks.find(button);
+    return found != checkMarks.end() && found->second;
+}
+
+HWND ShowsFocus() { return focusShown; }
 
 std::string Text(HWND window)
 {

@@ -65,6 +65,7 @@ struct Window {
     int selection = -1;
     bool dropped = false;
     int droppedHeight = 0;               // a template's combo box: the template height
+    int droppedWidth = 0;                // the least width of its dropped list (CB_SETDROPPEDWIDTH)
     UINT textLimit = 32767;
     DWORD selectionStart = 0, selectionEnd = 0;  // edit: the anchor and the caret
     bool mouseSelecting = false;         // edit: the left button went down in it
@@ -72,6 +73,7 @@ struct Window {
     UINT boxType = 0;
     HWND boxOwner = nullptr;            // the owner the program named
     bool isMessageBox = false;
+    HWND focusWhileInactive = nullptr;   // dialog: its control that had the focus when it lost activation
 };
 
 struct State {
@@ -85,6 +87,7 @@ struct State {
     int quitCode = 0;
     HWND focus = nullptr;
     HWND foreground = nullptr;
+    HWND active = nullptr;             // the top-level window that has the keyboard
     std::uintptr_t nextHandle = 1;
     std::uintptr_t nextMenu = 1;
 };
@@ -97,6 +100,11 @@ Window* FindWindowObject(HWND handle);
 Menu* FindMenuObject(HMENU handle);
 HMENU NewMenu();
 HWND RootOf(HWND window);
+// Makes window (top-level, or 0) the active window: the one losing
+// activation hears WM_ACTIVATE WA_INACTIVE while the focus is still in
+// it, then the one gaining it WM_ACTIVATE WA_ACTIVE, whose default takes
+// the focus.
+void Activate(HWND window);
 bool IsRemoteHandle(HWND window);
 
 // Upper case of a Windows-1251 byte, for case-insensitive comparisons.

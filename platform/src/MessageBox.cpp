@@ -112,7 +112,6 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
         if (i == defaultIndex) defaultButton = button;
     }
 
-    HWND previousFocus = GetFocus();
     bool ownerWasEnabled = ownerRoot && IsWindowEnabled(ownerRoot);
     if (ownerWasEnabled) EnableWindow(ownerRoot, FALSE);
     ShowWindow(box, SW_SHOWNORMAL);
@@ -131,14 +130,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
             DispatchMessageA(&message);
         }
     }
+    // The owner, enabled again, is activated as the box goes and hears
+    // WM_ACTIVATE: a dialog gives the focus back to its control, a plain
+    // window takes it itself. A box inside another box activates that one.
     if (ownerWasEnabled && IsWindow(ownerRoot)) EnableWindow(ownerRoot, TRUE);
     DestroyWindow(box);
-    // The owner, enabled again, is activated and takes the focus itself,
-    // as a plain window does under Windows; a box inside another box gives
-    // the focus back to where it was.
-    if (ownerWasEnabled && IsWindow(ownerRoot)) SetFocus(ownerRoot);
-    else if (IsWindow(previousFocus)) SetFocus(previousFocus);
-    if (IsWindow(ownerRoot)) SetForegroundWindow(ownerRoot);
+    if (IsWindow(ownerRoot) && IsWindowEnabled(ownerRoot)) SetForegroundWindow(ownerRoot);
     return result;
 }
 

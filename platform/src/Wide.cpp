@@ -294,3 +294,11 @@ HINSTANCE WINAPI ShellExecuteW(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR p
                          parameters ? narrowParameters.c_str() : nullptr,
                          directory ? narrowDirectory.c_str() : nullptr, showCommand);
 }
+
+BOOL WINAPI GetTextExtentPoint32W(HDC dc, LPCWSTR text, int length, LPSIZE size)
+{
+    if (!text || length < 0) return GetTextExtentPoint32A(dc, nullptr, text ? length : 0, size);
+    std::u16string part(text, static_cast<std::size_t>(length));
+    std::string narrow = Narrow(part.c_str());
+    return GetTextExtentPoint32A(dc, narrow.data(), static_cast<int>(narrow.size()), size);
+}

@@ -67,6 +67,19 @@ HWND RootOf(HWND window)
     return w ? w->handle : nullptr;
 }
 
+void Activate(HWND window)
+{
+    State& s = TheState();
+    HWND old = s.active;
+    if (old == window) return;
+    s.active = window;
+    if (FindWindowObject(old)) SendMessageA(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)), reinterpret_cast<LPARAM>(window));
+    if (window && s.active == window && FindWindowObject(window))
+        SendMessageA(window, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(window)), reinterpret_cast<LPARAM>(old));
+    // The keyboard belongs to the active window.
+    if (s.focus && RootOf(s.focus) != s.active) SetFocus(nullptr);
+}
+
 unsigned char UpperCp1251(unsigned char c)
 {
     if (c >= 'a' && c <= 'z') return c - 32;
@@ -214,6 +227,31 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     return handle;
 }
 
+// Whether a top-level window can take activation in place of leaving.
+static bool MayBeActivated(HWND window, HWND leaving)
+{
+    Window* w = FindWindowObject(window);
+    if (!w || window == leaving || w->destroying || (w->style & WS_CHILD)) return false;
+    if (!(w->style & WS_VISIBLE) || (w->style & WS_DISABLED) || w->iconic) return false;
+    for (HWND owner = w->owner; owner; owner = FindWindowObject(owner) ? FindWindowObject(owner)->owner : nullptr)
+        if (owner == leaving) return false;
+    return true;
+}
+
+// The active window goes away (hidden or destroyed): its owner takes the
+// activation when it may, else the top-level window shown last.
+static void PassActivationOn(HWND leaving)
+{
+    State& s = TheState();
+    if (s.active != leaving) return;
+    Window* w = FindWindowObject(leaving);
+    HWND next = w && MayBeActivated(w->owner, leaving) ? w->owner : nullptr;
+    for (auto it = s.topLevel.rbegin(); !next && it != s.topLevel.rend(); ++it)
+        if (MayBeActivated(*it, leaving)) next = *it;
+    if (next) SetForegroundWindow(next);
+    else Activate(nullptr);
+}
+
 static void DestroyTree(HWND handle)
 {
     Window* w = FindWindowObject(handle);
@@ -233,6 +271,9 @@ BOOL WINAPI DestroyWindow(HWND handle)
     if (!w || w->destroying) return FALSE;
     for (HWND owned : std::vector<HWND>(s.topLevel))
         if (Window* o = FindWindowObject(owned); o && o->owner == handle) DestroyWindow(owned);
+    if (!(w->style & WS_CHILD)) PassActivationOn(handle);
+    w = FindWindowObject(handle);
+    if (!w || w->destroying) return FALSE;
     if (s.focus && (s.focus == handle || IsChild(handle, s.focus)))
         SetFocus((w->style & WS_CHILD) ? w->parent : nullptr);
     HWND parent = w->parent;
@@ -247,6 +288,7 @@ BOOL WINAPI DestroyWindow(HWND handle)
     if (Window* p = FindWindowObject(parent)) std::erase(p->children, handle);
     std::erase(s.topLevel, handle);
     if (s.foreground == handle) s.foreground = nullptr;
+    if (s.active == handle) s.active = nullptr;
     for (HWND d : doomed) {
         if (Window* dw = FindWindowObject(d); dw && dw->menu && !(dw->style & WS_CHILD)) DestroyMenu(dw->menu);
         if (s.focus == d) s.focus = nullptr;
@@ -307,6 +349,9 @@ BOOL WINAPI ShowWindow(HWND window, int command)
     }
     if (!visible) {
         State& s = TheState();
+        if (!(w->style & WS_CHILD)) PassActivationOn(window);
+        w = FindWindowObject(window);
+        if (!w) return FALSE;
         if (s.focus && (s.focus == window || IsChild(window, s.focus)))
             SetFocus((w->style & WS_CHILD) ? w->parent : nullptr);
         w = FindWindowObject(window);
@@ -320,6 +365,9 @@ BOOL WINAPI ShowWindow(HWND window, int command)
     } else if (FindWindowObject(window) && wasIconic != FindWindowObject(window)->iconic) {
         Changed(window, Change::Visibility);
     }
+    // Shown normally, a top-level window is activated.
+    bool activates = command == SW_SHOWNORMAL || command == SW_SHOW || command == SW_RESTORE || command == SW_SHOWDEFAULT;
+    if (activates && (w = FindWindowObject(window)) && !(w->style & WS_CHILD)) Activate(window);
     return wasVisible;
 }
 
@@ -335,7 +383,9 @@ BOOL WINAPI EnableWindow(HWND window, BOOL enable)
     else {
         w->style |= WS_DISABLED;
         State& s = TheState();
-        if (s.focus && (s.focus == window || IsChild(window, s.focus))) SetFocus(nullptr);
+        // As in Wine: a control keeps the focus while its window is
+        // disabled (a box opens), so the window can give it back.
+        if (s.focus == window) SetFocus(nullptr);
     }
     SendMessageA(window, WM_ENABLE, enable, 0);
     Changed(window, Change::Enabled);
@@ -479,10 +529,19 @@ LONG WINAPI GetWindowLongA(HWND window, int index)
 
 HWND WINAPI GetFocus(void) { return TheState().focus; }
 
+HWND WINAPI GetActiveWindow(void) { return TheState().active; }
+
+// The focus in a window of another top-level window activates that one first.
 HWND WINAPI SetFocus(HWND window)
 {
     State& s = TheState();
     if (window && !FindWindowObject(window)) return nullptr;
+    if (window && RootOf(window) != s.active) {
+        HWND previous = s.focus;
+        Activate(RootOf(window));
+        if (!FindWindowObject(window)) return nullptr;
+        if (s.focus == window) return previous;
+    }
     HWND old = s.focus;
     if (old == window) return old;
     s.focus = window;
@@ -502,6 +561,7 @@ BOOL WINAPI SetForegroundWindow(HWND window)
     }
     HWND root = RootOf(window);
     if (!root) return FALSE;
+    Activate(root);
     TheState().foreground = root;
     CurrentBackend().WindowChanged(root, Change::Foreground);
     return TRUE;
@@ -530,6 +590,9 @@ LRESULT WINAPI DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !w->iconic) SetFocus(window);
+        return 0;
     case WM_CLOSE:
         DestroyWindow(window);
         return 0;

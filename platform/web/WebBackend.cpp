@@ -71,6 +71,16 @@ EM_JS(void, TochFocus, (int window), { TochPage.focus(window); });
 EM_JS(void, TochMenu, (int window, const char* menu), { TochPage.setMenu(window, UTF8ToString(menu)); });
 EM_JS(int, TochCaretOf, (int window), { return TochPage.caretOf(window); });
 EM_JS(void, TochBeep, (), { TochPage.beep(); });
+EM_JS(void, TochShowTip, (int window, const char* title, const char* text), {
+    TochPage.showTip(window, UTF8ToString(title), UTF8ToString(text));
+});
+// The width of a text in the font the page gives the input page's controls.
+EM_JS(int, TochTextWidth, (const char* text), {
+    var measure = Module.tochMeasure || (Module.tochMeasure = document.createElement('canvas').getContext('2d'));
+    var sample = document.querySelector('#desktop .combo') || document.getElementById('desktop') || document.body;
+    measure.font = getComputedStyle(sample).font;
+    return Math.ceil(measure.measureText(UTF8ToString(text)).width);
+});
 EM_JS(int, TochDownload, (const char* name, const char* bytes, int size), {
     return TochPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
@@ -393,6 +403,13 @@ bool WebBackend::WaitForInput()
 }
 
 void WebBackend::Beep(UINT) { TochBeep(); }
+
+void WebBackend::CharacterRefused(HWND edit)
+{
+    TochShowTip(Id(edit), Utf8(platform::RefusedCharacterTitle).c_str(), Utf8(platform::RefusedCharacterText).c_str());
+}
+
+int WebBackend::TextWidth(const std::string& text) { return TochTextWidth(Utf8(text).c_str()); }
 
 // The caret where the browser put it under the pointer.
 int WebBackend::EditCharacterAt(HWND edit, int) { return TochCaretOf(Id(edit)); }

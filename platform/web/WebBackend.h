@@ -15,6 +15,8 @@ public:
     void MenuChanged(HMENU menu) override;
     bool WaitForInput() override;
     void Beep(UINT type) override;
+    void CharacterRefused(HWND edit) override;
+    int TextWidth(const std::string& text) override;
     int EditCharacterAt(HWND edit, int x) override;
     bool ShellExecute(HWND owner, const std::string& verb, const std::string& file) override;
 

@@ -196,6 +196,41 @@ void SaveWindowPicture(HWND window, const std::string& path)
 // The page's texts that its controls cannot show whole, measured in the
 // font the templates name ("MS Sans Serif" 8) as this display resolves it.
 // Edits and lists hold the user's texts and are not looked at.
+// The dialog font at the screen's resolution, selected into the screen's context.
+HFONT SelectDialogFont(HDC screen)
+{
+    LOGFONTW face = {};
+    face.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+    face.lfWeight = FW_NORMAL;
+    face.lfCharSet = DEFAULT_CHARSET;
+    lstrcpyW(face.lfFaceName, L"MS Sans Serif");
+    HFONT font = CreateFontIndirectW(&face);
+    SelectObject(screen, font);
+    return font;
+}
+
+// The items of a drop-down list wider than its dropped list, in the dialog font.
+std::string ListItemsCutIn(HWND combo)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = GetCurrentObject(screen, OBJ_FONT);
+    HFONT font = SelectDialogFont(screen);
+    int room = int(Send(combo, CB_GETDROPPEDWIDTH, 0, 0));
+    std::string cut;
+    for (const std::string& item : ListItems(combo)) {
+        wchar_t wide[256] = {};
+        int length = MultiByteToWideChar(1251, 0, item.c_str(), int(item.size()), wide, 255);
+        SIZE size = {};
+        GetTextExtentPoint32W(screen, wide, length, &size);
+        int needed = ListItemRoom(size.cx, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXBORDER));
+        if (needed > room) cut += " " + ShownText(item) + " (needs " + std::to_string(needed) + ", has " + std::to_string(room) + ")";
+    }
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return cut;
+}
+
 std::string TextsCutIn(HWND page)
 {
     HDC screen = GetDC(nullptr);
@@ -597,6 +632,7 @@ public:
     }
 
     std::string CutTexts(const std::string& window) override { return TextsCutIn(FindPage(window)); }
+    std::string CutListItems(const ScenarioControl& list) override { return ListItemsCutIn(Control(list)); }
     std::string LayoutFaults(const std::string& window) override { return LayoutFaultsIn(FindPage(window), MainWindow()); }
 
     ScenarioPoint WindowSize(const std::string& window) override

@@ -48,6 +48,7 @@ struct PrivateRegistry {
 HWND probeWindow, probeDialog, probeBar, probePage;
 std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
+std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
@@ -81,6 +82,9 @@ LRESULT CALLBACK ProbeWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DESTROY:
         PostQuitMessage(3);
         return 0;
+    case WM_ACTIVATE:
+        activations.push_back((LOWORD(wParam) == WA_INACTIVE ? "inactive " : "active ") + std::to_string(GetDlgCtrlID(GetFocus())));
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
@@ -221,6 +225,23 @@ TEST(ComboBox, DropsToTheHeightOfItsTemplate)
         EXPECT_EQ(dropped.top, field.top);
         EXPECT_EQ(dropped.right, field.right);
         EXPECT_EQ(dropped.bottom - dropped.top, 81);   // 50 units at 13 pixels per 8 units, rounded
+        Quit();
+    }});
+}
+
+TEST(ComboBox, DropsAsWideAsAskedButNoNarrowerThanItself)
+{
+    RunProbe({[] {
+        HWND list = Item(IDC_LIST);
+        RECT field;
+        GetWindowRect(list, &field);
+        LRESULT own = field.right - field.left;
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 10, 0), own);
+        EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 300, 0), 300);
+        EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), 300);
+        GetWindowRect(list, &field);
+        EXPECT_EQ(field.right - field.left, own);      // the closed list keeps its size
         Quit();
     }});
 }
@@ -751,6 +772,26 @@ TEST(MessageBoxes, LeaveTheFocusOnTheirOwnersWindow)
               },
               [] {
                   EXPECT_EQ(GetFocus(), probeWindow);
+                  Quit();
+              }});
+}
+
+// As under Wine: the owner loses activation while its control still has
+// the focus (a window can keep it), and is activated again as the box goes.
+TEST(MessageBoxes, DeactivateTheirOwnerAndActivateItAgain)
+{
+    RunPages({[] {
+                  SetFocus(BarItem(IDC_BAR_HELP));
+                  activations.clear();
+                  PostMessageA(probeBar, WM_APP, 0, 0);
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), headless::OpenBox());
+                  EXPECT_TRUE(headless::AnswerBox(IDOK));
+              },
+              [] {
+                  EXPECT_EQ(GetActiveWindow(), probeWindow);
+                  EXPECT_EQ(activations, (std::vector<std::string>{"inactive " + std::to_string(IDC_BAR_HELP), "active " + std::to_string(IDOK)}));
                   Quit();
               }});
 }

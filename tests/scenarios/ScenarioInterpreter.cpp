@@ -420,6 +420,30 @@ void ExpectFocus(ScenarioRun& run, const Step& step)
     if (!run.session.HasFocus(control)) Fail("the focus is on control " + std::to_string(run.session.FocusedId()));
 }
 
+// A group of radio buttons shows one choice: exactly one of them checked.
+void ExpectOneChecked(ScenarioRun& run, const Step& step)
+{
+    if (step.tokens.size() < 4) Fail("expect_one_checked takes a window and the ids of two buttons or more");
+    const std::string& window = WindowName(step, 1);
+    std::vector<std::string> checked;
+    for (std::size_t i = 2; i < step.tokens.size(); ++i) {
+        ScenarioControl button{ window, Id(run, Word(step, i)) };
+        ExistingControl(run, button);
+        if (run.session.Checked(button)) checked.push_back(step.tokens[i].text);
+    }
+    if (checked.size() == 1) return;
+    std::string names;
+    for (const std::string& name : checked) names += " " + name;
+    Fail(std::to_string(checked.size()) + " buttons of the group checked" + (names.empty() ? "" : ":") + names);
+}
+
+void ExpectListFits(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 2);
+    std::string cut = run.session.CutListItems(ControlOf(run, step, 1));
+    if (!cut.empty()) Fail("the dropped list cuts" + cut);
+}
+
 void ExpectMenu(ScenarioRun& run, const Step& step)
 {
     Arguments(step, 2);
@@ -521,6 +545,8 @@ const std::map<std::string, Verb> Verbs = {
     { "expect_results", { StepKind::Check, ExpectResults } },
     { "expect_window", { StepKind::Check, ExpectWindow } },
     { "expect_focus", { StepKind::Check, ExpectFocus } },
+    { "expect_one_checked", { StepKind::Check, ExpectOneChecked } },
+    { "expect_list_fits", { StepKind::Check, ExpectListFits } },
     { "expect_menu", { StepKind::Check, ExpectMenu } },
     { "expect_exit", { StepKind::Check, ExpectExit } },
     { "expect_file", { StepKind::FileCheck, ExpectFile } },
@@ -561,6 +587,8 @@ bool ProgramWaits(ScenarioRun& run)
 }
 
 }
+
+std::string ScenarioSession::CutListItems(const ScenarioControl&) { Fail("this driver cannot measure a dropped list"); }
 
 std::string ScenarioSession::CutTexts(const std::string&) { Fail("this driver has no display to measure texts on"); }
 

@@ -104,6 +104,9 @@ public:
     virtual bool HasFocus(const ScenarioControl& control) = 0;   // a driver may wait for it, boundedly
     virtual int FocusedId() = 0;                                 // of the control with the focus
     virtual ScenarioMenuItem MenuItem(int commandId) = 0;
+    // The items of a drop-down list that its dropped list shows cut, with
+    // the width each needs and the list's; empty when every one fits.
+    virtual std::string CutListItems(const ScenarioControl& list);
 
     // Steps that only a session with a display can do; the interpreter
     // names them (StepsNeedingADisplay) so that the others skip the file.
@@ -115,6 +118,13 @@ public:
     virtual ScenarioPoint WindowSize(const std::string& window);   // width and height of its window rectangle
     virtual void Screenshot(const std::string& name);
 };
+
+// The width a dropped list needs for an item whose text is textWidth
+// pixels wide: the scroll bar, a border and a margin of 2 pixels either side.
+inline int ListItemRoom(int textWidth, int scrollBarWidth, int borderWidth)
+{
+    return textWidth + scrollBarWidth + 2 * (borderWidth + 2);
+}
 
 // Runs the scenario file with the names of resourceHeader; returns an empty
 // text when every step held, else "file:line: what went wrong".

@@ -224,10 +224,8 @@ public:
 
     bool InForeground(const std::string& window) override { return GetForegroundWindow() == ScenarioWindow(window); }
 
-    bool Checked(const ScenarioControl& button) override
-    {
-        return SendMessageA(Control(button), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
+    // The check marks and the focus as the backend was told to draw them.
+    bool Checked(const ScenarioControl& button) override { return headless::ShowsCheckMark(Control(button)); }
 
     std::string Text(const ScenarioControl& control) override { return TextOf(Control(control)); }
 
@@ -255,14 +253,32 @@ public:
         return { static_cast<int>(corner.x), static_cast<int>(corner.y) };
     }
 
-    bool HasFocus(const ScenarioControl& control) override { return GetFocus() == Control(control); }
-    int FocusedId() override { return GetDlgCtrlID(GetFocus()); }
+    bool HasFocus(const ScenarioControl& control) override { return headless::ShowsFocus() == Control(control); }
+    int FocusedId() override { return GetDlgCtrlID(headless::ShowsFocus()); }
 
     ScenarioMenuItem MenuItem(int commandId) override
     {
         UINT state = GetMenuState(GetMenu(MainWindow()), static_cast<UINT>(commandId), MF_BYCOMMAND);
         if (state == static_cast<UINT>(-1)) return ScenarioMenuItem::Absent;
         return (state & MF_GRAYED) ? ScenarioMenuItem::Grayed : ScenarioMenuItem::Enabled;
+    }
+
+    // Measured as the layer measures for the program: what the backend
+    // draws in the dialog font.
+    std::string CutListItems(const ScenarioControl& list) override
+    {
+        HWND combo = Control(list);
+        int room = static_cast<int>(SendMessageA(combo, CB_GETDROPPEDWIDTH, 0, 0));
+        HDC dc = GetDC(combo);
+        std::string cut;
+        for (const std::string& item : Items(list)) {
+            SIZE size{};
+            GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()), &size);
+            int needed = ListItemRoom(static_cast<int>(size.cx), GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXBORDER));
+            if (needed > room) cut += " " + ShownText(item) + " (needs " + std::to_string(needed) + ", has " + std::to_string(room) + ")";
+        }
+        ReleaseDC(combo, dc);
+        return cut;
     }
 
 private:

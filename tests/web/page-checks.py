@@ -372,6 +372,29 @@ def expect_value(element, wanted):
     return expect(value == wanted, 'the edit shows %r, expected %r' % (value, wanted))
 
 
+def refused_letter_is_told(page):
+    # a letter typed into a digit-only edit: a tip under the edit says so, until the next key
+    page.menu(NEW_CALCULATION)
+    strength = page.edit(STRENGTH)
+    strength.click()
+    strength.send_keys('90x')
+    page.settle()
+    told = page.driver.execute_script(
+        'var edit = arguments[0], tips = document.querySelectorAll("[role=tooltip]");'
+        'for (var i = 0; i < tips.length; ++i) {'
+        '  var tip = tips[i].getBoundingClientRect(), box = edit.getBoundingClientRect();'
+        '  if (tip.width > 0 && tips[i].textContent.indexOf(arguments[1]) >= 0 && tip.top >= box.bottom - 1 &&'
+        '      tip.top <= box.bottom + 12 && Math.abs(tip.left - box.left) <= 4) return true;'
+        '}'
+        'return false;', strength, 'Здесь можно вводить только цифры.')
+    if not expect(told, 'no tip "Здесь можно вводить только цифры." under the strength edit'):
+        return False
+    strength.send_keys('5')
+    page.settle()
+    gone = page.driver.execute_script('return document.querySelectorAll("[role=tooltip]").length === 0')
+    return expect(gone, 'the tip stays after the next key') and expect_value(strength, '905')
+
+
 # name: (check, window width)
 CHECKS = {
     'typed-digits-only': (typed_digits_only, 1000),
@@ -388,6 +411,7 @@ CHECKS = {
     'new-calculation-focuses-the-cutter-list': (new_calculation_focuses_the_cutter_list, 1000),
     'focus-returns-after-the-comma-warning': (focus_returns_after_the_comma_warning, 1000),
     'closed-page-starts-afresh': (closed_page_starts_afresh, 1000),
+    'refused-letter-is-told': (refused_letter_is_told, 1000),
 }
 
 

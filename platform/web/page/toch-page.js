@@ -704,6 +704,41 @@ var TochPage = (function () {
 
     function beep() { /* the browser has no system beep */ }
 
+    // The balloon of a digit-only edit that refused a character, under the
+    // edit, as Windows' common controls show it; gone at the next key, a
+    // click or after a few seconds.
+    var tip = null, tipTimer = 0, tipEdit = null;
+
+    function hideTip() {
+        if (tipTimer) clearTimeout(tipTimer);
+        tipTimer = 0;
+        if (tip) tip.remove();
+        if (tipEdit) tipEdit.removeAttribute('aria-describedby');
+        tip = tipEdit = null;
+    }
+
+    function showTip(id, title, text) {
+        hideTip();
+        var w = windows.get(id);
+        if (!w || !w.el.parentNode) return;
+        tip = document.createElement('div');
+        tip.className = 'tip';
+        tip.id = 'toch-tip';
+        tip.setAttribute('role', 'tooltip');
+        var heading = document.createElement('b');
+        heading.textContent = title;
+        var sentence = document.createElement('span');
+        sentence.textContent = text;
+        tip.appendChild(heading);
+        tip.appendChild(sentence);
+        tip.style.left = w.el.offsetLeft + 'px';
+        tip.style.top = (w.el.offsetTop + w.el.offsetHeight + 2) + 'px';
+        w.el.parentNode.appendChild(tip);
+        tipEdit = w.input || w.el;
+        tipEdit.setAttribute('aria-describedby', tip.id);
+        tipTimer = setTimeout(hideTip, 5000);
+    }
+
     function takeEvent(fields, text, textSize) {
         if (!queue.length) return 0;
         var e = queue.shift();
@@ -731,7 +766,9 @@ var TochPage = (function () {
     }
 
     if (typeof document !== 'undefined') {
+        document.addEventListener('keydown', hideTip, true);
         document.addEventListener('keydown', keyDown, true);
+        document.addEventListener('pointerdown', hideTip, true);
         document.addEventListener('click', function (event) {
             if (!event.target.closest || !event.target.closest('.menu')) closeMenus(null);
         });
@@ -742,6 +779,7 @@ var TochPage = (function () {
         create: create, destroy: destroy, setText: setText, setBoxTexts: setBoxTexts, setVisible: setVisible,
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
+        showTip: showTip,
         download: download, print: print, openHelp: openHelp, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
