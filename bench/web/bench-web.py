@@ -31,6 +31,8 @@ def page_figures(site):
     try:
         driver.execute_cdp_cmd('Network.enable', {})
         driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        # every start a first visit: the page's service worker would serve the later ones
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
         url = 'http://127.0.0.1:%d/' % server.server_port
         starts, loaded = [], None
         for _ in range(5):
@@ -78,7 +80,7 @@ def main():
     print('Navigation to the first page that takes input (headless Chromium, local server, no cache):')
     print('  median of 5: %.1f ms   (each: %s)' % (statistics.median(starts), ', '.join('%.1f' % s for s in starts)))
 
-    names = [pathlib.Path(urllib.parse.urlparse(name).path).name or 'index.html' for name, _ in loaded]
+    names = [urllib.parse.urlparse(name).path.lstrip('/') or 'index.html' for name, _ in loaded]
     transferred = sum(size for _, size in loaded)
     raw = sum((site / n).stat().st_size for n in names)
     packed = sum(len(gzip.compress((site / n).read_bytes(), 9)) for n in names)

@@ -825,6 +825,13 @@ public:
         RedrawAll();
     }
 
+    RECT WorkArea() override
+    {
+        int left, upper, width, height;
+        Fl::screen_work_area(left, upper, width, height, 0);
+        return {left, upper, left + width, upper + height};
+    }
+
     void MenuChanged(HMENU) override
     {
         for (auto& [window, top] : topWindows) top->RebuildMenu();
@@ -870,6 +877,7 @@ public:
     }
 
     int EditCharacterAt(HWND edit, int x) override { return desktop::EditCharacterAt(edit, x); }
+    int WrappedLines(const std::string& line, int width) override { return desktop::WrappedLines(line, width); }
 
     int TextWidth(const std::string& text) override { return desktop::TextWidth(Cp1251ToUtf8(text)); }
 
@@ -940,6 +948,14 @@ private:
             XSetInputFocus(fl_display, fl_xid(top), RevertToParent, CurrentTime);
     }
 
+    // At x, y, moved as little as keeps it within the work area.
+    static void PlaceOnScreen(TopWindow* top, int x, int y)
+    {
+        int left, upper, width, height;
+        Fl::screen_work_area(left, upper, width, height, 0);
+        top->position(std::max(left, std::min(x, left + width - top->w())), std::max(upper, std::min(y, upper + height - top->h())));
+    }
+
     // An owned window opens centred over its owner, a box of another
     // process's window centred on the screen, the others where the program
     // put them.
@@ -957,9 +973,9 @@ private:
         }
         if (!top->shown()) {
             if (TopWindow* owner = Find(GetWindow(window, GW_OWNER)); owner && owner->shown())
-                top->position(owner->x() + (owner->w() - top->w()) / 2, owner->y() + (owner->h() - top->h()) / 2);
+                PlaceOnScreen(top, owner->x() + (owner->w() - top->w()) / 2, owner->y() + (owner->h() - top->h()) / 2);
             else if (StyleOf(window) & WS_POPUP)
-                top->position((Fl::w() - top->w()) / 2, (Fl::h() - top->h()) / 2);
+                PlaceOnScreen(top, (Fl::w() - top->w()) / 2, (Fl::h() - top->h()) / 2);
             else {
                 RECT place{};
                 GetWindowRect(window, &place);

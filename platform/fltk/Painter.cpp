@@ -459,6 +459,12 @@ static void PaintEdit(HWND edit, const RECT& r, int outerLeft, DWORD style, bool
     fl_pop_clip();
 }
 
+int WrappedLines(const std::string& line, int width)
+{
+    Font();
+    return static_cast<int>(BreakLines(Cp1251ToUtf8(line), width, true).size());
+}
+
 int EditCharacterAt(HWND edit, int x)
 {
     std::string program(static_cast<std::size_t>(GetWindowTextLengthA(edit)) + 1, '\0');

@@ -56,6 +56,8 @@ void SetPushedButton(HWND button);
 // The character boundary of an edit's text nearest to x pixels from the
 // left of its rectangle, as last drawn.
 int EditCharacterAt(HWND edit, int x);
+// The lines a static's text line takes wrapped within width pixels.
+int WrappedLines(const std::string& line, int width);
 // Forgets what was drawn of a window that is gone.
 void ForgetWindow(HWND window);
 

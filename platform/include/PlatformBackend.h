@@ -45,6 +45,11 @@ public:
 
     virtual void Beep(UINT type) { (void)type; }
 
+    // The part of the screen windows may take (less the desktop's panels),
+    // in screen pixels; message boxes fit in it. This one is a 1024 by 768
+    // screen, as the test displays are.
+    virtual RECT WorkArea() { return {0, 0, 1024, 768}; }
+
     // A digit-only edit (ES_NUMBER) refused a typed character: a backend
     // tells the user beside the edit, as Windows' common controls show
     // their balloon (RefusedCharacterTitle, RefusedCharacterText), until
@@ -70,6 +75,11 @@ public:
     // The width in pixels of a Windows-1251 text in the dialog font, as the
     // backend draws it; this one counts 6 pixels a character.
     virtual int TextWidth(const std::string& text);
+
+    // How many lines a static's text line (Windows-1251, no line break)
+    // takes drawn wrapped within width pixels: a message box takes its
+    // height from it. This one reckons by the dialog font's average width.
+    virtual int WrappedLines(const std::string& line, int width);
 
     // Hands a file to the desktop: verb "open" or "print", file in
     // Windows-1251 as the program gave it. True when handed over.

@@ -508,6 +508,29 @@ DWORD WINAPI GetFileAttributesA(LPCSTR fileName);
 BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags);
 BOOL WINAPI DeleteFileA(LPCSTR fileName);
 
+// Named mutexes, waiting and the last error. A mutex's name is known to
+// every process shown on the same display, as a session's are on Windows.
+#define ERROR_SUCCESS           0L
+#define ERROR_ACCESS_DENIED     5L
+#define ERROR_INVALID_HANDLE    6L
+#define ERROR_INVALID_PARAMETER 87L
+#define ERROR_ALREADY_EXISTS    183L
+#define WAIT_OBJECT_0        0x00000000L
+#define WAIT_ABANDONED       0x00000080L
+#define WAIT_TIMEOUT         0x00000102L
+#define WAIT_FAILED          ((DWORD)0xFFFFFFFF)
+
+typedef struct _SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    LPVOID lpSecurityDescriptor;
+    BOOL bInheritHandle;
+} SECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
+
+HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES attributes, BOOL initialOwner, LPCWSTR name);
+DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds);
+DWORD WINAPI GetLastError(void);
+void WINAPI SetLastError(DWORD error);
+
 // Resources and GDI objects
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
 HICON WINAPI LoadIconW(HINSTANCE instance, LPCWSTR name);

@@ -9,6 +9,7 @@
 #include "Internal.h"
 #include "PlatformBackend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <pthread.h>
 #include <sstream>
 #include <sys/file.h>
@@ -35,11 +37,18 @@ static bool published = false;
 static std::string publishedDirectory;   // where the listing is
 static std::string publishedListing;     // what it holds
 
-// Closes this process's lock and socket, leaving the files.
+// Named mutexes by handle: the descriptor of each one's lock file.
+static std::map<std::uintptr_t, int> mutexes;
+static std::uintptr_t nextMutex = 1;
+
+// Closes this process's lock, socket and mutexes, leaving the files. A
+// forked child's copies of a lock only go: the parent still holds it.
 static void LetGo()
 {
     if (lockDescriptor >= 0) close(lockDescriptor);
     if (requestSocket >= 0) close(requestSocket);
+    for (const auto& [handle, descriptor] : mutexes) close(descriptor);
+    mutexes.clear();
     lockDescriptor = requestSocket = -1;
     published = false;
     publishedDirectory.clear();
@@ -315,4 +324,64 @@ void ServeRemoteRequests()
     }
 }
 
+}
+
+using namespace platform;
+
+// A named mutex is the lock file NAME.mutex of the display's registry
+// (the name in hex, so that it is a plain file name) held with flock: it
+// is owned while a process holds the lock and taken to exist only then;
+// the kernel lets go of a dead owner's lock, so a killed owner stops
+// nobody. The files stay: removing one could part two processes that
+// each lock a file of that name.
+HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL initialOwner, LPCWSTR name)
+{
+    std::string dir = RegistryDirectory();
+    if (!name || dir.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    std::string hexName;
+    for (const WCHAR* unit = name; *unit; ++unit) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04x", static_cast<unsigned>(*unit));
+        hexName += digits;
+    }
+    int fd = open((dir + "/" + hexName + ".mutex").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return nullptr;
+    }
+    bool owned = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (owned && !initialOwner) flock(fd, LOCK_UN);
+    std::uintptr_t handle = nextMutex++;
+    mutexes[handle] = fd;
+    SetLastError(owned ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Tries the lock every few milliseconds: the kernel keeps no queue of
+// waiters that a timeout could leave. The layer cannot tell an abandoned
+// mutex from a released one and says WAIT_OBJECT_0 for both.
+DWORD WINAPI WaitForSingleObject(HANDLE object, DWORD milliseconds)
+{
+    auto found = mutexes.find(reinterpret_cast<std::uintptr_t>(object));
+    if (found == mutexes.end()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
+    timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (;;) {
+        if (flock(found->second, LOCK_EX | LOCK_NB) == 0) return WAIT_OBJECT_0;
+        if (errno != EWOULDBLOCK) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        long long waited = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (waited >= static_cast<long long>(milliseconds)) return WAIT_TIMEOUT;
+        usleep(static_cast<useconds_t>(std::min(10LL, static_cast<long long>(milliseconds) - waited) * 1000));
+    }
 }

@@ -58,26 +58,98 @@ bool platform::GetMessageBoxInfo(HWND window, MessageBoxInfo& info)
     return true;
 }
 
+// The lines of a text, as the box shows them.
+static std::vector<std::string> Paragraphs(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    return lines;
+}
+
+// A line wider than width at the average character width is wrapped at
+// word breaks to width at one pixel a character more, so as never to
+// reckon fewer lines than a drawing backend needs; a word longer than a
+// line takes lines of its own.
+int Backend::WrappedLines(const std::string& line, int width)
+{
+    if (static_cast<int>(line.size()) * DialogBaseUnitX <= width) return 1;
+    int columns = std::max(1, width / (DialogBaseUnitX + 1));
+    int lines = 1, used = 0;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t end = line.find(' ', at);
+        int word = static_cast<int>((end == std::string::npos ? line.size() : end) - at);
+        if (used > 0 && used + 1 + word > columns) {
+            ++lines;
+            used = 0;
+        }
+        used += (used > 0 ? 1 : 0) + word;
+        while (used > columns) {
+            ++lines;
+            used -= columns;
+        }
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+// Non-client sizes of a box: its fixed frame and its caption.
+enum { BoxFrameWidth = 2 * 3, BoxFrameHeight = 2 * 3 + 19 };
+// The text takes at most this share of the work area's width, as Windows
+// wraps a box's long lines.
+enum { BoxWidthPercent = 75 };
+
+// The text of a box as it shows: sized at the dialog font's average
+// character width within the screen's work area. Long lines wrap, and a
+// text taller than the work area leaves out lines from its middle, so that
+// its first lines, its last ones and the buttons show.
+struct BoxText {
+    std::string text;
+    int width;    // of the static, in pixels
+    int lines;    // its height, in lines
+};
+
+static BoxText FitToWorkArea(const std::string& text, int textLeft)
+{
+    RECT work = CurrentBackend().WorkArea();
+    int workWidth = static_cast<int>(work.right - work.left), workHeight = static_cast<int>(work.bottom - work.top);
+    int widest = std::max(20 * DialogBaseUnitX, workWidth * BoxWidthPercent / 100 - BoxFrameWidth - textLeft - 18);
+    int mostLines = std::max(1, (workHeight - BoxFrameHeight - 18 - 18 - 23 - 12) / DialogBaseUnitY);
+    std::vector<std::string> paragraphs = Paragraphs(text);
+    std::size_t longest = 0;
+    for (const std::string& p : paragraphs) longest = std::max(longest, p.size());
+    BoxText shown{"", std::min(static_cast<int>(longest) * DialogBaseUnitX + 6, widest), 0};
+    std::vector<int> heights;   // in lines, of each paragraph
+    for (const std::string& p : paragraphs) shown.lines += heights.emplace_back(CurrentBackend().WrappedLines(p, shown.width));
+    std::size_t gap = 0;   // where lines were left out, if any
+    while (shown.lines + (gap ? 1 : 0) > mostLines && paragraphs.size() > 2) {
+        gap = paragraphs.size() / 2;
+        shown.lines -= heights[gap];
+        paragraphs.erase(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap));
+        heights.erase(heights.begin() + static_cast<std::ptrdiff_t>(gap));
+    }
+    if (gap) {
+        paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(gap), "…"_cp1251);
+        ++shown.lines;
+    }
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) shown.text += (i ? "\n" : "") + paragraphs[i];
+    shown.lines = std::min(shown.lines, mostLines);
+    return shown;
+}
+
 int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    std::string body = text ? text : "";
     std::vector<BoxButton> buttons = ButtonsOf(type);
-
-    // Size from the text at the dialog font's average character width.
-    int lines = 1, longest = 0, current = 0;
-    for (char c : body) {
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else {
-            longest = std::max(longest, ++current);
-        }
-    }
     bool icon = (type & MB_ICONMASK) != 0;
     int textLeft = icon ? 60 : 18;
     int buttonsWidth = static_cast<int>(buttons.size()) * 81 - 6;
-    int clientWidth = std::max(textLeft + longest * DialogBaseUnitX + 18, buttonsWidth + 24);
-    int textHeight = std::max(lines * DialogBaseUnitY, icon ? 32 : 0);
+    BoxText shown = FitToWorkArea(text ? text : "", textLeft);
+    int clientWidth = std::max(textLeft + shown.width + 12, buttonsWidth + 24);
+    int textHeight = std::max(shown.lines * DialogBaseUnitY, icon ? 32 : 0);
     int clientHeight = 18 + textHeight + 18 + 23 + 12;
 
     HWND ownerRoot = RootOf(owner);
@@ -97,8 +169,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     if (icon)
         CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_ICON, 18, 18, 32, 32, box,
                         reinterpret_cast<HMENU>(static_cast<std::intptr_t>(BoxIconId)), nullptr, nullptr);
-    CreateWindowExA(0, "STATIC", body.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, 18,
-                    longest * DialogBaseUnitX + 6, textHeight, box,
+    CreateWindowExA(0, "STATIC", shown.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP, textLeft, 18,
+                    shown.width, textHeight, box,
                     reinterpret_cast<HMENU>(static_cast<std::intptr_t>(BoxTextId)), nullptr, nullptr);
     int defaultIndex = static_cast<int>((type & MB_DEFMASK) >> 8);
     if (defaultIndex >= static_cast<int>(buttons.size())) defaultIndex = 0;

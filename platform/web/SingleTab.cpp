@@ -16,3 +16,13 @@ void RemoteSetForeground(HWND) {}
 int RemoteRequestDescriptor() { return -1; }
 
 }
+
+// Nothing else in the tab takes a name: every mutex is new, and owned.
+HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES, BOOL, LPCWSTR)
+{
+    static int mutex;
+    SetLastError(ERROR_SUCCESS);
+    return &mutex;
+}
+
+DWORD WINAPI WaitForSingleObject(HANDLE, DWORD) { return WAIT_OBJECT_0; }

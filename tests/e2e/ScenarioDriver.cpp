@@ -62,8 +62,11 @@ LRESULT SendW(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 // conversion of list texts for an ANSI caller loses the Cyrillic.
 std::string FromWide(const wchar_t* text)
 {
-    char converted[2048] = {};
-    WideCharToMultiByte(1251, 0, text, -1, converted, sizeof converted - 1, nullptr, nullptr);
+    int size = WideCharToMultiByte(1251, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return "";
+    std::string converted(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(1251, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    converted.resize(static_cast<std::size_t>(size - 1));
     return converted;
 }
 
@@ -76,11 +79,13 @@ wchar_t ToWide(char c)
     return wide;
 }
 
+// Of any length: a box may hold a long text.
 std::string TextOf(HWND window)
 {
-    wchar_t text[1024] = {};
-    SendW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
-    return FromWide(text);
+    auto length = static_cast<std::size_t>(SendW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::vector<wchar_t> text(length + 1, L'\0');
+    SendW(window, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()));
+    return FromWide(text.data());
 }
 
 std::string CaptionOf(HWND window)
@@ -355,6 +360,27 @@ std::string LayoutFaultsIn(HWND window, HWND main)
     std::vector<std::pair<std::string, RECT>> areas = { { "the main window's client area", ClientOnScreen(main) } };
     if (window != main) areas.emplace_back("the page's client area", ClientOnScreen(window));
     return LayoutFaultsOf(shown, areas);
+}
+
+// What of a box sticks out of the screen's work area: the box itself, or
+// a control in it (a button lost off the screen).
+std::string BoxOutsideWorkArea(HWND box)
+{
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::vector<std::pair<HWND, RECT>> shown;
+    RECT rect;
+    GetWindowRect(box, &rect);
+    shown.emplace_back(box, rect);
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        GetWindowRect(child, &rect);
+        shown.emplace_back(child, rect);
+    }
+    std::string faults;
+    for (const auto& [window, place] : shown)
+        if (!Inside(place, work)) faults += ' ' + Named(window) + Placed(place) + " sticks out of the work area" + Placed(work) + ';';
+    return faults;
 }
 
 // The icon control of a box is the one static that is no text.
@@ -793,6 +819,7 @@ private:
         shown.caption = CaptionOf(box);
         HWND textControl = GetDlgItem(box, 0xFFFF);
         shown.text = textControl ? TextOf(textControl) : "";
+        shown.outside = BoxOutsideWorkArea(box);
         return shown;
     }
 

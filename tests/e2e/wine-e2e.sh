@@ -10,6 +10,8 @@
 #   wine-e2e.sh resources STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR VERSION
 #                                           toch.exe's manifest and version block, read back
 #   wine-e2e.sh probe    STATE_DIR EXE                 runs a test program of the Windows build, exits as it does
+#   wine-e2e.sh starts   STATE_DIR WINDOWS_BUILD_DIR SOURCE_DIR CLOSE_BOX
+#                                           ten starts of toch.exe at once give one window (the desktop test's)
 # run and probe start Wine with the locale TOCH_WINE_LOCALE (see below).
 # Without MinGW-w64, Wine or Xvfb the scenarios are skipped (run exits 77),
 # unless TOCH_REQUIRE_WINE=1, which ./test.sh sets: then setup fails.
@@ -154,6 +156,26 @@ run() {
     rm -rf "$work" "$work.out" "$report"
 }
 
+# The desktop test of starts at once, on toch.exe: each start through a
+# launcher that runs it under Wine in the test's working folder (its
+# output away: Wine's own processes would hold a pipe open).
+starts() {
+    local exe source=$2 close_box=$3
+    [ -f "$state/env" ] || { log "no Wine prepared: skipped"; exit 77; }
+    exe=$(realpath -e "$1/ui/toch.exe") || { log "no cross build in $1"; exit 1; }
+    # shellcheck source=/dev/null
+    . "$state/env"
+    wine_environment
+    local launcher
+    launcher=$(mktemp "$state/launcher.XXXXXX")
+    printf '#!/bin/sh\nexec env LC_ALL=ru_RU.UTF-8 wine "%s" </dev/null >/dev/null 2>&1\n' "$exe" >"$launcher"
+    chmod +x "$launcher"
+    "$source/tests/desktop/simultaneous-starts.sh" "$launcher" "$close_box"
+    local status=$?
+    rm -f "$launcher"
+    return $status
+}
+
 # The DLLs every Windows has; a MinGW runtime DLL (libstdc++, libgcc,
 # libwinpthread) would have to ship beside the program.
 imports() {
@@ -230,5 +252,6 @@ case "$command" in
     imports)  imports "$3" ;;
     resources) resources "$3" "$4" "$5" ;;
     probe)    probe "$3" ;;
-    *)        echo "usage: $0 setup|run|run-at-dpi|teardown|imports|resources|probe STATE_DIR ..." >&2; exit 2 ;;
+    starts)   shift 2; starts "$@" ;;
+    *)        echo "usage: $0 setup|run|run-at-dpi|teardown|imports|resources|probe|starts STATE_DIR ..." >&2; exit 2 ;;
 esac

@@ -48,6 +48,7 @@ struct PrivateRegistry {
 HWND probeWindow, probeDialog, probeBar, probePage;
 std::vector<std::string> events;       // "command ID CODE", "menu ID" and "control ID CODE"
 std::vector<int> boxAnswers;
+std::string probeBoxText;              // the text of the box WM_APP + 2 opens
 std::vector<std::string> activations;   // "active|inactive FOCUSED-ID" as the probe window hears WM_ACTIVATE
 
 INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -65,6 +66,9 @@ INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_APP + 1:
         boxAnswers.push_back(MessageBoxW(dialog, AsWide(u"Данные сохранены"), AsWide(u"Ошибка"), MB_ICONERROR | MB_OK));
+        return 0;
+    case WM_APP + 2:
+        boxAnswers.push_back(MessageBoxA(dialog, probeBoxText.c_str(), "", MB_ICONWARNING | MB_OK));
         return 0;
     default:
         return 0;
@@ -847,6 +851,59 @@ TEST(MessageBoxes, QuitInsideABoxEndsBothLoops)
     EXPECT_EQ(boxAnswers, (std::vector<int>{0}));
 }
 
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// A box fits the work area, its button in it: a long line wraps to more
+// lines, a text too tall keeps its first and last lines and leaves out the
+// middle, marked "…".
+TEST(MessageBoxes, FitTheWorkArea)
+{
+    std::string words, lines;
+    for (int i = 0; i < 80; ++i) words += Program(u8"слово ");
+    for (int i = 1; i <= 200; ++i) lines += Program(u8"строка ") + std::to_string(i) + "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int leastLines;      // of the text's height
+        bool whole;          // the text shows whole
+    } cases[] = {
+        {"a short text", Program(u8"Данные сохранены"), 1, true},
+        {"a long line", words, 5, true},
+        {"many lines", Program(u8"первая\n") + lines + Program(u8"последняя"), 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        probeBoxText = c.text;
+        RunProbe({[] { PostMessageA(probeDialog, WM_APP + 2, 0, 0); },
+                  [&c] {
+                      HWND box = headless::OpenBox();
+                      ASSERT_NE(box, nullptr);
+                      RECT work = platform::CurrentBackend().WorkArea(), place, button, text;
+                      GetWindowRect(box, &place);
+                      GetWindowRect(GetDlgItem(box, IDOK), &button);
+                      GetWindowRect(GetDlgItem(box, 0xFFFF), &text);
+                      EXPECT_TRUE(Inside(place, work)) << "the box ends at " << place.right << ", " << place.bottom;
+                      EXPECT_TRUE(Inside(button, place));
+                      EXPECT_TRUE(Inside(text, place));
+                      EXPECT_GE(text.bottom - text.top, c.leastLines * 13);
+                      std::string shown = headless::ToProgram(headless::BoxOf(box).text);
+                      if (c.whole) EXPECT_EQ(shown, c.text);
+                      else {
+                          EXPECT_EQ(shown.rfind(Program(u8"первая\nстрока 1\nстрока 2\n"), 0), 0u) << shown;
+                          EXPECT_NE(shown.find(Program(u8"\n…\n")), std::string::npos);
+                          EXPECT_EQ(shown.find(Program(u8"строка 100\n")), std::string::npos);
+                          std::string end = Program(u8"\nстрока 200\nпоследняя");
+                          EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
+                      }
+                      EXPECT_TRUE(headless::AnswerBox(IDOK));
+                  },
+                  [] { Quit(); }});
+    }
+}
+
 TEST(Menus, StatesBitmapsAndCommands)
 {
     int exitCode = RunProbe({[] {
@@ -1304,4 +1361,65 @@ TEST(FindWindow, FindsTheWindowsOfItsDisplayAndNoneOfAKilledProcess)
     headless::Start([] { return false; });
 }
 
+}
+
+namespace {
+
+// Another process owning the named mutex on the display, until it is
+// killed.
+pid_t StartMutexOwner(const std::string& display, LPCWSTR name)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        headless::Start([] { return false; });
+        static OnDisplay backend(display);
+        platform::SetBackend(&backend);
+        bool owned = CreateMutexW(nullptr, TRUE, name) && GetLastError() == ERROR_SUCCESS;
+        ssize_t ignored = write(ready[1], owned ? "o" : "-", 1);
+        (void)ignored;
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char owned = 0;
+    bool started = child > 0 && read(ready[0], &owned, 1) == 1 && owned == 'o';
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+}
+
+// A named mutex is one process's at a time on its display, and the next
+// one's once the owner dies without a chance to let go; a run that ends
+// (the layer's state reset) lets go of its own.
+TEST(NamedMutex, BelongsToOneProcessOfItsDisplayUntilItDies)
+{
+    LPCWSTR name = AsWide(u"toch Пробный");
+    pid_t owner = StartMutexOwner(":5.0", name);
+    ASSERT_GT(owner, 0);
+    headless::Start([] { return false; });
+    OnDisplay same(":5"), other(":6");
+    platform::SetBackend(&same);
+    HANDLE waiting = CreateMutexW(nullptr, TRUE, name);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 30), static_cast<DWORD>(WAIT_TIMEOUT));
+    platform::SetBackend(&other);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    EXPECT_EQ(WaitForSingleObject(waiting, 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));   // this process owns it now
+    headless::Start([] { return false; });
+    platform::SetBackend(&same);
+    EXPECT_NE(CreateMutexW(nullptr, TRUE, name), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(WaitForSingleObject(waiting, 0), static_cast<DWORD>(WAIT_FAILED));   // a handle of the run before
+    headless::Start([] { return false; });
 }

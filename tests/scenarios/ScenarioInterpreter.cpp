@@ -166,6 +166,7 @@ ScenarioButton BoxShown(ScenarioRun& run, const ScenarioBox& shown)
     ExpectedBox expected = run.boxes.front();
     run.boxes.pop_front();
     run.line = expected.line;
+    if (!shown.outside.empty()) Fail("the box does not fit the screen:" + shown.outside);
     if (shown.caption != expected.caption || shown.text != expected.text)
         Fail("the box shows " + ShownText(shown.caption) + " " + ShownText(shown.text));
     if (std::find(shown.owners.begin(), shown.owners.end(), expected.owner) == shown.owners.end())

@@ -45,6 +45,9 @@ struct ScenarioBox {
     std::string buttons;   // "OK", "OKCANCEL", "YESNO" or "YESNOCANCEL"
     std::string caption;
     std::string text;
+    // What of the box lies off the screen's work area, with the places;
+    // empty when it all lies within, or the driver has no screen to tell.
+    std::string outside;
 };
 
 // What the interpreter does while the program runs; the session calls it.

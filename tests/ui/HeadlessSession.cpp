@@ -63,10 +63,34 @@ std::string Upper(std::string text)
     return text;
 }
 
-ScenarioBox Shown(const headless::Box& box)
+std::string Placed(const RECT& r)
 {
+    return " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " to " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+// What of an open box, or of the controls in it, lies off the layer's
+// work area.
+std::string OutsideWorkArea(HWND box)
+{
+    RECT work = platform::CurrentBackend().WorkArea();
+    std::string faults;
+    std::vector<HWND> windows = { box };
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) windows.push_back(child);
+    for (HWND window : windows) {
+        RECT r;
+        GetWindowRect(window, &r);
+        if (r.left < work.left || r.top < work.top || r.right > work.right || r.bottom > work.bottom)
+            faults += " window " + std::to_string(GetDlgCtrlID(window)) + Placed(r) + " sticks out of the work area" + Placed(work) + ";";
+    }
+    return faults;
+}
+
+ScenarioBox Shown(HWND window)
+{
+    headless::Box box = headless::BoxOf(window);
     return { OwnerNames(box.owner), box.icon.empty() ? "none" : box.icon, Upper(box.buttons),
-             headless::ToProgram(box.caption), headless::ToProgram(box.text) };
+             headless::ToProgram(box.caption), headless::ToProgram(box.text), OutsideWorkArea(window) };
 }
 
 // Runs the program, waits for it, bounded, and returns its exit status
@@ -162,7 +186,7 @@ public:
             std::vector<ScenarioToken> texts = SplitScenarioLine(rest);
             if (texts.size() != 2) Fail("cannot read the second instance's box: " + line);
             HWND ownerWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(owner.c_str(), nullptr, 16)));
-            ScenarioBox shown{ OwnerNames(ownerWindow), icon, Upper(buttons), texts[0].text, texts[1].text };
+            ScenarioBox shown{ OwnerNames(ownerWindow), icon, Upper(buttons), texts[0].text, texts[1].text, "" };
             if (ButtonIds.at(user_->boxShown(shown)) != pressed)
                 Fail("the second instance's box can only be answered with its default button");
         }
@@ -287,7 +311,7 @@ private:
     {
         HWND box = headless::OpenBox();
         if (!box) return user_->programWaits();
-        ScenarioButton answer = user_->boxShown(Shown(headless::BoxOf(box)));
+        ScenarioButton answer = user_->boxShown(Shown(box));
         if (!headless::AnswerBox(ButtonIds.at(answer))) Fail("the box has no such button");
         return true;
     }

@@ -73,8 +73,8 @@ std::string ManyBadLines()
 std::vector<std::string> ManyBadLinesShown()
 {
     std::vector<std::string> shown;
-    for (int line = 1; line <= 20; ++line) shown.push_back("lathes.txt, строка "_cp1251 + std::to_string(line) + ": в строке нет знака «=»"_cp1251);
-    shown.push_back("… и ещё 5"_cp1251);
+    for (int line = 1; line <= 12; ++line) shown.push_back("lathes.txt, строка "_cp1251 + std::to_string(line) + ": в строке нет знака «=»"_cp1251);
+    shown.push_back("… и ещё 13 строк"_cp1251);
     return shown;
 }
 

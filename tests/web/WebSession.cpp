@@ -401,7 +401,7 @@ private:
         platform::MessageBoxInfo info{};
         platform::GetMessageBoxInfo(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(box)), info);
         ScenarioBox shown{OwnerNames(info.owner), parts[0], buttons == ButtonSets.end() ? parts[1] : buttons->second,
-                          Program(parts[2]), Program(parts[3])};
+                          Program(parts[2]), Program(parts[3]), ""};
         ScenarioButton answer = user_->boxShown(shown);
         for (const auto& [id, button] : Buttons) {
             int pressed = button == answer ? PageBoxButton(box, id) : 0;

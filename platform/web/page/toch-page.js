@@ -327,6 +327,29 @@ var TochPage = (function () {
         default:
             setLabel(w.el, text, noPrefix);
         }
+        fitText(w);
+    }
+
+    // The templates were laid out in MS Sans Serif, narrower than the
+    // browser's fonts: a one-line text that would leave its box is set
+    // smaller until it fits. Measured on a canvas, as hidden pages have no
+    // layout yet.
+    var textMeasure = null;
+    var TextInset = { static: 0, push: 6, radio: 16, check: 16, groupbox: 14 };
+    function fitText(w) {
+        var inset = TextInset[w.kind];
+        if (inset === undefined || !w.width || (w.kind === 'static' && w.height >= 20 && !w.el.classList.contains('nowrap'))) return;
+        var holder = w.label || w.el;
+        holder.style.fontSize = '';
+        var text = holder.textContent;
+        if (!text) return;
+        if (w.el.classList.contains('sunken')) inset += 8;
+        if (w.el.classList.contains('framed')) inset += 4;
+        var style = getComputedStyle(holder);
+        textMeasure = textMeasure || document.createElement('canvas').getContext('2d');
+        textMeasure.font = style.fontSize + ' ' + style.fontFamily;
+        var wide = textMeasure.measureText(text).width, room = w.width - inset - 0.5;
+        if (wide > room) holder.style.fontSize = Math.floor(parseFloat(style.fontSize) * room / wide * 10) / 10 + 'px';
     }
 
     function setBoxTexts(id, caption, text, icon) {
@@ -375,6 +398,7 @@ var TochPage = (function () {
         // a one-line label shows whole in the browser's font, which may be
         // wider than the one the template was laid out in
         if (w.kind === 'static') w.el.classList.toggle('one-line', height < 20);
+        fitText(w);
         if (id === mainId) fitToViewport();
     }
 
@@ -684,14 +708,7 @@ var TochPage = (function () {
     // there or the browser would not open the tab.
     function openHelp() {
         try {
-            var probe = new XMLHttpRequest();
-            probe.open('HEAD', TochPage.helpDocument, false);
-            probe.send();
-            if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
-                probe.open('GET', TochPage.helpDocument, false);
-                probe.send();
-            }
-            if (probe.status < 200 || probe.status >= 300) return 0;
+            if (!helpIsThere()) return 0;
             var tab = window.open(TochPage.helpDocument, '_blank');
             if (!tab) return 0;
             tab.opener = null;
@@ -700,6 +717,22 @@ var TochPage = (function () {
         } catch (e) {
             return 0;
         }
+    }
+
+    // A page the service worker controls has the help in the worker's
+    // cache, which keeps all the page's files or none; no probe is needed,
+    // and offline on a busy machine the synchronous probe was seen to fail
+    // while the worker would have answered. Elsewhere the server is asked.
+    function helpIsThere() {
+        if (navigator.serviceWorker && navigator.serviceWorker.controller) return true;
+        var probe = new XMLHttpRequest();
+        probe.open('HEAD', TochPage.helpDocument, false);
+        probe.send();
+        if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
+            probe.open('GET', TochPage.helpDocument, false);
+            probe.send();
+        }
+        return probe.status >= 200 && probe.status < 300;
     }
 
     function beep() { /* the browser has no system beep */ }
