@@ -17,7 +17,8 @@ import sys
 # Files whose narrow literals are UTF-8 texts: toch-calc's output, the help
 # page, the results' captions they both print, and their tests.
 UTF8_FILES = {
-    "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp", "core/ResultFields.cpp",
+    "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
+    "core/ResultFields.cpp",
     "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/HelpText.cpp", "help/WorkedExample.cpp",
 }
 UTF8_FOLDERS = ("tests/cli/", "tests/help/")
