@@ -3,8 +3,6 @@
 #include "TextNumber.h"
 #include "text/Cp1251.h"
 
-CalcRecord calcRecord;
-
 void ParseNoseRadius(JobInputs& in)
 {
     in.noseRadius = ParseDecimal(in.noseRadiusText);

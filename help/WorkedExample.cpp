@@ -12,12 +12,12 @@
 #include "core/TextNumber.h"
 #include "feed/FeedStages.h"
 #include "feed/FeedTables.h"
+#include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
 #include "machine/SpeedTables.h"
 #include "pass/CalculationPass.h"
 #include "power/PowerTables.h"
-#include "tests/jobs/HandCheckedJobs.h"
 #include "text/Cp1251.h"
 
 

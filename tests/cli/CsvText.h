@@ -3,7 +3,7 @@
 #ifndef TOCH_TESTS_CSV_TEXT_H
 #define TOCH_TESTS_CSV_TEXT_H
 
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-// The shared hand-checked jobs (tests/jobs) through the whole chain, in
+// The shared hand-checked jobs (jobs/) through the whole chain, in
 // batch mode and in single-job mode: the texts the results page must show,
 // worked out by hand from the handbook formulas and tables.
 #include "CsvText.h"

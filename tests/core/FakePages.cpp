@@ -3,36 +3,34 @@
 #include "core/TextNumber.h"
 #include "pass/CalculationPass.h"
 
-FakePages pages;
-
-void StartProgram()
+void RecordTest::StartProgram()
 {
-    calcRecord = CalcRecord{};
+    record = CalcRecord{};
     pages = FakePages{};
 }
 
-void ClearResultsPage()
+void RecordTest::ClearResultsPage()
 {
     pages.results.clear();
     pages.writeOrder.clear();
     pages.errorBoxes.clear();
 }
 
-void EnterJob(const Job& job)
+void RecordTest::EnterJob(const Job& job)
 {
-    EnterTypedFields(calcRecord, job);
+    EnterTypedFields(record, job);
 
     pages.material = job.material;
     pages.mode = job.mode;
 }
 
-void Calculate(const Job& job)
+void RecordTest::Calculate(const Job& job)
 {
     EnterJob(job);
-    CalculationPass(calcRecord, pages);
+    CalculationPass(record, pages);
 }
 
-std::string ResultText(int controlId)
+std::string RecordTest::ResultText(int controlId) const
 {
     auto found = pages.results.find(controlId);
     return found == pages.results.end() ? std::string() : found->second;

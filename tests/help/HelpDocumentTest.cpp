@@ -5,10 +5,10 @@
 #include "HelpFragments.h"
 
 #include "feed/FeedTables.h"
+#include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
 #include "machine/SpeedTables.h"
 #include "power/PowerTables.h"
-#include "tests/jobs/HandCheckedJobs.h"
 #include "text/Cp1251.h"
 
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ MAY_INCLUDE = {
     "platform": {"text"},
 }
 # The program's folders; any other include is the system's or a library's
-PROGRAM_FOLDERS = set(MAY_INCLUDE) | {"ui", "cli", "help", "tests", "bench"}
+PROGRAM_FOLDERS = set(MAY_INCLUDE) | {"ui", "cli", "help", "jobs", "tests", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
