@@ -1,18 +1,20 @@
 #include "CsvReader.h"
 
 #include "HostSystem.h"
+#include "Messages.h"
 #include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-static const char* const Unclosed = "a quoted field is not closed";
-static const char* const AfterQuote = "characters follow the closing quote of a field";
-static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
-static const char* const Overlong = "the record is longer than the reader takes (1 MiB)";
+static const char* const Unclosed = MessageId("a quoted field is not closed");
+static const char* const AfterQuote = MessageId("characters follow the closing quote of a field");
+static const char* const QuoteInside = MessageId("a quote stands inside a field that does not start with one");
+static const char* const Overlong = MessageId("the record is longer than the reader takes (1 MiB)");
 static const char* const OverlongQuote =
-    "the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it";
+    MessageId("the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed "
+              "within it");
 
 // Moves the unread bytes to the front and reads more behind them, as many
 // as have come, waiting for the first if need be. False when nothing could
@@ -72,7 +74,10 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
         std::size_t have = std::min<std::size_t>(3, static_cast<std::size_t>(e - p));
         if (std::memcmp(p, ByteOrderMark, have) == 0) {
             if (have < 3 && !final) return NeedMoreInput;
-            if (have == 3) p += 3;
+            if (have == 3) {
+                p += 3;
+                r.encodingKnown = true;
+            }
         }
         r.begin = static_cast<std::size_t>(p - base);
         r.atStart = false;
@@ -83,6 +88,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     }
     const char lineEnd = r.lineEnd;
     const char separator = r.separator;
+    r.recordStart = static_cast<std::size_t>(p - base);
     if (r.fieldEndsFor != lineEnd) {
         std::memset(r.endsField, 0, sizeof r.endsField);
         for (char c : { separator, lineEnd, '"' }) r.endsField[static_cast<unsigned char>(c)] = true;
@@ -244,18 +250,49 @@ static void ConvertFromCp1251(CsvReader& r, CsvRecord& rec)
     }
 }
 
+// The first record with a byte outside ASCII tells the encoding: UTF-8
+// when its bytes are, Windows-1251 otherwise.
+static void FindEncoding(CsvReader& r, const CsvRecord& rec)
+{
+    bool ascii = true;
+    for (std::string_view field : rec.fields)
+        for (char c : field)
+            if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (ascii) return;
+    r.encodingKnown = true;
+    bool utf8 = true;
+    for (std::string_view field : rec.fields) utf8 = utf8 && IsUtf8(field);
+    r.fromCp1251 = r.foundCp1251 = !utf8;
+}
+
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record)
 {
     for (;;) {
         if (reader.begin == reader.end && !Refill(reader)) return false;
         if (TryParseRecord(reader, record) == RecordParsed) {
+            if (!reader.encodingKnown) FindEncoding(reader, record);
             if (reader.fromCp1251) ConvertFromCp1251(reader, record);
             return true;
         }
         if (reader.begin == 0 && reader.end == reader.buffer.size()) {
             SkipOverlongRecord(reader, record);
+            reader.recordStart = reader.begin;  // none of its bytes are kept
             return true;
         }
         Refill(reader);
     }
+}
+
+void RereadCsvRecord(CsvReader& reader, CsvRecord& record, char separator)
+{
+    reader.begin = reader.recordStart;
+    reader.nextLine = record.line;
+    reader.separator = separator;
+    reader.fieldEndsFor = 0;  // the table of field ends is made anew for the separator
+    ReadCsvRecord(reader, record);
+}
+
+std::string_view LastRecordBytes(const CsvReader& reader)
+{
+    return std::string_view(reader.buffer.data() + reader.recordStart, reader.begin - reader.recordStart);
 }

@@ -1,6 +1,7 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
+#include "Messages.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
@@ -14,23 +15,23 @@
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
-    { "cutterType",         "cutter",         "cutter type" },
-    { "toolGrade",          "grade",          "grade of the tool material" },
-    { "machineModel",       "lathe",          "lathe model" },
-    { "workMaterial",       "material",       "work material" },
-    { "materialStrength",   "strength",       "tensile strength, MPa (steels) or hardness, HB (cast irons)" },
-    { "machiningMode",      "mode",           "roughing or finishing" },
-    { "blankType",          "blank",          "kind of blank (roughing)" },
-    { "roughness",          "roughness",      "roughness Ra, micrometres (finishing)" },
-    { "partDiameter",       "part-diameter",  "part diameter D, mm" },
-    { "blankDiameter",      "blank-diameter", "blank diameter D0, mm" },
-    { "extent",             "extent",         "length of the machined surface, facing allowance h or cutter width b, mm" },
-    { "rakeAngle",          "rake",           "rake angle gamma, degrees" },
-    { "clearanceAngle",     "clearance",      "clearance angle alpha, degrees" },
-    { "inclinationAngle",   "inclination",    "inclination angle lambda of the main edge, degrees" },
-    { "approachAngle",      "approach",       "main approach angle phi, degrees" },
-    { "minorApproachAngle", "minor-approach", "secondary approach angle phi1, degrees" },
-    { "noseRadius",         "nose-radius",    "nose radius r, mm" },
+    { "cutterType",         "cutter",         MessageId("cutter type") },
+    { "toolGrade",          "grade",          MessageId("grade of the tool material") },
+    { "machineModel",       "lathe",          MessageId("lathe model") },
+    { "workMaterial",       "material",       MessageId("work material") },
+    { "materialStrength",   "strength",       MessageId("tensile strength, MPa (steels) or hardness, HB (cast irons)") },
+    { "machiningMode",      "mode",           MessageId("roughing or finishing") },
+    { "blankType",          "blank",          MessageId("kind of blank (roughing)") },
+    { "roughness",          "roughness",      MessageId("roughness Ra, micrometres (finishing)") },
+    { "partDiameter",       "part-diameter",  MessageId("part diameter D, mm") },
+    { "blankDiameter",      "blank-diameter", MessageId("blank diameter D0, mm") },
+    { "extent",             "extent",         MessageId("length of the machined surface, facing allowance h or cutter width b, mm") },
+    { "rakeAngle",          "rake",           MessageId("rake angle gamma, degrees") },
+    { "clearanceAngle",     "clearance",      MessageId("clearance angle alpha, degrees") },
+    { "inclinationAngle",   "inclination",    MessageId("inclination angle lambda of the main edge, degrees") },
+    { "approachAngle",      "approach",       MessageId("main approach angle phi, degrees") },
+    { "minorApproachAngle", "minor-approach", MessageId("secondary approach angle phi1, degrees") },
+    { "noseRadius",         "nose-radius",    MessageId("nose radius r, mm") },
 };
 
 // A text a choice column accepts, in UTF-8, and what it stands for: an
@@ -44,7 +45,38 @@ struct Choice {
 // of each text (the first choice of it), so that a passport file of
 // thousands of lathes costs a row what three do
 static std::vector<Choice> choices[JobColumnCount];
-static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
+// Looked up by a view of the text, without making a string of it
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using ChoiceCodes = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+static ChoiceCodes choiceCodes[JobColumnCount];   // by the exact text
+static ChoiceCodes foldedCodes[JobColumnCount];   // by the text in lower case
+
+// text in lower case, Latin and Cyrillic letters alike (the Cyrillic ones
+// Windows-1251 has), into folded: texts are matched so.
+static void FoldCase(std::string_view text, std::string& folded)
+{
+    folded.assign(text.data(), text.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(folded[i]);
+        if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c + ('a' - 'A'));
+        } else if (c >= 0xD0 && c <= 0xD2 && i + 1 < folded.size()
+                   && (static_cast<unsigned char>(folded[i + 1]) & 0xC0) == 0x80) {
+            unsigned char next = static_cast<unsigned char>(folded[i + 1]);
+            unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+            unsigned lower = code >= 0x410 && code <= 0x42F ? code + 0x20     // А to Я
+                           : code >= 0x400 && code <= 0x40F ? code + 0x50     // Ё, Ђ to Џ
+                           : code == 0x490                  ? 0x491u          // Ґ
+                                                            : code;
+            folded[i] = static_cast<char>(0xC0 | (lower >> 6));
+            folded[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+        }
+    }
+}
 
 template <int Count>
 static void AddListChoices(JobColumn column, const char* const (&list)[Count])
@@ -80,9 +112,15 @@ void PrepareJobColumns()
         choices[MachiningModeColumn].push_back({ m.name, m.mode });
     for (const auto& m : MachiningModeNames)
         choices[MachiningModeColumn].push_back({ Cp1251ToUtf8(m.buttonText), m.mode });
+    std::string folded;
     for (int column = 0; column < JobColumnCount; ++column) {
         choiceCodes[column].clear();
-        for (const Choice& choice : choices[column]) choiceCodes[column].emplace(choice.utf8, choice.code);
+        foldedCodes[column].clear();
+        for (const Choice& choice : choices[column]) {
+            choiceCodes[column].emplace(choice.utf8, choice.code);
+            FoldCase(choice.utf8, folded);
+            foldedCodes[column].emplace(folded, choice.code);
+        }
     }
 }
 
@@ -110,11 +148,28 @@ std::string AcceptedTexts(JobColumn column)
 
 const int NoChoice = -1;
 
-// The code of the choice of the column that text is, or NoChoice.
+// Lists up to this long are looked through rather than hashed (measured
+// on bench/cli/bench-cli.sh's batch).
+const std::size_t ShortList = 16;
+
+// The code of the choice of the column that text is, in any letter case,
+// or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    auto choice = choiceCodes[column].find(std::string(text));
-    return choice == choiceCodes[column].end() ? NoChoice : choice->second;
+    // Most texts are as the lists have them; only the others are folded.
+    // A short list is looked through, quicker than hashing the text.
+    const std::vector<Choice>& list = choices[column];
+    if (list.size() <= ShortList) {
+        for (const Choice& choice : list)
+            if (choice.utf8 == text) return choice.code;
+    } else {
+        auto exact = choiceCodes[column].find(text);
+        if (exact != choiceCodes[column].end()) return exact->second;
+    }
+    static std::string folded;  // kept from call to call: a look-up allocates nothing
+    FoldCase(text, folded);
+    auto choice = foldedCodes[column].find(std::string_view(folded));
+    return choice == foldedCodes[column].end() ? NoChoice : choice->second;
 }
 
 // A longer list is not shown whole in a message: only its texts nearest to
@@ -200,30 +255,30 @@ static std::string UnknownTextHint(JobColumn column, std::string_view text)
     if (!IsUtf8(text)) {
         std::string fromCp1251 = Cp1251ToUtf8(text);
         if (ChoiceCode(column, fromCp1251) != NoChoice)
-            return " (it is " + QuotedValue(fromCp1251) + " in Windows-1251; toch-calc reads UTF-8)";
-        return " (it is not UTF-8 text; toch-calc reads UTF-8)";
+            return Filled(Translated(" (it is %s in Windows-1251; toch-calc reads UTF-8)"), { QuotedValue(fromCp1251) });
+        return Translated(" (it is not UTF-8 text; toch-calc reads UTF-8)");
     }
     // UTF-8 read as Windows-1251 (--encoding cp1251 given for a UTF-8 file)
     std::string asRead;
     if (Utf8ToCp1251(text, asRead) && asRead != text && IsUtf8(asRead) && ChoiceCode(column, asRead) != NoChoice)
-        return " (it is " + QuotedValue(asRead) + " in UTF-8 read as Windows-1251: is the file UTF-8?)";
+        return Filled(Translated(" (it is %s in UTF-8 read as Windows-1251: is the file UTF-8?)"), { QuotedValue(asRead) });
     std::string changed;
     std::string cyrillic = WithCyrillicLetters(text, changed);
     if (!changed.empty() && ChoiceCode(column, cyrillic) != NoChoice)
-        return " (it has Latin letters that look like Cyrillic ones: " + changed + "; in Cyrillic letters it is "
-             + QuotedValue(cyrillic) + ")";
+        return Filled(Translated(" (it has Latin letters that look like Cyrillic ones: %s; in Cyrillic letters it is %s)"),
+                      { changed, QuotedValue(cyrillic) });
     return "";
 }
 
 static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
 {
-    message = "unknown text " + QuotedValue(text) + UnknownTextHint(column, text);
+    message = Filled(Translated("unknown text %s"), { QuotedValue(text) }) + UnknownTextHint(column, text);
     if (choices[column].size() > MostChoicesListed) {
-        message += "; the nearest of the " + std::to_string(choices[column].size()) + " known: "
-                 + NearestTexts(column, text) + " (--help lists them all), or empty";
+        message += Filled(Translated("; the nearest of the %s known: %s (--help lists them all), or empty"),
+                          { std::to_string(choices[column].size()), NearestTexts(column, text) });
         return false;
     }
-    message += "; one of: " + AcceptedTexts(column) + ", or empty";
+    message += Filled(Translated("; one of: %s, or empty"), { AcceptedTexts(column) });
     if (column == WorkMaterialColumn) message += " (CarbonSteel)";
     if (column == MachiningModeColumn) message += " (Roughing)";
     return false;
@@ -251,7 +306,9 @@ static bool StoreLathe(std::string_view text, CalcRecord& r, std::string& messag
     if (text.empty()) return true;
     int lathe = ChoiceCode(MachineModelColumn, text);
     if (lathe == NoChoice) return RefuseUnknownText(MachineModelColumn, text, message);
-    std::snprintf(r.machineModel, sizeof r.machineModel, "%s", PassportOf(lathe)->model);
+    const char* model = PassportOf(lathe)->model;
+    std::memset(r.machineModel, 0, sizeof r.machineModel);
+    std::memcpy(r.machineModel, model, std::min(std::strlen(model), sizeof r.machineModel - 1));
     r.machineModelIndex = lathe;
     return true;
 }
@@ -307,16 +364,18 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool de
             if (*c == ',') *c = '.';
     if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
         if (decimalComma)
-            message = QuotedValue(text) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
+            message = Filled(Translated("%s is not a decimal number (digits with an optional comma or point, as in 12,5)"),
+                             { QuotedValue(text) });
         else if (text.find(',') != std::string_view::npos)
-            message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
+            message = Filled(Translated("%s has a comma; the decimal separator is a point, as in 12.5"), { QuotedValue(text) });
         else
-            message = QuotedValue(text) + " is not a decimal number (digits with an optional point, as in 12.5)";
+            message = Filled(Translated("%s is not a decimal number (digits with an optional point, as in 12.5)"),
+                             { QuotedValue(text) });
         return false;
     }
     if (text.size() > limit) {
-        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
-                + std::to_string(limit);
+        message = Filled(Translated("%s is %s characters long; the calculator keeps %s"),
+                         { QuotedValue(text), std::to_string(text.size()), std::to_string(limit) });
         return false;
     }
     return true;
@@ -325,9 +384,12 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool de
 // The roughness list's texts are numbers, which a decimal comma writes with a comma.
 static bool StoreRoughness(std::string_view text, CalcRecord& r, bool decimalComma, std::string& message)
 {
-    if (decimalComma && text.find(',') != std::string_view::npos)
-        return StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
-                             message);
+    if (decimalComma && text.find(',') != std::string_view::npos) {
+        if (StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
+                          message))
+            return true;
+        return RefuseUnknownText(RoughnessColumn, text, message);  // as it was given
+    }
     return StoreListText(RoughnessColumn, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
 }
 
@@ -339,8 +401,9 @@ static bool StoreWholeNumber(std::string_view text, Number& number, std::string&
     int value = 0;
     bool outOfRange = false;
     if (HasZeroByte(text) || !ReadWholeNumber(std::string(text).c_str(), value, outOfRange)) {
-        message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number"
-                                                  : " is not a whole number (digits with an optional sign, as in 45)");
+        message = Filled(outOfRange ? Translated("%s is out of the range of a whole number")
+                                    : Translated("%s is not a whole number (digits with an optional sign, as in 45)"),
+                         { QuotedValue(text) });
         return false;
     }
     number = value;
@@ -387,7 +450,8 @@ bool CheckJobCombination(const CalcRecord& r, JobColumn& column, std::string& me
         offered += Cp1251ToUtf8(ToolGradeList[i]);
     }
     column = ToolGradeColumn;
-    message = "the grade " + QuotedValue(Cp1251ToUtf8(ToolGradeList[jobGrade])) + " is not offered for "
-            + (steel ? "steels" : "cast irons") + "; one of: " + offered;
+    message = Filled(steel ? Translated("the grade %s is not offered for steels; one of: %s")
+                           : Translated("the grade %s is not offered for cast irons; one of: %s"),
+                     { QuotedValue(Cp1251ToUtf8(ToolGradeList[jobGrade])), offered });
     return false;
 }

@@ -3,6 +3,7 @@
 #include "Diagnosis.h"
 #include "HostSystem.h"
 #include "MessageText.h"
+#include "Messages.h"
 #include "OutputBuffer.h"
 #include "WorkingValues.h"
 #include "core/ResultFields.h"
@@ -18,15 +19,10 @@
 const std::size_t LabelWidth = 36;
 const std::size_t NumberWidth = 12;
 
-// What the window's error box says when the results fail the final check,
-// on one line.
-static std::string CalculationErrorLine()
-{
-    std::string line = Cp1251ToUtf8(CalculationErrorBoxText);
-    for (char& c : line)
-        if (c == '\n') c = ' ';
-    return line;
-}
+// What the window's error box says when the results fail the final check:
+// first written in Russian, its Russian is the window's own words.
+static const char* const CalculationErrorText =
+    MessageId("Calculation error!!! Some input data are not entered or are entered wrongly");
 
 // The results page, top to bottom: caption, value, unit.
 static void AppendResults(std::string& out, const CalcRecord& r)
@@ -86,22 +82,28 @@ ExitCode RunSingleJob(const SingleJob& job)
     OutputBuffer out(stdout);
     AppendResults(out.text, r);
     if (job.explain) AppendExplanation(out.text, r);
+    // "-" is standard output, as for --csv; the report follows the results.
+    const bool reportToOutput = job.reportPath && std::strcmp(job.reportPath, "-") == 0;
+    if (reportToOutput) out.text += ComposeReport(r);
     if (!FlushOutput(out)) {
-        std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("cannot write the results to standard output: %s"), { ErrorText(out.error) }).c_str());
         return ExitOutputFailure;
     }
 
     if (!valid) {
-        std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorLine().c_str());
+        std::fprintf(stderr, "toch-calc: %s\n", Translated(CalculationErrorText));
         std::fprintf(stderr, "toch-calc: %s\n", FailureReasons(r).c_str());
     }
     std::string warnings = Warnings(r);
-    if (!warnings.empty()) std::fprintf(stderr, "toch-calc: предупреждение: %s\n", warnings.c_str());
-    if (job.reportPath) {
+    if (!warnings.empty()) std::fprintf(stderr, "toch-calc: %s\n", Filled(Translated("warning: %s"), { warnings }).c_str());
+    if (job.reportPath && !reportToOutput) {
         errno = 0;
         if (!WriteReport(r, job.reportPath)) {
-            std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),
-                         errno ? ": " : "", errno ? std::strerror(errno) : "");
+            std::string message = errno ? Filled(Translated("cannot write the report to %s: %s"),
+                                                 { ShownText(job.reportPath), ErrorText(errno) })
+                                        : Filled(Translated("cannot write the report to %s"), { ShownText(job.reportPath) });
+            std::fprintf(stderr, "toch-calc: %s\n", message.c_str());
             return ExitOutputFailure;
         }
     }

@@ -118,9 +118,10 @@ static std::string Steps(const CalcRecord& r)
                  + WorkingNumber(r.speedCorrection));
     html += "Коэффициенты формулы для сталей при "
           + BandOf(TurningSpeedCoefficientTable(), &TurningSpeedRow::feedUpToMmPerRev, r.feed, "S")
-          + " мм/об: C<sub>v</sub> = " + WorkingNumber(r.speedCoefficient) + ", x = " + WorkingNumber(r.speedDepthExponent)
-          + ", y = " + WorkingNumber(r.speedFeedExponent) + ", m = " + WorkingNumber(r.toolLifeExponent) + ":\n";
-    html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y</sup> · t<sup>x</sup> · T<sup>m</sup>) = "
+          + " мм/об: C<sub>v</sub> = " + WorkingNumber(r.speedCoefficient) + ", x<sub>v</sub> = " + WorkingNumber(r.speedDepthExponent)
+          + ", y<sub>v</sub> = " + WorkingNumber(r.speedFeedExponent) + ", m = " + WorkingNumber(r.toolLifeExponent) + ":\n";
+    html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y<sub>v</sub></sup> · t<sup>x<sub>v</sub></sup> · "
+                 "T<sup>m</sup>) = "
                  + WorkingNumber(r.speedCoefficient) + " · " + WorkingNumber(r.speedCorrection) + " / ("
                  + Power(r.feed, r.speedFeedExponent) + " · " + Power(r.depthOfCut, r.speedDepthExponent) + " · "
                  + Power(ToolLifeMin, r.toolLifeExponent) + ") = " + ResultNumber(r.cuttingSpeed) + " м/мин");
@@ -144,10 +145,11 @@ static std::string Steps(const CalcRecord& r)
     html += Line("K<sub>p</sub> = " + WorkingNumber(r.forceMaterialFactor) + " · " + WorkingNumber(r.forceApproachFactor)
                  + " · " + WorkingNumber(r.forceRakeFactor) + " · " + WorkingNumber(r.forceNoseRadiusFactor) + " = "
                  + WorkingNumber(r.forceCorrection));
-    html += "Коэффициенты формулы: C<sub>p</sub> = " + WorkingNumber(r.forceCoefficient) + ", x = "
-          + WorkingNumber(r.forceDepthExponent) + ", y = " + WorkingNumber(r.forceFeedExponent) + ", n = "
+    html += "Коэффициенты формулы: C<sub>p</sub> = " + WorkingNumber(r.forceCoefficient) + ", x<sub>p</sub> = "
+          + WorkingNumber(r.forceDepthExponent) + ", y<sub>p</sub> = " + WorkingNumber(r.forceFeedExponent) + ", n<sub>p</sub> = "
           + WorkingNumber(r.forceSpeedExponent) + ":\n";
-    html += Line("P<sub>z</sub> = 10 · C<sub>p</sub> · t<sup>x</sup> · S<sup>y</sup> · V<sub>д</sub><sup>n</sup> · K<sub>p</sub> = 10 · "
+    html += Line("P<sub>z</sub> = 10 · C<sub>p</sub> · t<sup>x<sub>p</sub></sup> · S<sup>y<sub>p</sub></sup> · "
+                 "V<sub>д</sub><sup>n<sub>p</sub></sup> · K<sub>p</sub> = 10 · "
                  + WorkingNumber(r.forceCoefficient) + " · " + Power(r.depthOfCut, r.forceDepthExponent) + " · "
                  + Power(r.feed, r.forceFeedExponent) + " · " + Power(r.actualSpeed, r.forceSpeedExponent, ResultNumber)
                  + " · " + WorkingNumber(r.forceCorrection) + " = " + ResultNumber(r.cuttingForce) + " Н");
@@ -174,11 +176,12 @@ static std::string Steps(const CalcRecord& r)
 
 static std::string Inputs(const Job& job)
 {
-    HtmlTable table{ "example-inputs", { "Поле", "Значение" }, {} };
+    HtmlTable table{ "example-inputs", { "Поле", "Значение", "Единица" }, {} };
     for (int column = 0; column < JobColumnCount; ++column) {
         std::string value = JobValue(job, static_cast<JobColumn>(column));
         if (value.empty()) continue;
-        table.rows.push_back({ InputName(static_cast<JobColumn>(column)), Html(value) });
+        table.rows.push_back({ InputName(static_cast<JobColumn>(column)), Html(value),
+                               InputUnit(static_cast<JobColumn>(column)) });
     }
     return TableHtml(table);
 }

@@ -90,12 +90,20 @@ TEST(HandCheckedJobs, SingleJobModeAgreesWithBatchMode)
 
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         ToolRun single = RunTochCalc(OptionsOf(jobs[i]));
+        ToolRun singleInRussian = RunTochCalc(OptionsOf(jobs[i]), "", RussianLocale);
         bool valid = Cell(batch, i, "valid") == "1";
         EXPECT_EQ(single.exitCode, valid ? 0 : 3) << "job " << i;
         CsvJob page = ResultsOfPage(single.out);
         for (const std::string& column : ResultColumns) {
-            if (column == "valid") continue;
+            if (column == "valid" || column == "error" || column == "warning") continue;
             EXPECT_EQ(page[column], Cell(batch, i, column)) << "job " << i << ", " << column;
+        }
+        // The error column says what the single job says on standard error
+        // to a Russian user.
+        if (valid) {
+            EXPECT_EQ(Cell(batch, i, "error"), "") << "job " << i;
+        } else {
+            EXPECT_NE(singleInRussian.err.find(Cell(batch, i, "error")), std::string::npos) << "job " << i;
         }
     }
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <strings.h>
+
 namespace {
 
 std::vector<std::string> Sorted(const std::vector<std::string>& added)
@@ -80,6 +82,69 @@ TEST(ComboBox, DropsAsWideAsAskedButNoNarrowerThanItself)
         EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), 300);
         GetWindowRect(list, &field);
         EXPECT_EQ(field.right - field.left, own);      // the closed list keeps its size
+        Quit();
+    }});
+}
+
+// The dropped list is a window of its own, as GetComboBoxInfo names it:
+// shown under the combo box at its dropped width, as many rows as the
+// template holds, the selection highlighted and in view, never taking the
+// activation; it scrolls with the wheel and its scroll bar, moves with the
+// arrows, picks what is pressed and closes on a press outside it.
+TEST(ComboBox, TheDroppedListIsAWindowUnderItThatTakesThePresses)
+{
+    RunProbe({[] {
+        HWND combo = Item(IDC_LIST);
+        for (const char* text : {"a", "b", "c", "d", "e", "f", "g", "h"})
+            SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+        HWND list = info.hwndList;
+        ASSERT_TRUE(IsWindow(list));
+        char className[16] = {};
+        GetClassNameA(list, className, sizeof className);
+        EXPECT_EQ(strcasecmp(className, "ComboLBox"), 0) << className;
+        EXPECT_FALSE(IsWindowVisible(list));
+
+        SendMessageA(combo, CB_SETDROPPEDWIDTH, 300, 0);
+        SendMessageA(combo, CB_SETCURSEL, 6, 0);
+        HWND active = GetForegroundWindow();
+        SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        EXPECT_TRUE(IsWindowVisible(list));
+        EXPECT_EQ(GetForegroundWindow(), active);
+        RECT field, place, client;
+        GetWindowRect(combo, &field);
+        GetWindowRect(list, &place);
+        GetClientRect(list, &client);
+        // 81 pixels of template: the 21 of the field and 4 rows of 13
+        EXPECT_EQ(place.left, field.left);
+        EXPECT_EQ(place.top, field.bottom);
+        EXPECT_EQ(place.right - place.left, 300);
+        EXPECT_EQ(place.bottom - place.top, 4 * 13 + 2);
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 6);
+        EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 3);
+
+        SendMessageA(list, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+        EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 2);
+        SendMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+        EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 7);
+        EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 4);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right - 2, 2));   // the scroll bar's up arrow
+        EXPECT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), 3);
+        EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 6);   // nothing picked yet
+
+        events.clear();
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 13 + 6));             // the second row shown
+        EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 4);
+        EXPECT_FALSE(IsWindowVisible(list));
+        EXPECT_FALSE(SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0));
+        EXPECT_EQ(events, (std::vector<std::string>{"command 203 1", "command 203 9", "command 203 8"}));
+
+        SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-5, 6));                // beside the list
+        EXPECT_FALSE(IsWindowVisible(list));
+        EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 4);
         Quit();
     }});
 }

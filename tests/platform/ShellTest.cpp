@@ -66,74 +66,80 @@ struct FakeDesktop {
     std::string Input(const std::string& name) { return ReadFile(folder.path + "/" + name + ".input"); }
 };
 
-// Printing hands the report to lp in UTF-8 and waits for lp's verdict: no
-// default printer (lp exits with 1) or no lp at all is a failure.
+// Printing hands the text to lp in UTF-8, titled with the file's name (as
+// Notepad heads its pages), and waits for lp's verdict: no default printer
+// (lp exits with 1) or no lp at all is a failure.
 TEST(Shell, PrintingWaitsForLpsStatus)
 {
     struct Case {
         const char* name;
+        const char8_t* file;     // in the fake desktop's folder
         bool lpInstalled;
         int lpStatus;
         bool printed;
     };
     const Case cases[] = {
-        {"printed", true, 0, true},
-        {"no default printer", true, 1, false},
-        {"no lp", false, 0, false},
+        {"printed", u8"Result.txt", true, 0, true},
+        {"another file, its own title", u8"Отчёт за смену.txt", true, 0, true},
+        {"no default printer", u8"Result.txt", true, 1, false},
+        {"no lp", u8"Result.txt", false, 0, false},
     };
     for (const Case& c : cases) {
         FakeDesktop desktop;
         if (c.lpInstalled) desktop.Install("lp", c.lpStatus);
-        std::string report = desktop.folder.path + "/Result.txt";
+        std::string report = desktop.folder.path + "/" + U8(c.file);
         WriteFile(report, Program(u8"Глубина резания 3.000 мм\r\n"));
         EXPECT_EQ(platform::HandToDesktop("print", headless::ToProgram(report)), c.printed) << c.name;
         if (!c.lpInstalled) continue;
         // lp has ended by now: what it was given is there to read.
         EXPECT_EQ(desktop.Input("lp"), U8(u8"Глубина резания 3.000 мм\r\n")) << c.name;
-        EXPECT_EQ(desktop.Arguments("lp"), "-s\n-t\nResult.txt\n") << c.name;
+        EXPECT_EQ(desktop.Arguments("lp"), "-s\n-t\n" + U8(c.file) + "\n") << c.name;
     }
 }
 
-// Browsers may not read MHTML: the help document opens as the HTML page
-// beside it, by its full path, or not at all.
-TEST(Shell, TheHelpDocumentOpensAsTheHtmlPageBesideIt)
+// A document opens with the desktop's program for it by its full path
+// (the file itself when given a link to it), whatever its kind, or not at
+// all when it cannot be read or no xdg-open is there.
+TEST(Shell, ADocumentOpensByItsFullPath)
 {
     struct Case {
         const char* name;
-        bool page;               // toch.html lies beside toch.mht
+        const char* document;    // in its folder
+        bool there;
         bool xdgOpen;            // xdg-open is installed
-        bool linked;             // the program is given a link to toch.mht in another folder
+        bool linked;             // the program is given a link to it in another folder
         bool relative;           // ... or its name relative to the working folder
         bool opened;
     };
     const Case cases[] = {
-        {"the page beside the document", true, true, false, false, true},
-        {"a relative name", true, true, false, true, true},
-        {"a link to the document", true, true, true, false, true},
-        {"no page", false, true, false, false, false},
-        {"no xdg-open", true, false, false, false, false},
+        {"a page", "toch.html", true, true, false, false, true},
+        {"an MHTML document as it is", "toch.mht", true, true, false, false, true},
+        {"a relative name", "toch.html", true, true, false, true, true},
+        {"a link to the document", "toch.html", true, true, true, false, true},
+        {"no document", "toch.html", false, true, false, false, false},
+        {"no xdg-open", "toch.html", true, false, false, false, false},
     };
     for (const Case& c : cases) {
         FakeDesktop desktop;
         if (c.xdgOpen) desktop.Install("xdg-open", 0);
         TemporaryFolder help;
-        WriteFile(help.path + "/toch.mht", "MIME-Version: 1.0\r\n");
-        if (c.page) WriteFile(help.path + "/toch.html", "<html></html>");
-        std::string document = help.path + "/toch.mht";
+        if (c.there) WriteFile(help.path + "/" + c.document, "<html></html>");
+        std::string document = help.path + "/" + c.document;
         TemporaryFolder work;
         if (c.linked) {
-            document = work.path + "/toch.mht";
-            std::filesystem::create_symlink(help.path + "/toch.mht", document);
+            document = work.path + "/" + c.document;
+            std::filesystem::create_symlink(help.path + "/" + c.document, document);
         }
         std::filesystem::path start = std::filesystem::current_path();
         if (c.relative) {
             std::filesystem::current_path(help.path);
-            document = "toch.mht";
+            document = c.document;
         }
         EXPECT_EQ(platform::HandToDesktop("open", document), c.opened) << c.name;
         std::filesystem::current_path(start);
         if (c.opened) {
-            EXPECT_EQ(desktop.Arguments("xdg-open"), std::filesystem::canonical(help.path).string() + "/toch.html\n") << c.name;
+            EXPECT_EQ(desktop.Arguments("xdg-open"), std::filesystem::canonical(help.path).string() + "/" + c.document + "\n")
+                << c.name;
         }
     }
 }

@@ -41,6 +41,28 @@ TEST(WideText, MeetsTheLayersWindows1251Texts)
     }});
 }
 
+// Text typed or pasted into a backend arrives as UTF-8 and reaches the
+// program in Windows-1251: a character it lacks is '?', and so is each byte
+// of a malformed sequence, whatever follows it.
+TEST(WideText, ToolkitTextBecomesWindows1251AsWindowsMakesIt)
+{
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string program;
+    };
+    const Case cases[] = {
+        {"Latin and Cyrillic", U8(u8"Т15К6 r=0,8"), Program(u8"Т15К6 r=0,8")},
+        {"a character Windows-1251 lacks", U8(u8"Жä€"), Program(u8"Ж?€")},
+        {"one outside the BMP", U8(u8"a😀b"), "a?b"},
+        {"a lead byte without its continuation", "\xD0" "A", "?A"},
+        {"a truncated sequence at the end", "A\xE2\x82", "A??"},
+        {"stray continuation bytes", "\x80\xBF", "??"},
+        {"an overlong form", "\xC0\xAF", "??"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::ProgramText(c.utf8), c.program) << c.name;
+}
+
 TEST(WideText, MessageBoxesShowTheirUtf16Texts)
 {
     RunProbe({[] {
