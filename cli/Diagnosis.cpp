@@ -1,10 +1,10 @@
 #include "Diagnosis.h"
 
 #include "Messages.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <charconv>
 #include <cmath>

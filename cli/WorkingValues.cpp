@@ -1,9 +1,9 @@
 #include "WorkingValues.h"
 
 #include "OutputBuffer.h"
-#include "core/Cp1251.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <charconv>
 #include <cmath>

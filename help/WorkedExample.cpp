@@ -6,11 +6,9 @@
 
 #include "cli/JobColumns.h"
 #include "cli/OutputBuffer.h"
-#include "cli/ResultFields.h"
 #include "cli/WorkingValues.h"
-#include "core/Cp1251.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
 #include "feed/FeedStages.h"
 #include "feed/FeedTables.h"
@@ -18,7 +16,9 @@
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
 #include "machine/SpeedTables.h"
+#include "pass/CalculationPass.h"
 #include "power/PowerTables.h"
+#include "text/Cp1251.h"
 
 
 // The job of the example: through turning of carbon steel on the 16К20
