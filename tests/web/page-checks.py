@@ -13,7 +13,7 @@ import sys
 import time
 import zlib
 
-from webpage import fill_example_job, run_check
+from webpage import fill_example_job, run_check, wait_for
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT, FILE_EXIT = 40021, 40016, 40018, 40020, 40019
 WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
@@ -34,13 +34,7 @@ class Page:
         self.wait('return window.TochPage && TochPage.readyAt')
 
     def wait(self, script, *args, seconds=10):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = self.driver.execute_script(script, *args)
-            if value:
-                return value
-            time.sleep(0.02)
-        return None
+        return wait_for(self.driver, script, *args, seconds=seconds)
 
     def settle(self):
         """Until the program has taken every queued event and waits again."""

@@ -13,7 +13,7 @@ import sys
 import time
 
 from webpage import (CARBON_STEEL, EXAMPLE_EDITS, EXAMPLE_LISTS, LABELS_OUT_OF_THEIR_BOXES, NEW_CALCULATION,
-                     ROUGHING, fill_example_job, run_check)
+                     ROUGHING, fill_example_job, run_check, wait_for)
 
 FILE_SAVE = 40018
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
@@ -134,16 +134,6 @@ class Phone:
         self.pick(INPUT_PAGE, 1067, EXAMPLE_LISTS[1067])
         time.sleep(0.2)
         return faults
-
-
-def wait_for(driver, script, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = driver.execute_script(script)
-        if value:
-            return value
-        time.sleep(0.02)
-    return None
 
 
 def expect(condition, what):
