@@ -45,24 +45,6 @@ const char* InRussian(const char* english)
     return english;
 }
 
-std::string Filled(const char* format, std::initializer_list<std::string> values)
-{
-    std::string text;
-    const std::string* next = values.begin();
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            if (next != values.end()) text += *next++;
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            text += '%';
-            ++p;
-        } else {
-            text += *p;
-        }
-    }
-    return text;
-}
-
 const char* ErrorText(int error)
 {
     for (const auto& known : ErrorTexts)

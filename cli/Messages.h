@@ -5,8 +5,6 @@
 #ifndef TOCH_CLI_MESSAGES_H
 #define TOCH_CLI_MESSAGES_H
 
-#include <initializer_list>
-#include <string>
 
 // Finds the user's language and the installed catalogue. Before any message.
 void PrepareMessages();
@@ -44,9 +42,5 @@ constexpr const char* MessageId(const char* english) { return english; }
 // on Linux and Windows for the errors toch-calc meets, the C library's for
 // any other.
 const char* ErrorText(int error);
-
-// format with each %s replaced by the next of values, in order, and %% by %:
-// translations keep the order of the values.
-std::string Filled(const char* format, std::initializer_list<std::string> values);
 
 #endif

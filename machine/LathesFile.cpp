@@ -134,26 +134,6 @@ void SayLathesFileIn(const LathesFileWords& chosen) { words = &chosen; }
 
 const LathesFileWords& LathesFileWordsInUse() { return *words; }
 
-std::string LathesFileSaid(const char* format, std::initializer_list<std::string> values)
-{
-    std::string text;
-    const std::string* next = values.begin();
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's') {
-            if (next != values.end()) text += *next++;
-            ++p;
-        } else {
-            text += *p;
-        }
-    }
-    return text;
-}
-
-static std::string Said(const char* format, std::initializer_list<std::string> values)
-{
-    return LathesFileSaid(format, values);
-}
-
 // Texts of the file quoted in a message are cut to this many characters.
 const std::size_t LongestQuote = 24;
 
@@ -266,7 +246,7 @@ static std::string Quoted(std::string_view text)
 
 static std::string LineName(const char* fileName, int line)
 {
-    return Said(words->lineOfFile, { fileName, std::to_string(line) });
+    return Filled(words->lineOfFile, { fileName, std::to_string(line) });
 }
 
 // One message for the fault; inside a block, its lathe is refused.
@@ -275,8 +255,8 @@ static void Refuse(LathesReader& reader, int line, const std::string& what)
     std::string message = LineName(reader.fileName, line) + what;
     if (reader.block.firstLine) {
         const char* model = reader.lathes.back().model;
-        message += *model ? Said(words->latheRefused, { Quoted(model) })
-                          : Said(words->latheOfLineRefused, { std::to_string(reader.block.firstLine) });
+        message += *model ? Filled(words->latheRefused, { Quoted(model) })
+                          : Filled(words->latheOfLineRefused, { std::to_string(reader.block.firstLine) });
         reader.block.refused = true;
     }
     reader.refusals.push_back(message);
@@ -321,10 +301,10 @@ static std::string ReadNumber(std::string_view text, double& number)
     if (digits.empty()) return words->noValue;
     if (!DecimalReadsWhole(digits.c_str())) {
         bool comma = digits.find(',') != std::string::npos;
-        return Said(comma ? words->decimalComma : words->notANumber, { Quoted(digits) });
+        return Filled(comma ? words->decimalComma : words->notANumber, { Quoted(digits) });
     }
     number = ParseDecimal(digits.c_str());
-    if (!std::isfinite(number)) return Said(words->tooLarge, { Quoted(digits) });
+    if (!std::isfinite(number)) return Filled(words->tooLarge, { Quoted(digits) });
     return {};
 }
 
@@ -353,14 +333,14 @@ static std::string OutOfBounds(const LatheLineRule& rule, std::string_view value
     char lowest[32], highest[32];
     std::snprintf(lowest, sizeof lowest, "%g", rule.lowest);
     std::snprintf(highest, sizeof highest, "%g", rule.highest);
-    return Said(words->outOfBounds, { words->*rule.bounded, lowest, highest, Quoted(value) });
+    return Filled(words->outOfBounds, { words->*rule.bounded, lowest, highest, Quoted(value) });
 }
 
 static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, std::vector<double>& values,
                               bool& stepless)
 {
     if (text.empty()) return words->emptySeries;
-    if (CommasBetweenValues(text)) return Said(words->commasInSeries, { Quoted(text) });
+    if (CommasBetweenValues(text)) return Filled(words->commasInSeries, { Quoted(text) });
     std::vector<std::string_view> parts;
     std::size_t dash = RangeDash(text);
     stepless = dash != std::string_view::npos;
@@ -374,7 +354,7 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
             for (start = end; start < text.size() && IsBlank(text[start]);) ++start;
         }
         if (parts.size() > MostSeriesValues)
-            return Said(words->tooManyValues, { std::to_string(parts.size()), std::to_string(MostSeriesValues) });
+            return Filled(words->tooManyValues, { std::to_string(parts.size()), std::to_string(MostSeriesValues) });
     }
     for (std::string_view part : parts) {
         double value = 0;
@@ -383,7 +363,7 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
         if (!(value >= rule.lowest && value <= rule.highest))
             return OutOfBounds(rule, Trimmed(part));
         if (!values.empty() && !(value > values.back()))
-            return stepless ? Said(words->rangeNotRising, { Quoted(text) }) : Said(words->seriesNotRising, { Quoted(Trimmed(part)) });
+            return stepless ? Filled(words->rangeNotRising, { Quoted(text) }) : Filled(words->seriesNotRising, { Quoted(Trimmed(part)) });
         values.push_back(value);
     }
     return {};
@@ -396,7 +376,7 @@ static std::string ReadModel(LathesReader& reader, const std::string& model)
     FileLathe& lathe = reader.lathes.back();
     if (model.empty()) return words->noModel;
     if (model.size() >= sizeof lathe.model)
-        return Said(words->modelTooLong, { Quoted(model), std::to_string(sizeof lathe.model - 1) });
+        return Filled(words->modelTooLong, { Quoted(model), std::to_string(sizeof lathe.model - 1) });
     for (unsigned char c : model) {
         if (c == '\t') return words->tabInModel;
         if (c == 0xA0) return words->noBreakSpaceInModel;
@@ -406,10 +386,10 @@ static std::string ReadModel(LathesReader& reader, const std::string& model)
     if (known == reader.knownNames.end()) return {};
     const KnownName& other = known->second;
     if (other.model == model) return other.builtIn ? words->builtInAlready : words->describedAlready;
-    std::string which = other.builtIn ? Said(words->builtInLathe, { Quoted(other.model) })
-                      : other.line    ? Said(words->latheOfLine, { Quoted(other.model), std::to_string(other.line) })
-                                      : Said(words->latheAbove, { Quoted(other.model) });
-    return Said(words->lookAlike, { Quoted(model), which });
+    std::string which = other.builtIn ? Filled(words->builtInLathe, { Quoted(other.model) })
+                      : other.line    ? Filled(words->latheOfLine, { Quoted(other.model), std::to_string(other.line) })
+                                      : Filled(words->latheAbove, { Quoted(other.model) });
+    return Filled(words->lookAlike, { Quoted(model), which });
 }
 
 static std::string ReadValue(LathesReader& reader, int latheLine, const std::string& value)
@@ -442,7 +422,7 @@ static void EndBlock(LathesReader& reader)
     for (int line = 0; line < LatheLineCount; ++line)
         if (!reader.block.lineOf[line])
             Refuse(reader, reader.block.firstLine,
-                   Said(words->lineMissing, { Quoted(std::string(LatheLineRules[line].key) + words->anyValue) }));
+                   Filled(words->lineMissing, { Quoted(std::string(LatheLineRules[line].key) + words->anyValue) }));
     FileLathe& lathe = reader.lathes.back();
     if (reader.block.refused) {
         reader.lathes.pop_back();
@@ -465,17 +445,17 @@ static int PlaceLine(LathesReader& reader, int line, const std::string& key)
 {
     int latheLine = LatheLineOf(key);
     if (latheLine == NoLatheLine) {
-        Refuse(reader, line, Said(words->unknownLine, { Quoted(key) }));
+        Refuse(reader, line, Filled(words->unknownLine, { Quoted(key) }));
         return NoLatheLine;
     }
     if (latheLine == ModelLine) {
         EndBlock(reader);
         StartBlock(reader, line);
     } else if (!reader.block.firstLine) {
-        Refuse(reader, line, Said(words->lineBeforeModel, { Quoted(key) }));
+        Refuse(reader, line, Filled(words->lineBeforeModel, { Quoted(key) }));
         return NoLatheLine;
     } else if (int first = reader.block.lineOf[latheLine]) {
-        Refuse(reader, line, Said(words->lineRepeated, { Quoted(key), std::to_string(first) }));
+        Refuse(reader, line, Filled(words->lineRepeated, { Quoted(key), std::to_string(first) }));
         return NoLatheLine;
     }
     reader.block.lineOf[latheLine] = line;
@@ -551,7 +531,7 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
 {
     ++lathesReadings;
     if (StartsWith(fileBytes, Utf16LittleEndianMark) || StartsWith(fileBytes, Utf16BigEndianMark)) {
-        refusals.push_back(Said(words->utf16, { fileName }));
+        refusals.push_back(Filled(words->utf16, { fileName }));
         return;
     }
     bool byteOrderMark = StartsWith(fileBytes, Utf8ByteOrderMark);
@@ -575,11 +555,11 @@ static LathesFileOutcome LoadLathesFrom(std::FILE* file, const char* fileName, s
     while (bytes.size() <= LargestLathesFileBytes && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, count);
     if (std::ferror(file)) {
-        refusals.push_back(Said(words->cannotRead, { fileName, words->systemReason(errno) }));
+        refusals.push_back(Filled(words->cannotRead, { fileName, words->systemReason(errno) }));
         return LathesFileUnread;
     }
     if (bytes.size() > LargestLathesFileBytes) {
-        refusals.push_back(Said(words->tooLargeFile, { fileName }));
+        refusals.push_back(Filled(words->tooLargeFile, { fileName }));
         return LathesFileUnread;
     }
     ReadLathes(bytes, fileName, fileLathes, refusals);

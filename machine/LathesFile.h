@@ -26,7 +26,6 @@
 
 #include <cstdio>
 #include <deque>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,9 +126,6 @@ extern const LathesFileWords EnglishLathesFileWords;
 
 // The refusals from here on are said in words (which must outlive them).
 void SayLathesFileIn(const LathesFileWords& words);
-
-// words' format with each %s replaced by the next of values
-std::string LathesFileSaid(const char* format, std::initializer_list<std::string> values);
 
 // The words the refusals are said in now
 const LathesFileWords& LathesFileWordsInUse();

@@ -24,18 +24,18 @@ std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault)
     int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     missing = descriptor < 0 && errno == ENOENT;
     if (descriptor < 0) {
-        fault = LathesFileSaid(words.cannotOpenFault, { words.systemReason(errno) });
+        fault = Filled(words.cannotOpenFault, { words.systemReason(errno) });
         return nullptr;
     }
     struct stat status;
     if (fstat(descriptor, &status) != 0) {
-        fault = LathesFileSaid(words.cannotReadFault, { words.systemReason(errno) });
+        fault = Filled(words.cannotReadFault, { words.systemReason(errno) });
     } else if (!S_ISREG(status.st_mode)) {
-        fault = LathesFileSaid(words.notRegularFault, { KindOf(status.st_mode, words) });
+        fault = Filled(words.notRegularFault, { KindOf(status.st_mode, words) });
     } else if (std::FILE* file = fdopen(descriptor, "rb")) {
         return file;
     } else {
-        fault = LathesFileSaid(words.cannotOpenFault, { words.systemReason(errno) });
+        fault = Filled(words.cannotOpenFault, { words.systemReason(errno) });
     }
     close(descriptor);
     return nullptr;

@@ -65,3 +65,21 @@ bool IsUtf8(std::string_view text)
         if (DecodeUtf8(text, position) < 0) return false;
     return true;
 }
+
+std::string Filled(const char* format, std::initializer_list<std::string> values)
+{
+    std::string text;
+    const std::string* next = values.begin();
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            if (next != values.end()) text += *next++;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            text += '%';
+            ++p;
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}

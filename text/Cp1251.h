@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,10 @@ int Utf16ToCp1251(char16_t unit);
 
 // Is text well-formed UTF-8 (any characters, in Windows-1251 or not)?
 bool IsUtf8(std::string_view text);
+
+// format with each %s replaced by the next of values, in order, and %% by %:
+// translations keep the order of the values.
+std::string Filled(const char* format, std::initializer_list<std::string> values);
 
 // Unicode code points of the bytes 0x80 to 0xFF; 0 marks the one byte
 // (0x98) that Windows-1251 leaves undefined.

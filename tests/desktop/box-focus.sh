@@ -9,22 +9,10 @@ here=$(dirname "$(realpath "$0")")
 toch=$(realpath "$1")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-command -v xclip > /dev/null || { echo "SKIP: no xclip (scripts/install-deps.sh xclip)"; exit 77; }
-pid=""
-cleanup() {
-    end_children $pid
-    rm -rf "$work"
-}
-enter_scratch_folder
-trap cleanup EXIT
+needs_command xclip xclip
+enter_scratch_folder_of_program
 
-"$toch" &
-pid=$!
-window=$(find_window toch "$title") || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-pageX=$((X + 5))
-pageY=$((Y + 19 + 5))
-xdotool key alt+h Down Return     # " Новый": the input page
+start_on_new_page
 
 type_into 145 56 "40,5"           # the part diameter
 xdotool key alt+f                 # Alt+А: "Д&алее >>"

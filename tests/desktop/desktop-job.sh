@@ -12,27 +12,12 @@ golden=$(realpath "$2")
 close_box=$(realpath "$3")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-pid=""
-cleanup() {
-    end_children $pid
-    rm -rf "$work"
-}
-enter_scratch_folder
-trap cleanup EXIT
+enter_scratch_folder_of_program
 
-"$toch" &
-pid=$!
-window=$(find_window toch "$title") || fail "no main window"
+start_program
 # The title reaches tools that read WM_NAME, as window managers do.
 [ "$(xdotool search --name 'расчёт')" = "$window" ] || fail "xdotool search --name does not find the title"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-pageX=$((X + 5))                  # inside the page's modal frame and client edge
-pageY=$((Y + 19 + 5))             # under the menu bar
-barX=$pageX
-barY=$((Y + 19 + $(py 215) + 5))
-
-# " Новый" from the keyboard: Alt with the key of "Р" opens "&Расчёт".
-xdotool key alt+h Down Return
+open_new_page
 
 fill_through_turning_job
 press_next

@@ -33,6 +33,19 @@ enter_scratch_folder() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# The scratch folder of a test of one program, started as pid: on exit the
+# program is ended, if it still runs, and the folder removed.
+pid=""
+enter_scratch_folder_of_program() {
+    enter_scratch_folder
+    trap 'end_children $pid; rm -rf "$work"' EXIT
+}
+
+# Skips the test (exit code 77) without the command $1 of the package $2.
+needs_command() {
+    command -v "$1" > /dev/null || { echo "SKIP: no $1 (scripts/install-deps.sh $2)"; exit 77; }
+}
+
 # Ends those of the given processes that are still this shell's children:
 # the id of one that has ended may be another process's by now.
 end_children() {
@@ -123,6 +136,26 @@ fill_through_turning_job() {
     type_into 232 134 "45"
     type_into 232 153 "15"
     type_into 232 173 "1.0"
+}
+
+# Starts the program, $toch, as pid and waits for its main window (window).
+# The input page's client area lies inside the page's modal frame and
+# client edge, under the menu bar; the wizard bar's under the page.
+start_program() {
+    "$toch" &
+    pid=$!
+    window=$(find_window toch "$title") || fail "no main window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    pageX=$((X + 5))
+    pageY=$((Y + 19 + 5))
+    barX=$pageX
+    barY=$((Y + 19 + $(py 215) + 5))
+}
+# " Новый" from the keyboard: Alt with the key of "Р" opens "&Расчёт".
+open_new_page() { xdotool key alt+h Down Return; }
+start_on_new_page() {
+    start_program
+    open_new_page
 }
 
 press_next() { bar 284 5 57 17; }

@@ -9,24 +9,12 @@ here=$(dirname "$(realpath "$0")")
 toch=$(realpath "$1")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-command -v xwd > /dev/null || { echo "SKIP: no xwd (scripts/install-deps.sh x11-apps)"; exit 77; }
-pid=""
-cleanup() {
-    end_children $pid
-    rm -rf "$work"
-}
-enter_scratch_folder
-trap cleanup EXIT
+needs_command xwd x11-apps
+enter_scratch_folder_of_program
 printf '%s\n' "станок = 16К20Ф3-МОДЕРН1" "мощность = 11" "кпд = 0.75" "продольные подачи = 0.01-2.8" \
     "поперечные подачи = 0.005-1.4" "частоты вращения = 10-2000" > lathes.txt
 
-"$toch" &
-pid=$!
-window=$(find_window toch "$title") || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-pageX=$((X + 5))
-pageY=$((Y + 19 + 5))
-xdotool key alt+h Down Return     # " Новый": the input page
+start_on_new_page
 input 145 39 55 8                 # drops the lathe list: 16Б16П, 16К20, 16К20Ф3-МОДЕРН1, 1Г340
 sleep 0.5
 xwd -root -silent > screen.xwd

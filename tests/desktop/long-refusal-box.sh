@@ -9,17 +9,11 @@ toch=$(realpath "$1")
 close_box=$(realpath "$2")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-program=""
-cleanup() {
-    end_children $program
-    rm -rf "$work"
-}
-enter_scratch_folder
-trap cleanup EXIT
+enter_scratch_folder_of_program
 for ((line = 0; line < 40; line++)); do echo "наибольший диаметр обработки над станиной = 400"; done > lathes.txt
 
 "$toch" &
-program=$!
+pid=$!
 wait_box "Станки из файла"
 eval "$(xdotool getwindowgeometry --shell "$box")"
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)

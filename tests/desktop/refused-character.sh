@@ -9,27 +9,15 @@ here=$(dirname "$(realpath "$0")")
 toch=$(realpath "$1")
 # shellcheck source=drive.sh
 . "$here/drive.sh"
-command -v xclip > /dev/null || { echo "SKIP: no xclip (scripts/install-deps.sh xclip)"; exit 77; }
-pid=""
-cleanup() {
-    end_children $pid
-    rm -rf "$work"
-}
-enter_scratch_folder
-trap cleanup EXIT
+needs_command xclip xclip
+enter_scratch_folder_of_program
 
 tip="Здесь можно вводить только цифры."
 tip_window() { xdotool search --onlyvisible --name "^$tip\$" 2>/dev/null | head -n 1; }
 tip_shown() { [ -n "$(tip_window)" ]; }
 tip_gone() { ! tip_shown; }
 
-"$toch" &
-pid=$!
-window=$(find_window toch "$title") || fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-pageX=$((X + 5))
-pageY=$((Y + 19 + 5))
-xdotool key alt+h Down Return     # " Новый": the input page
+start_on_new_page
 
 type_into 349 63 "90"             # the strength edit
 tip_gone || fail "a balloon shows before any character is refused"

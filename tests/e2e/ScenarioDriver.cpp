@@ -198,9 +198,6 @@ void SaveWindowPicture(HWND window, const std::string& path)
     if (!out) Fail("cannot write " + path);
 }
 
-// The page's texts that its controls cannot show whole, measured in the
-// font the templates name ("MS Sans Serif" 8) as this display resolves it.
-// Edits and lists hold the user's texts and are not looked at.
 // The dialog font at the screen's resolution, selected into the screen's context.
 HFONT SelectDialogFont(HDC screen)
 {
@@ -236,16 +233,14 @@ std::string ListItemsCutIn(HWND combo)
     return cut;
 }
 
+// The page's texts that its controls cannot show whole, measured in the
+// font the templates name ("MS Sans Serif" 8) as this display resolves it.
+// Edits and lists hold the user's texts and are not looked at.
 std::string TextsCutIn(HWND page)
 {
     HDC screen = GetDC(nullptr);
-    LOGFONTW face = {};
-    face.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
-    face.lfWeight = FW_NORMAL;
-    face.lfCharSet = DEFAULT_CHARSET;
-    lstrcpyW(face.lfFaceName, L"MS Sans Serif");
-    HFONT font = CreateFontIndirectW(&face);
-    HGDIOBJ old = SelectObject(screen, font);
+    HGDIOBJ old = GetCurrentObject(screen, OBJ_FONT);
+    HFONT font = SelectDialogFont(screen);
     const int checkWidth = GetSystemMetrics(SM_CXMENUCHECK);
 
     std::string cut;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -95,9 +96,9 @@ struct OnDisplay : platform::Backend {
     std::string DisplayName() override { return name; }
 };
 
-// Another process with a window titled title on the display, until it is
-// killed.
-pid_t StartWindowOwner(const std::string& display, const std::string& title)
+// Another process on the display that does what hold does and stays until
+// it is killed: its id, or -1 unless hold said it held.
+pid_t StartOwner(const std::string& display, const std::function<bool()>& hold)
 {
     int ready[2];
     if (pipe(ready) != 0) return -1;
@@ -107,20 +108,29 @@ pid_t StartWindowOwner(const std::string& display, const std::string& title)
         headless::Start([] { return false; });
         static OnDisplay backend(display);
         platform::SetBackend(&backend);
+        ssize_t ignored = write(ready[1], hold() ? "o" : "-", 1);
+        (void)ignored;
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char held = 0;
+    bool started = child > 0 && read(ready[0], &held, 1) == 1 && held == 'o';
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+// Another process with a window titled title on the display, until it is
+// killed.
+pid_t StartWindowOwner(const std::string& display, const std::string& title)
+{
+    return StartOwner(display, [&title] {
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = ProbeWindowProc;
         windowClass.lpszClassName = "Probe";
         RegisterClassA(&windowClass);
         ShowWindow(CreateWindowExA(0, "Probe", title.c_str(), WS_SYSMENU, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr), SW_SHOWNORMAL);
-        ssize_t ignored = write(ready[1], "r", 1);
-        (void)ignored;
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char signal;
-    bool started = child > 0 && read(ready[0], &signal, 1) == 1;
-    close(ready[0]);
-    return started ? child : -1;
+        return true;
+    });
 }
 
 std::size_t RegistryEntries(const std::string& displayFolder)
@@ -160,24 +170,7 @@ TEST(FindWindow, FindsTheWindowsOfItsDisplayAndNoneOfAKilledProcess)
 // killed.
 pid_t StartMutexOwner(const std::string& display, LPCWSTR name)
 {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        headless::Start([] { return false; });
-        static OnDisplay backend(display);
-        platform::SetBackend(&backend);
-        bool owned = CreateMutexW(nullptr, TRUE, name) && GetLastError() == ERROR_SUCCESS;
-        ssize_t ignored = write(ready[1], owned ? "o" : "-", 1);
-        (void)ignored;
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char owned = 0;
-    bool started = child > 0 && read(ready[0], &owned, 1) == 1 && owned == 'o';
-    close(ready[0]);
-    return started ? child : -1;
+    return StartOwner(display, [name] { return CreateMutexW(nullptr, TRUE, name) && GetLastError() == ERROR_SUCCESS; });
 }
 
 // A named mutex is one process's at a time on its display, and the next

@@ -15,26 +15,16 @@ import sys
 import tempfile
 import time
 
-from webpage import LABELS_OUT_OF_THEIR_BOXES, browser, choose_menu, fill_example_job, require_browser, serve
+from webpage import LABELS_OUT_OF_THEIR_BOXES, choose_menu, fill_example_job, run_check, serve, wait_for
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_EXIT, IDYES = 40021, 40016, 40019, 6
 PAGE_SOURCES = pathlib.Path(__file__).resolve().parents[2] / 'platform' / 'web'
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
 
-def wait(driver, script, *args, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = driver.execute_script(script, *args)
-        if value:
-            return value
-        time.sleep(0.05)
-    return None
-
-
 def open_page(driver, port, width, height):
     driver.set_window_size(width, height)
     driver.get('http://127.0.0.1:%d/' % port)
-    return wait(driver, 'return window.TochPage && TochPage.readyAt')
+    return wait_for(driver, 'return window.TochPage && TochPage.readyAt')
 
 
 def shown(driver, page):
@@ -48,7 +38,7 @@ def calculate_example(driver, check_input_page=lambda: []):
     fill_example_job(driver)
     found = check_input_page()
     driver.find_element('css selector', '[data-dlg="%d"] [data-ctl="%d"]' % (WIZARD_BAR, WIZARD_NEXT)).click()
-    return found, wait(driver, 'return !!document.querySelector(\'[data-dlg="%d"]:not([hidden])\')' % RESULTS_PAGE)
+    return found, wait_for(driver, 'return !!document.querySelector(\'[data-dlg="%d"]:not([hidden])\')' % RESULTS_PAGE)
 
 
 def labels_fit_their_boxes(driver, server):
@@ -66,23 +56,23 @@ def labels_fit_their_boxes(driver, server):
 def works_without_the_server(driver, server):
     open_page(driver, server.server_port, 1280, 800)
     # the first visit caches the page and its help
-    if not expect(wait(driver, 'return !!navigator.serviceWorker.controller', seconds=20),
+    if not expect(wait_for(driver, 'return !!navigator.serviceWorker.controller', seconds=20),
                   'no service worker controls the page'):
         return False
     server.shutdown()
     server.server_close()
     driver.refresh()
-    if not expect(wait(driver, 'return window.TochPage && TochPage.readyAt'), 'the page did not start without its server'):
+    if not expect(wait_for(driver, 'return window.TochPage && TochPage.readyAt'), 'the page did not start without its server'):
         return False
     if not expect(calculate_example(driver)[1], 'no results without the server'):
         return False
     choose_menu(driver, HELP_CONTENTS)
-    if not wait(driver, 'return TochPage.opened.length'):
+    if not wait_for(driver, 'return TochPage.opened.length'):
         boxes = driver.execute_script('return Array.from(document.querySelectorAll(".window.box"), b => b.dataset.text)')
         return expect(False, 'the help did not open without the server; boxes: %s; console: %s'
                       % (boxes, [entry['message'] for entry in driver.get_log('browser')]))
     driver.switch_to.window(driver.window_handles[-1])
-    heading = wait(driver, 'var h = document.querySelector("h1"); return document.readyState == "complete" && h && h.textContent')
+    heading = wait_for(driver, 'var h = document.querySelector("h1"); return document.readyState == "complete" && h && h.textContent')
     return expect(heading and 'резания' in heading, 'the help tab shows %r' % heading)
 
 
@@ -94,13 +84,13 @@ CACHED_HELP = ('var done = arguments[0]; caches.match("toch.html").then(function
 def a_new_build_replaces_the_cache(driver, server):
     """A copy of the site visited, then rebuilt with a changed help: the
     next visit brings the new worker, whose cache alone is left."""
-    site = pathlib.Path(server.site)
+    site = pathlib.Path(server.folder)
     copy = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-site-'))
     try:
         shutil.copytree(site, copy, dirs_exist_ok=True)
         copied = serve(copy)
         open_page(driver, copied.server_port, 1280, 800)
-        wait(driver, 'return !!navigator.serviceWorker.controller', seconds=20)
+        wait_for(driver, 'return !!navigator.serviceWorker.controller', seconds=20)
         first = driver.execute_async_script(CACHES)
         with open(copy / 'toch.html', 'a', encoding='utf-8') as help_page:
             help_page.write('<!-- a new build -->\n')
@@ -128,7 +118,7 @@ def help_fits_a_phone(driver, server):
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                            {'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
     driver.get('http://127.0.0.1:%d/toch.html' % server.server_port)
-    wait(driver, 'return document.readyState == "complete"')
+    wait_for(driver, 'return document.readyState == "complete"')
     scroll, inner = driver.execute_script('return [document.documentElement.scrollWidth, innerWidth]')
     return expect(scroll <= inner == 390, 'the help lays out %d px wide in a %d px viewport' % (scroll, inner))
 
@@ -139,17 +129,17 @@ def begin_line_until_new(driver, server):
     if not expect(line and 'Расчёт → Новый' in line, 'before Новый the page says %r' % line):
         return False
     choose_menu(driver, NEW_CALCULATION)
-    gone = wait(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
+    gone = wait_for(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
     if not expect(gone and shown(driver, INPUT_PAGE), 'the begin line stays beside the input page'):
         return False
     # closed before any page: the line goes with the window
     open_page(driver, server.server_port, 1280, 800)
     choose_menu(driver, FILE_EXIT)
-    answer = wait(driver, 'return document.querySelector(\'.window.box button[data-ctl="%d"]\')' % IDYES, seconds=2)
+    answer = wait_for(driver, 'return document.querySelector(\'.window.box button[data-ctl="%d"]\')' % IDYES, seconds=2)
     if answer:
         answer.click()
-    closed = wait(driver, 'return !!document.getElementById("closed")')
-    gone = wait(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
+    closed = wait_for(driver, 'return !!document.getElementById("closed")')
+    gone = wait_for(driver, 'var p = document.getElementById("begin"); return !p.offsetParent')
     return expect(closed and gone, 'the begin line stays on the closed page')
 
 
@@ -171,19 +161,7 @@ CHECKS = {
 def main():
     site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
     check = CHECKS[name]
-    require_browser(site)
-    server = serve(site)
-    server.site = site
-    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-offline-'))
-    driver = browser(downloads)
-    try:
-        held = check(driver, server)
-        print('%s: %s' % (name, 'held' if held else 'failed'))
-        return 0 if held else 1
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(downloads, ignore_errors=True)
+    return run_check(name, site, lambda driver, server, downloads: check(driver, server), 'toch-web-offline-')
 
 
 if __name__ == '__main__':

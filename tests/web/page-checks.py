@@ -8,14 +8,12 @@ Usage: page-checks.py SITE CHECK
 Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
 TOCH_REQUIRE_BROWSER is set."""
 import pathlib
-import shutil
 import struct
 import sys
-import tempfile
 import time
 import zlib
 
-from webpage import browser, fill_example_job, require_browser, serve
+from webpage import fill_example_job, run_check, wait_for
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT, FILE_EXIT = 40021, 40016, 40018, 40020, 40019
 WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
@@ -36,13 +34,7 @@ class Page:
         self.wait('return window.TochPage && TochPage.readyAt')
 
     def wait(self, script, *args, seconds=10):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            value = self.driver.execute_script(script, *args)
-            if value:
-                return value
-            time.sleep(0.02)
-        return None
+        return wait_for(self.driver, script, *args, seconds=seconds)
 
     def settle(self):
         """Until the program has taken every queued event and waits again."""
@@ -411,18 +403,8 @@ CHECKS = {
 def main():
     site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
     check, width = CHECKS[name]
-    require_browser(site)
-    server = serve(site)
-    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-page-'))
-    driver = browser(downloads)
-    try:
-        held = check(Page(driver, server.server_port, width, downloads))
-        print('%s: %s' % (name, 'held' if held else 'failed'))
-        return 0 if held else 1
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(downloads, ignore_errors=True)
+    return run_check(name, site, lambda driver, server, downloads: check(Page(driver, server.server_port, width, downloads)),
+                     'toch-web-page-')
 
 
 if __name__ == '__main__':

@@ -9,13 +9,11 @@ Usage: phone-checks.py SITE CHECK
 Exit status: 0 held, 1 failed, 77 skipped (no browser or web build) unless
 TOCH_REQUIRE_BROWSER is set."""
 import pathlib
-import shutil
 import sys
-import tempfile
 import time
 
 from webpage import (CARBON_STEEL, EXAMPLE_EDITS, EXAMPLE_LISTS, LABELS_OUT_OF_THEIR_BOXES, NEW_CALCULATION,
-                     ROUGHING, browser, fill_example_job, require_browser, serve)
+                     ROUGHING, fill_example_job, run_check, wait_for)
 
 FILE_SAVE = 40018
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
@@ -136,16 +134,6 @@ class Phone:
         self.pick(INPUT_PAGE, 1067, EXAMPLE_LISTS[1067])
         time.sleep(0.2)
         return faults
-
-
-def wait_for(driver, script, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = driver.execute_script(script)
-        if value:
-            return value
-        time.sleep(0.02)
-    return None
 
 
 def expect(condition, what):
@@ -398,18 +386,8 @@ CHECKS = {
 def main():
     site, name = pathlib.Path(sys.argv[1]), sys.argv[2]
     check = CHECKS[name]
-    require_browser(site)
-    server = serve(site)
-    downloads = pathlib.Path(tempfile.mkdtemp(prefix='toch-web-phone-'))
-    driver = browser(downloads)
-    try:
-        held = check(driver, server.server_port, downloads)
-        print('%s: %s' % (name, 'held' if held else 'failed'))
-        return 0 if held else 1
-    finally:
-        driver.quit()
-        server.shutdown()
-        shutil.rmtree(downloads, ignore_errors=True)
+    return run_check(name, site, lambda driver, server, downloads: check(driver, server.server_port, downloads),
+                     'toch-web-phone-')
 
 
 if __name__ == '__main__':

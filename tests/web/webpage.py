@@ -4,8 +4,12 @@ the benchmark and the screenshot share."""
 import functools
 import http.server
 import os
+import pathlib
+import shutil
 import sys
+import tempfile
 import threading
+import time
 
 CHROMIUM = '/usr/bin/chromium'
 CHROMEDRIVER = '/usr/bin/chromedriver'
@@ -34,9 +38,10 @@ def require_browser(site):
 
 
 def serve(folder):
-    """A static server of folder on 127.0.0.1, on a free port."""
+    """A static server of folder (its folder) on 127.0.0.1, on a free port."""
     handler = functools.partial(QuietHandler, directory=str(folder))
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    server.folder = folder
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -62,6 +67,35 @@ def browser(downloads, width=1000, height=700):
     driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': str(downloads)})
     return driver
+
+
+def wait_for(driver, script, *args, seconds=10):
+    """The first true value of script in the page, polled; None after seconds."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = driver.execute_script(script, *args)
+        if value:
+            return value
+        time.sleep(0.02)
+    return None
+
+
+def run_check(name, site, check, downloads_prefix):
+    """Runs check(driver, server, downloads) in a browser on a server of
+    site, its downloads in a scratch folder, and says whether it held: the
+    exit code of a check script."""
+    require_browser(site)
+    server = serve(site)
+    downloads = pathlib.Path(tempfile.mkdtemp(prefix=downloads_prefix))
+    driver = browser(downloads)
+    try:
+        held = check(driver, server, downloads)
+        print('%s: %s' % (name, 'held' if held else 'failed'))
+        return 0 if held else 1
+    finally:
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(downloads, ignore_errors=True)
 
 
 # The through-turning job of tests/scenarios/through-turning-roughing-steel-16K20.scn
