@@ -1,5 +1,6 @@
 #include "SingleJob.h"
 
+#include "Diagnosis.h"
 #include "HostSystem.h"
 #include "MessageText.h"
 #include "OutputBuffer.h"
@@ -91,7 +92,12 @@ ExitCode RunSingleJob(const SingleJob& job)
         return ExitOutputFailure;
     }
 
-    if (!valid) std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
+    if (!valid) {
+        std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
+        std::fprintf(stderr, "toch-calc: %s\n", FailureReasons(r).c_str());
+    }
+    std::string warnings = Warnings(r);
+    if (!warnings.empty()) std::fprintf(stderr, "toch-calc: предупреждение: %s\n", warnings.c_str());
     if (job.reportPath) {
         errno = 0;
         if (!WriteReport(r, job.reportPath)) {

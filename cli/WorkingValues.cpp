@@ -27,6 +27,8 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
     RESULT(depthOfCut, "t", "мм", "глубина резания", "depth of cut", DepthStage),
     ENTRY(travelLength, "L", "мм", "длина рабочего хода резца", "travel of the cutter at the working feed", DepthStage),
 
+    ENTRY(handbookFeed, "Sтабл", "мм/об", "подача по справочной таблице, до подбора по ряду подач станка",
+          "handbook feed, before fitting to the lathe's feed series", FeedStage),
     RESULT(feed, "S", "мм/об", "подача по справочной таблице, подобранная по ряду подач станка",
           "handbook feed, lowered to the lathe's feed series", FeedStage),
 

@@ -21,7 +21,7 @@ struct WorkingValue {
     bool                 isResult;   // also a field of the results page
 };
 
-enum { WorkingValueCount = 35 };
+enum { WorkingValueCount = 36 };
 extern const WorkingValue WorkingValues[WorkingValueCount];
 
 // Longest text FormatWorkingValue writes, terminating zero included.

@@ -6,6 +6,8 @@
 #ifndef TOCH_CALC_RECORD_H
 #define TOCH_CALC_RECORD_H
 
+#include "HandbookLookups.h"
+
 enum WorkMaterial : int {
     NoWorkMaterial    = 0,   // before the first pass
     CarbonSteel       = 1,
@@ -49,7 +51,8 @@ struct StageValues {
     double travelLength;              // L, mm
 
     // Feed: the handbook value, then the one the lathe offers
-    double feed;                      // S, mm/rev
+    double handbookFeed;              // S, mm/rev, from the handbook table, before fitting
+    double feed;                      // S, mm/rev, fitted to the lathe
 
     // Lathe drive, copied from the passport
     double motorPower;                // kW
@@ -116,6 +119,7 @@ struct CalcRecord : JobInputs, ListEntries, StageValues {
     MachiningMode machiningMode;      // from the mode radio buttons
     double        partDiameter;       // D, mm, parsed from partDiameterText
     double        blankDiameter;      // D0, mm, parsed from blankDiameterText
+    HandbookLookups lookups;          // the tables the last pass consulted
 };
 
 // The one record of the window program: empty at start, zero values and no

@@ -84,6 +84,7 @@ bool RunStages(CalcRecord& r)
     // A table that has no row for this job must leave nothing behind from
     // the last one, so every stage starts from zero.
     static_cast<StageValues&>(r) = StageValues{};
+    r.lookups.count = 0;
     r.partDiameter  = ParseDecimal(r.partDiameterText);
     r.blankDiameter = ParseDecimal(r.blankDiameterText);
 

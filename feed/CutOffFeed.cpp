@@ -30,15 +30,16 @@ std::span<const CutOffFeedRow> CutOffFeedTable() { return CutOffFeeds; }
 void ChooseCutOffFeed(CalcRecord& r)
 {
     const CutOffFeedRow* row = FindBand(CutOffFeeds, &CutOffFeedRow::partDiameterUpToMm, r.partDiameter);
-    if (!row) return;
-
     const WidthBand* band = nullptr;
-    if (IsSteel(r.workMaterial))
+    if (row && IsSteel(r.workMaterial))
         band = &row->steel;
-    else if (IsCastIron(r.workMaterial))
+    else if (row && IsCastIron(r.workMaterial))
         band = &row->castIron;
-    if (!band) return;
 
     double width = r.depthOfCut;
-    if (width > band->widthAboveMm && width <= band->widthUpToMm) r.feed = band->feedMmPerRev;
+    bool found = band && width > band->widthAboveMm && width <= band->widthUpToMm;
+    if (found) r.feed = band->feedMmPerRev;
+    NoteLookup(r.lookups, HandbookTable::CutOffFeeds, found ? static_cast<int>(row - CutOffFeeds) : NoRow,
+               { { PartDiameterInput, r.partDiameter }, { CutterWidthInput, width },
+                 { WorkMaterialInput, static_cast<double>(r.workMaterial) } });
 }

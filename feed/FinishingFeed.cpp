@@ -31,11 +31,17 @@ std::span<const FinishingFeedRow> FinishingFeedTable()           { return Finish
 
 void ChooseFinishingFeed(CalcRecord& r)
 {
+    int found = NoRow;
     for (const FinishingFeedRow& row : FinishingFeeds) {
         if (row.roughness != r.roughnessIndex) continue;
         const NoseRadiusBand* column =
             FindBand(FinishingNoseRadiusBands, &NoseRadiusBand::noseRadiusUpToMm, r.noseRadius);
-        if (column) r.feed = row.feedMmPerRev[column - FinishingNoseRadiusBands];
-        return;
+        if (column) {
+            r.feed = row.feedMmPerRev[column - FinishingNoseRadiusBands];
+            found = static_cast<int>(&row - FinishingFeeds);
+        }
+        break;
     }
+    NoteLookup(r.lookups, HandbookTable::FinishingFeeds, found,
+               { { RoughnessInput, static_cast<double>(r.roughnessIndex) }, { NoseRadiusInput, r.noseRadius } });
 }

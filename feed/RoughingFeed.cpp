@@ -55,14 +55,23 @@ std::span<const RoughingFeedRow> CastIronRoughingFeedTable() { return CastIronRo
 void ChooseRoughingFeed(CalcRecord& r)
 {
     const RoughingFeedRow* row = nullptr;
-    if (IsSteel(r.workMaterial))
+    const RoughingFeedRow* table;
+    HandbookTable noted;
+    if (IsSteel(r.workMaterial)) {
         row = FindBand(SteelRoughingFeeds, &RoughingFeedRow::partDiameterUpToMm, r.partDiameter);
-    else if (IsCastIron(r.workMaterial))
+        table = SteelRoughingFeeds;
+        noted = HandbookTable::SteelRoughingFeeds;
+    } else if (IsCastIron(r.workMaterial)) {
         row = FindBand(CastIronRoughingFeeds, &RoughingFeedRow::partDiameterUpToMm, r.partDiameter);
+        table = CastIronRoughingFeeds;
+        noted = HandbookTable::CastIronRoughingFeeds;
+    } else {
+        return;
+    }
 
     const DepthBand* column = FindBand(RoughingDepthBands, &DepthBand::depthUpToMm, r.depthOfCut);
-    if (!row || !column) return;
-
-    double feed = row->feedMmPerRev[column - RoughingDepthBands];
+    double feed = row && column ? row->feedMmPerRev[column - RoughingDepthBands] : NoFeed;
     if (feed != NoFeed) r.feed = feed;
+    NoteLookup(r.lookups, noted, feed != NoFeed ? static_cast<int>(row - table) : NoRow,
+               { { PartDiameterInput, r.partDiameter }, { DepthOfCutInput, r.depthOfCut } });
 }

@@ -103,10 +103,20 @@ std::span<const CutOffSpeedRow>   CutOffSpeedCoefficientTable()   { return CutOf
 
 static void ChooseMaterialFactor(CalcRecord& r)
 {
+    const SpeedMaterialRow* found = nullptr;
     for (const SpeedMaterialRow& row : SpeedMaterialFactors) {
-        if (row.material != r.workMaterial || !ToolClassMatches(row.toolClass, r.toolGradeIndex)
-            || !(r.materialStrength < row.strengthBelow))
-            continue;
+        if (row.material == r.workMaterial && ToolClassMatches(row.toolClass, r.toolGradeIndex)
+            && r.materialStrength < row.strengthBelow) {
+            found = &row;
+            break;
+        }
+    }
+    NoteLookup(r.lookups, HandbookTable::SpeedMaterialFactors, RowIndex(SpeedMaterialFactors, found),
+               { { WorkMaterialInput, static_cast<double>(r.workMaterial) },
+                 { ToolGradeInput, static_cast<double>(r.toolGradeIndex) },
+                 { MaterialStrengthInput, r.materialStrength } });
+    if (found) {
+        const SpeedMaterialRow& row = *found;
         r.speedMaterialExponent = row.exponent;
         double ratio = std::pow(row.referenceStrength / r.materialStrength, r.speedMaterialExponent);
         if (row.groupFactor == NoGroupFactor) {
@@ -115,7 +125,6 @@ static void ChooseMaterialFactor(CalcRecord& r)
             r.speedMaterialGroupFactor = row.groupFactor;
             r.speedMaterialFactor = r.speedMaterialGroupFactor * ratio;
         }
-        return;
     }
 }
 
@@ -124,44 +133,64 @@ static void ChooseSurfaceFactor(CalcRecord& r)
     if (r.machiningMode == Finishing) {
         r.speedSurfaceFactor = FinishingSurfaceFactor;
     } else if (r.machiningMode == Roughing) {
+        const SurfaceRow* found = nullptr;
         for (const SurfaceRow& row : SpeedSurfaceFactors)
             if (row.blankType == r.blankTypeIndex) {
                 r.speedSurfaceFactor = row.factor;
+                found = &row;
                 break;
             }
+        NoteLookup(r.lookups, HandbookTable::SpeedSurfaceFactors, RowIndex(SpeedSurfaceFactors, found),
+                   { { BlankTypeInput, static_cast<double>(r.blankTypeIndex) } });
     }
 }
 
 static void ChooseToolGradeFactor(CalcRecord& r)
 {
+    const GradeRow* found = nullptr;
     for (const GradeRow& row : SpeedToolGradeFactors)
         if (row.toolGrade == r.toolGradeIndex) {
             r.speedToolGradeFactor = row.factor;
-            return;
+            found = &row;
+            break;
         }
+    NoteLookup(r.lookups, HandbookTable::SpeedToolGradeFactors, RowIndex(SpeedToolGradeFactors, found),
+               { { ToolGradeInput, static_cast<double>(r.toolGradeIndex) } });
 }
 
 static void ChooseGeometryFactors(CalcRecord& r)
 {
-    if (const ApproachRow* row = FindBand(SpeedApproachFactors, &ApproachRow::angleUpToDeg, r.approachAngle))
-        r.speedApproachFactor = row->factor;
-    if (const ApproachRow* row = FindBand(SpeedMinorApproachFactors, &ApproachRow::angleUpToDeg, r.minorApproachAngle))
-        r.speedMinorApproachFactor = row->factor;
-    if (const NoseRadiusRow* row = FindBand(SpeedNoseRadiusFactors, &NoseRadiusRow::noseRadiusUpToMm, r.noseRadius))
-        r.speedNoseRadiusFactor = row->factor;
+    const ApproachRow* approach = FindBand(SpeedApproachFactors, &ApproachRow::angleUpToDeg, r.approachAngle);
+    if (approach) r.speedApproachFactor = approach->factor;
+    NoteLookup(r.lookups, HandbookTable::SpeedApproachFactors, RowIndex(SpeedApproachFactors, approach),
+               { { ApproachAngleInput, static_cast<double>(r.approachAngle) } });
+
+    const ApproachRow* minor = FindBand(SpeedMinorApproachFactors, &ApproachRow::angleUpToDeg, r.minorApproachAngle);
+    if (minor) r.speedMinorApproachFactor = minor->factor;
+    NoteLookup(r.lookups, HandbookTable::SpeedMinorApproachFactors, RowIndex(SpeedMinorApproachFactors, minor),
+               { { MinorApproachAngleInput, static_cast<double>(r.minorApproachAngle) } });
+
+    const NoseRadiusRow* nose = FindBand(SpeedNoseRadiusFactors, &NoseRadiusRow::noseRadiusUpToMm, r.noseRadius);
+    if (nose) r.speedNoseRadiusFactor = nose->factor;
+    NoteLookup(r.lookups, HandbookTable::SpeedNoseRadiusFactors, RowIndex(SpeedNoseRadiusFactors, nose),
+               { { NoseRadiusInput, r.noseRadius } });
 }
 
 static void ComputeTurningSpeed(CalcRecord& r)
 {
+    const TurningSpeedRow* found = nullptr;
     for (const TurningSpeedRow& row : TurningSpeedCoefficients) {
         if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial) && r.feed <= row.feedUpToMmPerRev) {
             r.speedCoefficient   = row.coefficient;
             r.speedDepthExponent = row.depthExponent;
             r.speedFeedExponent  = row.feedExponent;
             r.toolLifeExponent   = row.toolLifeExponent;
+            found = &row;
             break;
         }
     }
+    NoteLookup(r.lookups, HandbookTable::TurningSpeedCoefficients, RowIndex(TurningSpeedCoefficients, found),
+               { { WorkMaterialInput, static_cast<double>(r.workMaterial) }, { FeedInput, r.feed } });
     // Fixed for identical results: (Cv * Kv) / ((S^y * t^x) * T^m).
     double numerator = r.speedCoefficient * r.speedCorrection;
     double denominator = (std::pow(r.feed, r.speedFeedExponent) * std::pow(r.depthOfCut, r.speedDepthExponent))
@@ -171,15 +200,20 @@ static void ComputeTurningSpeed(CalcRecord& r)
 
 static void ComputeCutOffSpeed(CalcRecord& r)
 {
+    const CutOffSpeedRow* found = nullptr;
     for (const CutOffSpeedRow& row : CutOffSpeedCoefficients) {
         if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
             && ToolClassMatches(row.toolClass, r.toolGradeIndex)) {
             r.speedCoefficient  = row.coefficient;
             r.speedFeedExponent = row.feedExponent;
             r.toolLifeExponent  = row.toolLifeExponent;
+            found = &row;
             break;
         }
     }
+    NoteLookup(r.lookups, HandbookTable::CutOffSpeedCoefficients, RowIndex(CutOffSpeedCoefficients, found),
+               { { WorkMaterialInput, static_cast<double>(r.workMaterial) },
+                 { ToolGradeInput, static_cast<double>(r.toolGradeIndex) } });
     // Fixed for identical results: (Cv * Kv) / (S^y * T^m).
     double numerator = r.speedCoefficient * r.speedCorrection;
     r.cuttingSpeed = numerator / (std::pow(r.feed, r.speedFeedExponent) * std::pow(ToolLifeMin, r.toolLifeExponent));

@@ -8,13 +8,19 @@
 
 void FitFeedToMachine(CalcRecord& r)
 {
+    r.handbookFeed = r.feed;
     if (const MachinePassport* passport = PassportOf(r.machineModelIndex)) {
         r.motorPower      = passport->motorPower;
         r.driveEfficiency = passport->driveEfficiency;
 
+        const Series* series = nullptr;
         if (FeedsAlongAxis(r.cutterTypeIndex))
-            r.feed = FitToSeries(r.feed, passport->longitudinalFeeds);
+            series = &passport->longitudinalFeeds;
         else if (FeedsAcrossAxis(r.cutterTypeIndex))
-            r.feed = FitToSeries(r.feed, passport->crossFeeds);
+            series = &passport->crossFeeds;
+        if (series) {
+            r.feed = FitToSeries(r.feed, *series);
+            NoteSeriesFit(r.lookups, HandbookTable::LatheFeeds, *series, FeedInput, r.handbookFeed, r.feed);
+        }
     }
 }

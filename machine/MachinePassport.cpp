@@ -104,6 +104,15 @@ const MachinePassport* FindPassport(const char* machineModel)
     return PassportOf(FindLathe(machineModel));
 }
 
+void NoteSeriesFit(HandbookLookups& notes, HandbookTable table, const Series& series, LookupInput input,
+                   double value, double fitted)
+{
+    const double* first = series.values;
+    int row = NoRow;
+    if (fitted > 0) row = static_cast<int>(std::upper_bound(first, first + series.count, fitted) - first) - 1;
+    NoteLookup(notes, table, row, { { input, value } });
+}
+
 double FitToSeries(double value, const Series& series)
 {
     const double* first = series.values;

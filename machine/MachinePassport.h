@@ -5,6 +5,7 @@
 #ifndef TOCH_MACHINE_PASSPORT_H
 #define TOCH_MACHINE_PASSPORT_H
 
+#include "core/HandbookLookups.h"
 #include "core/ListTexts.h"
 
 // An ascending series of values a lathe offers, or for a stepless drive
@@ -47,5 +48,11 @@ const MachinePassport* FindPassport(const char* machineModel);
 // not a number, zero or negative comes back unchanged, so that the final
 // check of the pass sees it.
 double FitToSeries(double value, const Series& series);
+
+// Notes the fitting of value, read as input, to series: the row is the
+// index of the highest value of the series not above fitted, NoRow when
+// the series had nothing for it (fitted is not above zero).
+void NoteSeriesFit(HandbookLookups& notes, HandbookTable table, const Series& series, LookupInput input,
+                   double value, double fitted);
 
 #endif

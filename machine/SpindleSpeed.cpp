@@ -13,9 +13,12 @@ void ComputeSpindleSpeed(CalcRecord& r)
 {
     // Fixed for identical results: n = (V * 1000) / (D * pi), and the actual
     // speed ((n * D) * pi) * 0.001, a multiplication rather than a division.
-    double speed = (r.cuttingSpeed * 1000) / (r.blankDiameter * Pi);
-    if (const MachinePassport* passport = PassportOf(r.machineModelIndex))
-        speed = FitToSeries(speed, passport->spindleSpeeds);
+    double computed = (r.cuttingSpeed * 1000) / (r.blankDiameter * Pi);
+    double speed = computed;
+    if (const MachinePassport* passport = PassportOf(r.machineModelIndex)) {
+        speed = FitToSeries(computed, passport->spindleSpeeds);
+        NoteSeriesFit(r.lookups, HandbookTable::LatheSpindleSpeeds, passport->spindleSpeeds, SpindleSpeedInput, computed, speed);
+    }
     r.spindleSpeed = speed;
     r.actualSpeed = ((r.spindleSpeed * r.blankDiameter) * Pi) * 0.001;
 }

@@ -81,29 +81,46 @@ std::span<const ForceCoefficientRow> ForceCoefficientTable()         { return Fo
 
 static void ChooseMaterialFactor(CalcRecord& r)
 {
+    const ForceMaterialRow* found = nullptr;
     for (const ForceMaterialRow& row : ForceMaterialFactors) {
         if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
             && ToolClassMatches(row.toolClass, r.toolGradeIndex) && r.materialStrength <= row.strengthUpTo) {
             r.forceMaterialExponent = row.exponent;
             r.forceMaterialFactor = std::pow(r.materialStrength * row.strengthScale, r.forceMaterialExponent);
-            return;
+            found = &row;
+            break;
         }
     }
+    NoteLookup(r.lookups, HandbookTable::ForceMaterialFactors, RowIndex(ForceMaterialFactors, found),
+               { { WorkMaterialInput, static_cast<double>(r.workMaterial) },
+                 { ToolGradeInput, static_cast<double>(r.toolGradeIndex) },
+                 { MaterialStrengthInput, r.materialStrength } });
 }
 
 static void ChooseGeometryFactors(CalcRecord& r)
 {
     bool highSpeedSteel = IsHighSpeedSteelGrade(r.toolGradeIndex);
 
-    if (const ForceApproachRow* row = FindBand(ForceApproachFactors, &ForceApproachRow::angleUpToDeg, r.approachAngle))
-        r.forceApproachFactor = highSpeedSteel ? row->highSpeedSteelFactor : row->hardAlloyFactor;
+    const ForceApproachRow* approach = FindBand(ForceApproachFactors, &ForceApproachRow::angleUpToDeg, r.approachAngle);
+    if (approach) r.forceApproachFactor = highSpeedSteel ? approach->highSpeedSteelFactor : approach->hardAlloyFactor;
+    NoteLookup(r.lookups, HandbookTable::ForceApproachFactors, RowIndex(ForceApproachFactors, approach),
+               { { ApproachAngleInput, static_cast<double>(r.approachAngle) } });
 
     const RakeRow* rake = highSpeedSteel ? FindBand(HighSpeedSteelRakeFactors, &RakeRow::angleUpToDeg, r.rakeAngle)
                                          : FindBand(HardAlloyRakeFactors, &RakeRow::angleUpToDeg, r.rakeAngle);
-    if (rake && rake->factor != NoFactor) r.forceRakeFactor = rake->factor;
+    bool rakeFound = rake && rake->factor != NoFactor;
+    if (rakeFound) r.forceRakeFactor = rake->factor;
+    int rakeRow = !rakeFound ? NoRow
+                : highSpeedSteel ? RowIndex(HighSpeedSteelRakeFactors, rake) : RowIndex(HardAlloyRakeFactors, rake);
+    NoteLookup(r.lookups, HandbookTable::ForceRakeFactors, rakeRow,
+               { { ToolGradeInput, static_cast<double>(r.toolGradeIndex) },
+                 { RakeAngleInput, static_cast<double>(r.rakeAngle) } });
 
-    if (const ForceNoseRadiusRow* row = FindBand(ForceNoseRadiusFactors, &ForceNoseRadiusRow::noseRadiusUpToMm, r.noseRadius))
-        r.forceNoseRadiusFactor = row->factor;
+    const ForceNoseRadiusRow* nose =
+        FindBand(ForceNoseRadiusFactors, &ForceNoseRadiusRow::noseRadiusUpToMm, r.noseRadius);
+    if (nose) r.forceNoseRadiusFactor = nose->factor;
+    NoteLookup(r.lookups, HandbookTable::ForceNoseRadiusFactors, RowIndex(ForceNoseRadiusFactors, nose),
+               { { NoseRadiusInput, r.noseRadius } });
 }
 
 static void ChooseCoefficients(CalcRecord& r)
@@ -116,6 +133,7 @@ static void ChooseCoefficients(CalcRecord& r)
     else
         return;
 
+    const ForceCoefficientRow* found = nullptr;
     for (const ForceCoefficientRow& row : ForceCoefficients) {
         if (MaterialInRange(r.workMaterial, row.firstMaterial, row.lastMaterial)
             && ToolClassMatches(row.toolClass, r.toolGradeIndex) && row.cutterGroup == group) {
@@ -123,9 +141,14 @@ static void ChooseCoefficients(CalcRecord& r)
             r.forceDepthExponent = row.depthExponent;
             r.forceFeedExponent  = row.feedExponent;
             r.forceSpeedExponent = row.speedExponent;
-            return;
+            found = &row;
+            break;
         }
     }
+    NoteLookup(r.lookups, HandbookTable::ForceCoefficients, RowIndex(ForceCoefficients, found),
+               { { WorkMaterialInput, static_cast<double>(r.workMaterial) },
+                 { ToolGradeInput, static_cast<double>(r.toolGradeIndex) },
+                 { CutterTypeInput, static_cast<double>(r.cutterTypeIndex) } });
 }
 
 void ComputeCuttingForce(CalcRecord& r)

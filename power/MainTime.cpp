@@ -36,14 +36,19 @@ static void ChooseApproachAllowance(CalcRecord& r)
             r.approachAllowance = TurningSquareAllowanceMm;
             return;
         }
+        const AllowanceRow* found = nullptr;
         for (int column = 0; column < TurningAllowanceAngleCount; ++column) {
             if (angle != TurningAllowanceAnglesDeg[column]) continue;
-            if (const AllowanceRow* row = FindBand(TurningApproachAllowances, &AllowanceRow::depthUpToMm, r.depthOfCut))
-                r.approachAllowance = row->allowanceMm[column];
-            return;
+            found = FindBand(TurningApproachAllowances, &AllowanceRow::depthUpToMm, r.depthOfCut);
+            if (found) r.approachAllowance = found->allowanceMm[column];
+            break;
         }
-    } else if (IsCutOffCutter(r.cutterTypeIndex) && angle == SquareApproachAngleDeg) {
-        r.approachAllowance = CutOffSquareAllowanceMm;
+        NoteLookup(r.lookups, HandbookTable::ApproachAllowances, RowIndex(TurningApproachAllowances, found),
+                   { { ApproachAngleInput, static_cast<double>(angle) }, { DepthOfCutInput, r.depthOfCut } });
+    } else if (IsCutOffCutter(r.cutterTypeIndex)) {
+        if (angle == SquareApproachAngleDeg) r.approachAllowance = CutOffSquareAllowanceMm;
+        NoteLookup(r.lookups, HandbookTable::ApproachAllowances, angle == SquareApproachAngleDeg ? 0 : NoRow,
+                   { { ApproachAngleInput, static_cast<double>(angle) } });
     }
 }
 

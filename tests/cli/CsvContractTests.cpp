@@ -264,7 +264,7 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     ToolRun run = RunTochCalc({ "--csv", "-", "--explain" }, CsvOf({ job }, columns));
     EXPECT_EQ(run.exitCode, 0);
     std::string header = FirstLine(run.out);
-    EXPECT_EQ(header.rfind(ContractHeader() + ",travelLength,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
+    EXPECT_EQ(header.rfind(ContractHeader() + ",travelLength,handbookFeed,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
     EXPECT_EQ(header.substr(header.size() - 4), ",job");
     EXPECT_EQ(header.find(",depthOfCut,", ContractHeader().size()), std::string::npos);
     CsvRows rows = ParseCsv(run.out);
@@ -274,5 +274,6 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     EXPECT_EQ(Cell(rows, 0, "driveEfficiency"), "0.75");
     EXPECT_EQ(Cell(rows, 0, "approachAllowance"), "6");
     EXPECT_EQ(Cell(rows, 0, "travelLength"), "100");
+    EXPECT_EQ(Cell(rows, 0, "handbookFeed"), "0.5");
     EXPECT_EQ(Cell(rows, 0, "job"), "7");
 }

@@ -39,7 +39,10 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     ToolRun run = RunTochCalc({ "--cutter", "расточной", "--lathe", "16К20", "--part-diameter", "46", "--blank-diameter", "50" });
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
+    // The window's words, then why
+    EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
+                            "toch-calc: глубина резания t: меньше нуля, -2.000 мм — отверстие детали меньше отверстия "
+                            "заготовки: D0 = 50 мм, D = 46 мм; ", 0), 0u) << run.err;
 }
 
 // Jobs the final check refuses: their results are shown, the verdict is
@@ -67,7 +70,8 @@ TEST(SingleJob, JobsThatFailTheFinalCheckExitWithThree)
         EXPECT_EQ(run.exitCode, 3) << failed.name;
         EXPECT_NE(run.out.find(std::string(failed.shown) + "\n"), std::string::npos) << failed.name << ":\n" << run.out;
         EXPECT_EQ(run.out.find("Обработка"), std::string::npos) << failed.name << ": no verdict";
-        EXPECT_EQ(run.err, "toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n");
+        EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
+                                "toch-calc: ", 0), 0u) << run.err;
     }
     ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
     EXPECT_EQ(batch.exitCode, 3);

@@ -1,6 +1,7 @@
 // The calculation pass and the report over any record: texts of any bytes
 // up to their limits, any numbers (not-a-number and infinities included),
-// any codes and radio buttons.
+// any codes and radio buttons; and the words saying why it failed.
+#include "cli/Diagnosis.h"
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
 #include "report/ReportWriter.h"
@@ -82,8 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     r.workMaterial = static_cast<WorkMaterial>(in.Value<int>());
     r.machiningMode = static_cast<MachiningMode>(in.Value<int>());
 
-    CalculationPass(r, pages);
+    bool valid = CalculationPass(r, pages);
     std::string report = ComposeReport(r);
     if (report.size() < 500) __builtin_trap();
+    // Every failed check has its words, and a passed one none.
+    if (FailureReasons(r).empty() != valid) __builtin_trap();
+    Warnings(r);
     return 0;
 }

@@ -17,7 +17,7 @@ import sys
 # Files whose narrow literals are UTF-8 texts: toch-calc's output, the help
 # page and their tests.
 UTF8_FILES = {
-    "cli/JobColumns.cpp", "cli/Main.cpp", "cli/ResultFields.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
+    "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/ResultFields.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
     "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/HelpText.cpp", "help/WorkedExample.cpp",
 }
 UTF8_FOLDERS = ("tests/cli/", "tests/help/")

@@ -1,0 +1,26 @@
+// Why a job failed the final check, and what the lathe changed that the
+// planner should know, in words (Russian, UTF-8) made from the values the
+// pass left and the tables it noted looking up.
+#ifndef TOCH_CLI_DIAGNOSIS_H
+#define TOCH_CLI_DIAGNOSIS_H
+
+#include "core/CalcRecord.h"
+
+#include <string>
+
+// Each value of the final check that fails, in the order the stages work
+// them out, with what it is (zero, below zero, infinite, not a number) and
+// what made it so: the handbook table that had no row and the inputs it
+// was looked up by, or the inputs it is worked out from. Items are joined
+// by "; ". Empty when the results pass the check.
+std::string FailureReasons(const CalcRecord& r);
+
+// Where the lathe's series lifted the spindle speed or the feed above the
+// computed one (a value below the lathe's lowest), so that the lathe runs
+// faster than the handbook asks, and by how much. Empty when it did not.
+std::string Warnings(const CalcRecord& r);
+
+// The id of the help page's table that table names, as the help marks it.
+const char* HandbookTableHelpId(HandbookTable table);
+
+#endif
