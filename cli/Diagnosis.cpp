@@ -55,6 +55,11 @@ const char* HandbookTableHelpId(HandbookTable table)
     return TableNames[static_cast<int>(table)].helpId;
 }
 
+const char* HandbookTableName(HandbookTable table)
+{
+    return TableNames[static_cast<int>(table)].name;
+}
+
 // A number as the messages give it: its shortest exact digits, or the
 // results page's word for a value that is not finite.
 static std::string Number(double value)
@@ -126,6 +131,16 @@ static KeyWords KeyText(const LookupKey& key, const CalcRecord& r)
     case CutterTypeInput: return Entry(CutterTypeList, key.value, "резца", "не задан тип резца");
     }
     return { "", false };
+}
+
+std::string LookupInputsText(const TableLookup& lookup, const CalcRecord& r)
+{
+    std::string text;
+    for (int i = 0; i < lookup.keyCount; ++i) {
+        if (i) text += ", ";
+        text += KeyText(lookup.keys[i], r).text;
+    }
+    return text;
 }
 
 // "в таблице ... нет строки для D = 0 мм, b = 4 мм" for a lookup that found
@@ -293,22 +308,32 @@ static std::string FailureKind(double value, const char* unit)
     return "меньше нуля, " + WithUnit(Shown(value), unit);
 }
 
+static_assert(std::size(CheckedValues) == FinalCheckValueCount, "the final check has nine values");
+
+FinalCheckItem FinalCheckValue(const CalcRecord& r, int index)
+{
+    const CheckedValue& checked = CheckedValues[index];
+    FinalCheckItem item{ checked.name, checked.unit, r.*checked.field, false, "" };
+    item.passes = std::isfinite(item.value) && item.value > 0;
+    if (item.passes) return item;
+    item.reasons = FailureKind(item.value, checked.unit);
+    std::vector<std::string> reasons;
+    checked.reasons(reasons, r);
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        item.reasons += i ? ", " : " — ";
+        item.reasons += reasons[i];
+    }
+    return item;
+}
+
 std::string FailureReasons(const CalcRecord& r)
 {
     std::string text;
-    for (const CheckedValue& checked : CheckedValues) {
-        double value = r.*checked.field;
-        if (std::isfinite(value) && value > 0) continue;
+    for (int i = 0; i < FinalCheckValueCount; ++i) {
+        FinalCheckItem item = FinalCheckValue(r, i);
+        if (item.passes) continue;
         if (!text.empty()) text += "; ";
-        text += checked.name;
-        text += ": ";
-        text += FailureKind(value, checked.unit);
-        std::vector<std::string> reasons;
-        checked.reasons(reasons, r);
-        for (std::size_t i = 0; i < reasons.size(); ++i) {
-            text += i ? ", " : " — ";
-            text += reasons[i];
-        }
+        text += item.name + ": " + item.reasons;
     }
     return text;
 }

@@ -23,7 +23,7 @@
 #endif
 
 static const char UsageText[] =
-    "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] JOB OPTIONS... [--]\n"
+    "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] [--trace FILE] JOB OPTIONS... [--]\n"
     "       toch-calc [--lathes FILE] --csv FILE [--explain] [CSV FORMAT...] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
@@ -55,6 +55,9 @@ static void PrintHelp()
         "  --explain          also show every working value behind the results (with --csv:\n"
         "                     one more column per value, after the fixed columns)\n"
         "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
+        "  --trace FILE       also write the trace of the job, its calculation step by step,\n"
+        "                     as one HTML page to FILE (- for standard output, instead of\n"
+        "                     the results)\n"
         "  --lathes FILE      also know the lathes of the passport file FILE, as the window\n"
         "                     knows those of its lathes.txt (the format is in the help\n"
         "                     document); without it only the three built-in lathes\n"
@@ -269,6 +272,7 @@ int main(int argc, char** argv)
                           : name == "csv"       ? &csvPath
                           : name == "lathes"    ? &lathesPath
                           : name == "report"    ? &job.reportPath
+                          : name == "trace"     ? &job.tracePath
                           : name == "separator" ? &csvOptions.separator
                           : name == "encoding"  ? &csvOptions.encoding
                                                 : nullptr;
@@ -307,6 +311,7 @@ int main(int argc, char** argv)
     if (csvPath) {
         if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
         if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
+        if (job.tracePath) return UsageError("--trace writes the trace of one job; it does not go with --csv");
         bool standardInput = std::strcmp(csvPath, "-") == 0;
         int input = standardInput ? StandardInputDescriptor : OpenInputFile(csvPath);
         if (input < 0) {

@@ -10,6 +10,7 @@
 #include "core/Cp1251.h"
 #include "core/TextNumber.h"
 #include "report/ReportWriter.h"
+#include "trace/Trace.h"
 
 #include <cerrno>
 #include <cstring>
@@ -57,6 +58,19 @@ static bool WriteReport(const CalcRecord& r, const char* path)
     return std::fclose(file) == 0 && written;
 }
 
+// The trace page at path, "-" for standard output; true when it is written whole.
+static bool WriteTrace(const CalcRecord& r, const char* path)
+{
+    std::string page = TracePage(r);
+    bool standardOutput = std::strcmp(path, "-") == 0;
+    std::FILE* file = standardOutput ? stdout : OpenFile(path, "wb");
+    if (!file) return false;
+    bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    written = std::fflush(file) == 0 && written;
+    if (standardOutput) return written;
+    return std::fclose(file) == 0 && written;
+}
+
 static bool StoreJob(const SingleJob& job, CalcRecord& r)
 {
     BeginJob(r);
@@ -84,9 +98,11 @@ ExitCode RunSingleJob(const SingleJob& job)
     if (!StoreJob(job, r)) return ExitRejectedInput;
     bool valid = RunStages(r);
 
+    // The trace on standard output takes the place of the results page.
+    bool traceToStandardOutput = job.tracePath && std::strcmp(job.tracePath, "-") == 0;
     OutputBuffer out(stdout);
-    AppendResults(out.text, r);
-    if (job.explain) AppendExplanation(out.text, r);
+    if (!traceToStandardOutput) AppendResults(out.text, r);
+    if (job.explain && !traceToStandardOutput) AppendExplanation(out.text, r);
     if (!FlushOutput(out)) {
         std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
         return ExitOutputFailure;
@@ -103,6 +119,15 @@ ExitCode RunSingleJob(const SingleJob& job)
         if (!WriteReport(r, job.reportPath)) {
             std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),
                          errno ? ": " : "", errno ? std::strerror(errno) : "");
+            return ExitOutputFailure;
+        }
+    }
+    if (job.tracePath) {
+        errno = 0;
+        if (!WriteTrace(r, job.tracePath)) {
+            std::fprintf(stderr, "toch-calc: cannot write the trace to %s%s%s\n",
+                         traceToStandardOutput ? "standard output" : ShownText(job.tracePath).c_str(), errno ? ": " : "",
+                         errno ? std::strerror(errno) : "");
             return ExitOutputFailure;
         }
     }

@@ -1,4 +1,4 @@
-#include "HelpText.h"
+#include "HtmlText.h"
 
 #include "core/Cp1251.h"
 #include "core/TextNumber.h"
