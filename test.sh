@@ -11,7 +11,7 @@ scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenc
     wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth nsis \
     libfltk1.3-dev xdotool xclip x11-apps procps groff-base \
     build-essential debhelper lintian appstream desktop-file-utils icoutils \
-    emscripten chromium chromium-driver python3-selenium
+    emscripten chromium chromium-driver python3-selenium poppler-utils
 
 cmake --preset asan
 cmake --build --preset asan

@@ -1,11 +1,11 @@
 #include "Diagnosis.h"
 
 #include "core/Cp1251.h"
+#include "core/DecimalConversion.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -68,9 +68,8 @@ static std::string Number(double value)
         char word[NumberTextSize];
         return Cp1251ToUtf8(std::string_view(word, FormatResult(value, word)));
     }
-    char text[32];
-    std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
+    char text[DoubleTextSize];
+    return std::string(text, ShortestDecimal(value, text));
 }
 
 // A result as the results page shows it, three decimals

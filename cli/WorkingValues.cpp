@@ -2,10 +2,10 @@
 
 #include "OutputBuffer.h"
 #include "core/Cp1251.h"
+#include "core/DecimalConversion.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -94,7 +94,8 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
 
 // A number added to the record must get its line here; the two texts are
 // results alone.
-static_assert(sizeof(StageValues) == WorkingValueCount * sizeof(double) + 2 * sizeof(const char*),
+// (Each text takes a double's room, as the record aligns them.)
+static_assert(sizeof(StageValues) == (WorkingValueCount + 2) * sizeof(double),
               "every working value is explained");
 
 std::size_t FormatWorkingValue(double value, char* text)
@@ -107,10 +108,7 @@ std::size_t FormatWorkingValue(double value, char* text)
         text[length] = '\0';
         return length;
     }
-    std::to_chars_result written =
-        std::to_chars(text, text + WorkingValueTextSize - 1, value, std::chars_format::general, 10);
-    *written.ptr = '\0';
-    return static_cast<std::size_t>(written.ptr - text);
+    return GeneralDecimal(value, 10, text);
 }
 
 static void AppendValueLine(std::string& out, const char* symbol, std::string_view value, const char* unit,

@@ -12,6 +12,10 @@
 // folder, the program's folder, the installed data folder.
 void OpenHelp(HWND owner);
 
+// The trace of the calculation on the results page, written to the
+// temporary folder and opened in the user's browser.
+void OpenTrace(HWND owner);
+
 // Prints "Result.txt", already written.
 void PrintReport(HWND owner);
 

@@ -706,6 +706,21 @@ var TochPage = (function () {
 
     // The help document beside the page, in a new tab; 0 when it is not
     // there or the browser would not open the tab.
+    // A page the program wrote, in a new tab of its own
+    function openPage(bytes) {
+        try {
+            var url = URL.createObjectURL(new Blob([bytes], { type: 'text/html;charset=utf-8' }));
+            var tab = window.open(url, '_blank');
+            if (!tab) return 0;
+            tab.opener = null;
+            TochPage.pagesOpened.push(Array.from(bytes));
+            setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+            return 1;
+        } catch (e) {
+            return 0;
+        }
+    }
+
     function openHelp() {
         try {
             if (!helpIsThere()) return 0;
@@ -813,9 +828,9 @@ var TochPage = (function () {
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
         showTip: showTip,
-        download: download, print: print, openHelp: openHelp, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
+        download: download, print: print, openHelp: openHelp, openPage: openPage, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
-        downloads: [], printed: [], helpOpened: [], helpDocument: 'toch.html', readyAt: 0,
+        downloads: [], printed: [], helpOpened: [], pagesOpened: [], helpDocument: 'toch.html', readyAt: 0,
     };
 })();
