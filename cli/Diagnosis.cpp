@@ -111,7 +111,8 @@ static KeyWords KeyText(const LookupKey& key, const CalcRecord& r)
     case MinorApproachAngleInput: return { "φ1 = " + Number(key.value) + "°", false };
     case RakeAngleInput:          return { "γ = " + Number(key.value) + "°", false };
     case FeedInput:               return { "S = " + WithUnit(Number(key.value), "мм/об"), false };
-    case SpindleSpeedInput:       return { "n = " + WithUnit(Number(key.value), "мин-1"), false };
+    // worked out, not typed: as the results page shows it, so no last digit of one C library's pow shows
+    case SpindleSpeedInput:       return { "n = " + WithUnit(Shown(key.value), "мин-1"), false };
     case MaterialStrengthInput:
         if (IsCastIron(r.workMaterial)) return { "HB = " + Number(key.value), false };
         return { "σв = " + WithUnit(Number(key.value), "МПа"), false };

@@ -95,7 +95,8 @@ std::size_t ShortestDecimal(double value, char* text)
         for (int precision = 1; precision <= 17; ++precision) {
             Digits(magnitude, precision, digits, exponent);
             std::string back = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
-            if (std::strtod(back.c_str(), nullptr) == magnitude) break;
+            double read = 0;
+            if (DecimalToDouble(back.data(), back.data() + back.size(), read) && read == magnitude) break;
         }
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     }

@@ -142,3 +142,11 @@ TEST(Trace, OfAFailedJobNamesTheTableAndTheValueThatFailed)
         EXPECT_NE(run.out.find("Расчёт не прошёл проверку: " + Html(reasons) + "."), std::string::npos) << reasons;
     }
 }
+
+// The page the window and the browser page must write for the job, kept as
+// the scenarios keep the report
+TEST(Trace, OfTheWindowsExampleJobIsTheGoldenPage)
+{
+    ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(JobOf(ThroughTurningSteel16K20Window))), { "--trace", "-" }));
+    EXPECT_EQ(run.out, ReadFile(std::string(TOCH_TESTS_DIR) + "/scenarios/golden/trace-through-turning-roughing-steel-16K20.html"));
+}
