@@ -98,7 +98,7 @@ static const char* ExtentName(const CalcRecord& r)
     }
 }
 
-static std::string Inputs(const CalcRecord& r)
+std::string TraceInputs(const CalcRecord& r)
 {
     bool castIron = IsCastIron(r.workMaterial);
     const char* material = r.workMaterial >= CarbonSteel && r.workMaterial <= MalleableCastIron
@@ -319,7 +319,7 @@ std::string TracePage(const CalcRecord& r)
     html += "</head>\n<body>\n<h1>Ход расчёта</h1>\n<p>" + title;
     if (*r.machineModel) html += ", станок " + ProgramText(r.machineModel);
     html += ".</p>\n";
-    html += Inputs(r);
+    html += TraceInputs(r);
     html += "<h2>Таблицы и ряды</h2>\n" + Lookups(r);
     html += "<h2>Расчёт по шагам</h2>\n" + TraceSteps(r);
     html += Fitting(r);

@@ -14,6 +14,10 @@
 // numbers put in and its result (HTML).
 std::string TraceSteps(const CalcRecord& r);
 
+// The job's inputs as the stages read them, each with its unit: a table
+// (HTML) the help's worked example may show as well.
+std::string TraceInputs(const CalcRecord& r);
+
 // The whole page of the pass over r (r after RunStages).
 std::string TracePage(const CalcRecord& r);
 
