@@ -290,7 +290,7 @@ static std::string Verdict(const CalcRecord& r)
     double allowance = DriveOverloadAllowance * r.motorPower * r.driveEfficiency;
     html += "<p>N = " + ResultNumber(r.cuttingPower) + " кВт " + (r.cuttingPower <= allowance ? "≤" : "&gt;") + " "
           + TableNumber(DriveOverloadAllowance) + " · " + TableNumber(r.motorPower) + " · " + TableNumber(r.driveEfficiency)
-          + " = " + WorkingNumber(allowance) + " кВт: " + (r.verdict ? "«" + ProgramText(r.verdict) + "»" : "заключения нет")
+          + " = " + WorkingNumber(allowance) + " кВт: " + (r.verdict && *r.verdict ? "«" + ProgramText(r.verdict) + "»" : "заключения нет")
           + ".</p>\n";
     return html + PowerPicture(r.cuttingPower, allowance);
 }

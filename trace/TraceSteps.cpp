@@ -220,7 +220,7 @@ static std::string PowerStep(const CalcRecord& r)
     std::string html = "<li><b>Мощность.</b>\n";
     html += Line("N = P<sub>z</sub> · V<sub>д</sub> / (1020 · 60) = " + ResultNumber(r.cuttingForce) + " · "
                  + ResultNumber(r.actualSpeed) + " / 61200 = " + ResultNumber(r.cuttingPower) + " кВт");
-    std::string verdict = r.verdict ? "«" + ProgramText(r.verdict) + "»" : "заключения нет";
+    std::string verdict = r.verdict && *r.verdict ? "«" + ProgramText(r.verdict) + "»" : "заключения нет";
     if (PassportOf(r.machineModelIndex)) {
         html += "Станок " + LatheName(r) + " допускает " + TableNumber(DriveOverloadAllowance) + " · N<sub>дв</sub> · η = "
               + TableNumber(DriveOverloadAllowance) + " · " + TableNumber(r.motorPower) + " · " + TableNumber(r.driveEfficiency)

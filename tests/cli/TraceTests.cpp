@@ -136,6 +136,7 @@ TEST(Trace, OfAFailedJobNamesTheTableAndTheValueThatFailed)
             EXPECT_NE(run.out.find(c.table), std::string::npos) << c.table;
         }
         EXPECT_NE(run.out.find(c.value), std::string::npos) << c.value;
+        EXPECT_EQ(run.out.find("«»"), std::string::npos) << "an empty verdict quoted";
         std::vector<std::string> err = Lines(plain.err);
         ASSERT_GE(err.size(), 2u);
         std::string reasons = err[1].substr(std::string("toch-calc: ").size());
