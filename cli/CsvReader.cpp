@@ -72,7 +72,10 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
         std::size_t have = std::min<std::size_t>(3, static_cast<std::size_t>(e - p));
         if (std::memcmp(p, ByteOrderMark, have) == 0) {
             if (have < 3 && !final) return NeedMoreInput;
-            if (have == 3) p += 3;
+            if (have == 3) {
+                p += 3;
+                r.encodingKnown = true;
+            }
         }
         r.begin = static_cast<std::size_t>(p - base);
         r.atStart = false;
@@ -83,6 +86,7 @@ static ParseOutcome TryParseRecord(CsvReader& r, CsvRecord& rec)
     }
     const char lineEnd = r.lineEnd;
     const char separator = r.separator;
+    r.recordStart = static_cast<std::size_t>(p - base);
     if (r.fieldEndsFor != lineEnd) {
         std::memset(r.endsField, 0, sizeof r.endsField);
         for (char c : { separator, lineEnd, '"' }) r.endsField[static_cast<unsigned char>(c)] = true;
@@ -244,18 +248,49 @@ static void ConvertFromCp1251(CsvReader& r, CsvRecord& rec)
     }
 }
 
+// The first record with a byte outside ASCII tells the encoding: UTF-8
+// when its bytes are, Windows-1251 otherwise.
+static void FindEncoding(CsvReader& r, const CsvRecord& rec)
+{
+    bool ascii = true;
+    for (std::string_view field : rec.fields)
+        for (char c : field)
+            if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (ascii) return;
+    r.encodingKnown = true;
+    bool utf8 = true;
+    for (std::string_view field : rec.fields) utf8 = utf8 && IsUtf8(field);
+    r.fromCp1251 = r.foundCp1251 = !utf8;
+}
+
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record)
 {
     for (;;) {
         if (reader.begin == reader.end && !Refill(reader)) return false;
         if (TryParseRecord(reader, record) == RecordParsed) {
+            if (!reader.encodingKnown) FindEncoding(reader, record);
             if (reader.fromCp1251) ConvertFromCp1251(reader, record);
             return true;
         }
         if (reader.begin == 0 && reader.end == reader.buffer.size()) {
             SkipOverlongRecord(reader, record);
+            reader.recordStart = reader.begin;  // none of its bytes are kept
             return true;
         }
         Refill(reader);
     }
+}
+
+void RereadCsvRecord(CsvReader& reader, CsvRecord& record, char separator)
+{
+    reader.begin = reader.recordStart;
+    reader.nextLine = record.line;
+    reader.separator = separator;
+    reader.fieldEndsFor = 0;  // the table of field ends is made anew for the separator
+    ReadCsvRecord(reader, record);
+}
+
+std::string_view LastRecordBytes(const CsvReader& reader)
+{
+    return std::string_view(reader.buffer.data() + reader.recordStart, reader.begin - reader.recordStart);
 }

@@ -4,8 +4,10 @@
 // quoted fields with doubled quotes), valid until the next record is read.
 //
 // Fields are separated by the reader's separator (a comma unless set), and
-// the input may be Windows-1251, whose fields the reader gives as UTF-8.
-// A byte order mark at the start of the input is skipped. Lines end with
+// the input may be Windows-1251, whose fields the reader gives as UTF-8:
+// told, or found from the first record with a byte outside ASCII (not
+// UTF-8 there means Windows-1251). A byte order mark at the start of the
+// input is skipped, and says UTF-8. Lines end with
 // LF (a CR before it belongs to the line end), unless the first line break
 // of the input is a CR without an LF after it: then every line ends with a
 // CR. A record that breaks the rules ends with its line (a quoted field
@@ -45,6 +47,9 @@ struct CsvReader {
     long                  nextLine = 1;
     char                  separator = ',';       // between fields; not a quote, CR or LF
     bool                  fromCp1251 = false;    // the input is Windows-1251: fields are converted to UTF-8
+    bool                  encodingKnown = false; // fromCp1251 told or found; else found from the records
+    bool                  foundCp1251 = false;   // the records, not the caller, said Windows-1251
+    std::size_t           recordStart = 0;       // buffer offset of the record last read
     std::string           unescaped;             // quoted fields with their doubled quotes made single
     std::string           converted;             // fields of a Windows-1251 record in UTF-8
     // The bytes that end an unquoted field (the separator, the line end and
@@ -59,5 +64,13 @@ struct CsvReader {
 // Reads the next record; false at the end of the input (or on a read error,
 // which readError tells).
 bool ReadCsvRecord(CsvReader& reader, CsvRecord& record);
+
+// The bytes of the record last read as they came, line end and all (not
+// for a record too long for the buffer); valid until the next is read.
+std::string_view LastRecordBytes(const CsvReader& reader);
+
+// Reads the record last read again, split by another separator, which
+// holds for the records after it too.
+void RereadCsvRecord(CsvReader& reader, CsvRecord& record, char separator);
 
 #endif

@@ -44,7 +44,38 @@ struct Choice {
 // of each text (the first choice of it), so that a passport file of
 // thousands of lathes costs a row what three do
 static std::vector<Choice> choices[JobColumnCount];
-static std::unordered_map<std::string, int> choiceCodes[JobColumnCount];
+// Looked up by a view of the text, without making a string of it
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using ChoiceCodes = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+static ChoiceCodes choiceCodes[JobColumnCount];   // by the exact text
+static ChoiceCodes foldedCodes[JobColumnCount];   // by the text in lower case
+
+// text in lower case, Latin and Cyrillic letters alike (the Cyrillic ones
+// Windows-1251 has), into folded: texts are matched so.
+static void FoldCase(std::string_view text, std::string& folded)
+{
+    folded.assign(text.data(), text.size());
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(folded[i]);
+        if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c + ('a' - 'A'));
+        } else if (c >= 0xD0 && c <= 0xD2 && i + 1 < folded.size()
+                   && (static_cast<unsigned char>(folded[i + 1]) & 0xC0) == 0x80) {
+            unsigned char next = static_cast<unsigned char>(folded[i + 1]);
+            unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+            unsigned lower = code >= 0x410 && code <= 0x42F ? code + 0x20     // А to Я
+                           : code >= 0x400 && code <= 0x40F ? code + 0x50     // Ё, Ђ to Џ
+                           : code == 0x490                  ? 0x491u          // Ґ
+                                                            : code;
+            folded[i] = static_cast<char>(0xC0 | (lower >> 6));
+            folded[i + 1] = static_cast<char>(0x80 | (lower & 0x3F));
+            ++i;
+        }
+    }
+}
 
 template <int Count>
 static void AddListChoices(JobColumn column, const char* const (&list)[Count])
@@ -80,9 +111,15 @@ void PrepareJobColumns()
         choices[MachiningModeColumn].push_back({ m.name, m.mode });
     for (const auto& m : MachiningModeNames)
         choices[MachiningModeColumn].push_back({ Cp1251ToUtf8(m.buttonText), m.mode });
+    std::string folded;
     for (int column = 0; column < JobColumnCount; ++column) {
         choiceCodes[column].clear();
-        for (const Choice& choice : choices[column]) choiceCodes[column].emplace(choice.utf8, choice.code);
+        foldedCodes[column].clear();
+        for (const Choice& choice : choices[column]) {
+            choiceCodes[column].emplace(choice.utf8, choice.code);
+            FoldCase(choice.utf8, folded);
+            foldedCodes[column].emplace(folded, choice.code);
+        }
     }
 }
 
@@ -110,11 +147,28 @@ std::string AcceptedTexts(JobColumn column)
 
 const int NoChoice = -1;
 
-// The code of the choice of the column that text is, or NoChoice.
+// Lists up to this long are looked through rather than hashed (measured
+// on bench/cli/bench-cli.sh's batch).
+const std::size_t ShortList = 16;
+
+// The code of the choice of the column that text is, in any letter case,
+// or NoChoice.
 static int ChoiceCode(JobColumn column, std::string_view text)
 {
-    auto choice = choiceCodes[column].find(std::string(text));
-    return choice == choiceCodes[column].end() ? NoChoice : choice->second;
+    // Most texts are as the lists have them; only the others are folded.
+    // A short list is looked through, quicker than hashing the text.
+    const std::vector<Choice>& list = choices[column];
+    if (list.size() <= ShortList) {
+        for (const Choice& choice : list)
+            if (choice.utf8 == text) return choice.code;
+    } else {
+        auto exact = choiceCodes[column].find(text);
+        if (exact != choiceCodes[column].end()) return exact->second;
+    }
+    static std::string folded;  // kept from call to call: a look-up allocates nothing
+    FoldCase(text, folded);
+    auto choice = foldedCodes[column].find(std::string_view(folded));
+    return choice == foldedCodes[column].end() ? NoChoice : choice->second;
 }
 
 // A longer list is not shown whole in a message: only its texts nearest to
@@ -251,7 +305,9 @@ static bool StoreLathe(std::string_view text, CalcRecord& r, std::string& messag
     if (text.empty()) return true;
     int lathe = ChoiceCode(MachineModelColumn, text);
     if (lathe == NoChoice) return RefuseUnknownText(MachineModelColumn, text, message);
-    std::snprintf(r.machineModel, sizeof r.machineModel, "%s", PassportOf(lathe)->model);
+    const char* model = PassportOf(lathe)->model;
+    std::memset(r.machineModel, 0, sizeof r.machineModel);
+    std::memcpy(r.machineModel, model, std::min(std::strlen(model), sizeof r.machineModel - 1));
     r.machineModelIndex = lathe;
     return true;
 }
@@ -325,9 +381,12 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool de
 // The roughness list's texts are numbers, which a decimal comma writes with a comma.
 static bool StoreRoughness(std::string_view text, CalcRecord& r, bool decimalComma, std::string& message)
 {
-    if (decimalComma && text.find(',') != std::string_view::npos)
-        return StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
-                             message);
+    if (decimalComma && text.find(',') != std::string_view::npos) {
+        if (StoreListText(RoughnessColumn, WithDecimalPoint(text), RoughnessList, r.roughnessText, r.roughnessIndex,
+                          message))
+            return true;
+        return RefuseUnknownText(RoughnessColumn, text, message);  // as it was given
+    }
     return StoreListText(RoughnessColumn, text, RoughnessList, r.roughnessText, r.roughnessIndex, message);
 }
 

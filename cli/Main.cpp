@@ -38,23 +38,28 @@ static void PrintHelp()
         "  --csv FILE         compute one job per CSV row of FILE (- for standard input);\n"
         "                     CSV with the results on standard output\n"
         "  JOB OPTIONS        compute one job and print the results page\n"
-        "\nCSV format (with --csv; the default is UTF-8, commas and decimal points):\n"
+        "\nCSV input (with --csv): its separator (a comma, a semicolon or a tab) is found\n"
+        "from the header, its character set from its bytes (a byte order mark or UTF-8\n"
+        "text: UTF-8; else Windows-1251, said on standard error), and a number may have\n"
+        "a decimal comma wherever the comma cannot be the separator (12,5 in a ';' or\n"
+        "tab file, \"12,5\" quoted in a comma file). To say it instead:\n"
+        "  --input-separator CHAR  the input's fields separated by CHAR, as --separator\n"
+        "                     takes it\n"
+        "  --encoding NAME    the input's character set: utf-8 or cp1251 (Windows-1251)\n"
+        "\nCSV output (with --csv; UTF-8 always, by default commas and decimal points):\n"
         "  --separator CHAR   fields separated by CHAR, a tab or one of the marks\n"
-        "                     !#$%%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';'), in the\n"
-        "                     input and output\n"
-        "  --encoding NAME    the input's character set: utf-8 (the default) or cp1251\n"
-        "                     (Windows-1251); the output is UTF-8 always\n"
-        "  --decimal-comma    numbers in the output with a decimal comma (12,5), fields\n"
-        "                     that hold the separator quoted; decimals and roughness in\n"
-        "                     the input may have a comma too\n"
+        "                     !#$%%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';')\n"
+        "  --decimal-comma    numbers with a decimal comma (12,5), fields that hold the\n"
+        "                     separator quoted\n"
         "  --bom              the output starts with a UTF-8 byte order mark\n"
-        "  --excel            CSV as a spreadsheet with Russian settings writes and reads\n"
-        "                     it: --separator ';' --decimal-comma --bom, UTF-8 (a\n"
-        "                     --separator given as well is the one used)\n"
+        "  --excel            as a spreadsheet with Russian settings reads it:\n"
+        "                     --separator ';' --decimal-comma --bom (a --separator given\n"
+        "                     as well is the one used)\n"
         "\nOptions:\n"
         "  --explain          also show every working value behind the results (with --csv:\n"
         "                     one more column per value, after the fixed columns)\n"
         "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
+        "                     (- for standard output, after the results)\n"
         "  --trace FILE       also write the trace of the job, its calculation step by step,\n"
         "                     as one HTML page to FILE (- for standard output, instead of\n"
         "                     the results)\n"
@@ -75,27 +80,29 @@ static void PrintHelp()
         if (!accepted.empty()) std::printf("  %-24s   %s\n", "", accepted.c_str());
     }
     std::printf(
-        "\nValues are taken as the input page takes them: list texts exactly as the lists\n"
-        "show them (UTF-8), or empty for nothing chosen; material and mode empty mean\n"
-        "CarbonSteel and Roughing, as a fresh input page has them checked; the tool grade\n"
-        "must be one the list offers for the work material; decimal numbers with a point\n"
-        "(12.5; blanks around them allowed) and no more characters than the calculator\n"
-        "keeps (7, nose radius 3); whole numbers for the strength and the angles (45,\n"
-        "-5, +10; blanks around them allowed); an empty number is 0. A value the window\n"
+        "\nValues are taken as the input page takes them: list texts as the lists show\n"
+        "them (UTF-8; letter case aside: roughing, carbonsteel and т15к6 are taken), or\n"
+        "empty for nothing chosen; material and mode empty mean CarbonSteel and\n"
+        "Roughing, as a fresh input page has them checked; the tool grade must be one\n"
+        "the list offers for the work material; decimal numbers with a point (12.5;\n"
+        "blanks around them allowed) and no more characters than the calculator keeps\n"
+        "(7, nose radius 3); whole numbers for the strength and the angles (45, -5,\n"
+        "+10; blanks around them allowed); an empty number is 0. A value the window\n"
         "would cut, misread or refuse is rejected with a message.\n"
         "\nCSV: a header row names the columns, in any order, all seventeen required;\n"
-        "UTF-8 (a byte order mark is skipped), comma separated, RFC 4180 quoting, lines\n"
-        "ending in LF, CR LF or CR, empty lines skipped (the CSV format options change\n"
-        "the character set, the separator and the decimal sign). Output: the seventeen\n"
-        "input columns as read, then operationKind, depthOfCut, feed, cuttingSpeed,\n"
-        "spindleSpeed, actualSpeed, cuttingForce, cuttingPower, verdict, mainTime and\n"
-        "valid (1 when the final check passes), as the results page shows them; then\n"
-        "the working values (--explain), then any other input columns. Standard output\n"
+        "RFC 4180 quoting, lines ending in LF, CR LF or CR, empty lines skipped. Output:\n"
+        "one row per input row, in order: every input column as it came, in the input's\n"
+        "order, then operationKind, depthOfCut, feed, cuttingSpeed, spindleSpeed,\n"
+        "actualSpeed, cuttingForce, cuttingPower, verdict, mainTime, as the results page\n"
+        "shows them, valid (1 when the final check passes), error (why not) and warning\n"
+        "(a spindle speed or feed the lathe's series lifted); then the working values\n"
+        "(--explain). A result column the input has already (a result file read again)\n"
+        "is filled in its place, not repeated. Standard output\n"
         "is flushed whenever toch-calc waits for more input, so a job piped in is\n"
         "answered at once.\n"
-        "A rejected row is reported on standard error with its line and column and\n"
-        "left out; every other row is computed. A row that breaks the CSV rules ends\n"
-        "with its line (a quoted field left open, with the line it opens on), and the\n"
+        "A rejected row is reported on standard error with its line and column, and\n"
+        "goes out in its place with empty results and the reason in its error column;\n"
+        "every other row is computed. A row that breaks the CSV rules ends\n"
         "lines after it are read again. Messages show control characters and bytes that\n"
         "are not UTF-8 escaped (\\t, \\x1B, \\xFF).\n"
         "\nExit status:\n"
@@ -112,7 +119,7 @@ static void PrintHelp()
                       "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
                       "            --minor-approach 15 --nose-radius 1\n"
                       "  toch-calc --csv jobs.csv > results.csv\n"
-                      "  toch-calc --csv jobs.csv --excel --encoding cp1251 > results.csv\n");
+                      "  toch-calc --csv jobs.csv --excel > results.csv\n");
 }
 
 static int UsageError(const std::string& message)
@@ -149,12 +156,13 @@ static LathesFileOutcome LoadLathes(const char* path, bool& anyRefused)
 // Options of the CSV format, as given
 struct CsvFormatOptions {
     const char* separator = nullptr;
+    const char* inputSeparator = nullptr;
     const char* encoding = nullptr;
     bool        decimalComma = false;
     bool        byteOrderMark = false;
     bool        excel = false;
 
-    bool AnyGiven() const { return separator || encoding || decimalComma || byteOrderMark || excel; }
+    bool AnyGiven() const { return separator || inputSeparator || encoding || decimalComma || byteOrderMark || excel; }
 };
 
 // Is a the name b (in lower case), in any letter case?
@@ -175,6 +183,20 @@ static bool IsSeparatorAllowed(unsigned char c)
     return c == '\t' || (c != 0 && std::strchr(SeparatorsAllowed, c));
 }
 
+// The separator an option (name) gives; false, with the reason, for one
+// it cannot be.
+static bool ChooseSeparator(const char* name, std::string_view given, char& separator, std::string& message)
+{
+    unsigned char c = given.size() == 1 ? static_cast<unsigned char>(given[0]) : 0;
+    if (!IsSeparatorAllowed(c)) {
+        message = std::string(name) + " takes a tab or one of " + SeparatorsAllowed + " (as " + name + " ';'), not '"
+                + ShownText(given) + "'";
+        return false;
+    }
+    separator = static_cast<char>(c);
+    return true;
+}
+
 // The format the options ask for; false, with the reason, for a value it
 // cannot take.
 static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, std::string& message)
@@ -184,20 +206,16 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
         format.decimalComma = true;
         format.byteOrderMark = true;
     }
-    if (options.separator) {
-        std::string_view separator = options.separator;
-        unsigned char c = separator.size() == 1 ? static_cast<unsigned char>(separator[0]) : 0;
-        if (!IsSeparatorAllowed(c)) {
-            message = std::string("--separator takes a tab or one of ") + SeparatorsAllowed + " (as --separator ';'), not '"
-                    + ShownText(separator) + "'";
-            return false;
-        }
-        format.separator = static_cast<char>(c);
-    }
+    if (options.separator && !ChooseSeparator("--separator", options.separator, format.separator, message))
+        return false;
+    if (options.inputSeparator
+        && !ChooseSeparator("--input-separator", options.inputSeparator, format.inputSeparator, message))
+        return false;
     if (options.decimalComma) format.decimalComma = true;
     if (options.byteOrderMark) format.byteOrderMark = true;
     if (options.encoding) {
         std::string_view encoding = options.encoding;
+        format.encodingGiven = true;
         if (SameName(encoding, "cp1251") || SameName(encoding, "windows-1251")) {
             format.fromCp1251 = true;
         } else if (!SameName(encoding, "utf-8") && !SameName(encoding, "utf8")) {
@@ -274,6 +292,7 @@ int main(int argc, char** argv)
                           : name == "report"    ? &job.reportPath
                           : name == "trace"     ? &job.tracePath
                           : name == "separator" ? &csvOptions.separator
+                          : name == "input-separator" ? &csvOptions.inputSeparator
                           : name == "encoding"  ? &csvOptions.encoding
                                                 : nullptr;
         if (!slot) return UsageError("unknown option '--" + ShownText(name) + "'");
@@ -323,8 +342,10 @@ int main(int argc, char** argv)
         return withLathes(code);
     }
     if (csvOptions.AnyGiven())
-        return UsageError("the CSV format options (--separator, --encoding, --decimal-comma, --bom, --excel) "
-                          "go with --csv");
+        return UsageError("the CSV format options (--separator, --input-separator, --encoding, --decimal-comma, "
+                          "--bom, --excel) go with --csv");
     if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");
+    if (job.tracePath && job.reportPath && std::strcmp(job.tracePath, "-") == 0 && std::strcmp(job.reportPath, "-") == 0)
+        return UsageError("--trace - and --report - cannot both go to standard output");
     return withLathes(RunSingleJob(job));
 }

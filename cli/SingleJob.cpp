@@ -103,6 +103,9 @@ ExitCode RunSingleJob(const SingleJob& job)
     OutputBuffer out(stdout);
     if (!traceToStandardOutput) AppendResults(out.text, r);
     if (job.explain && !traceToStandardOutput) AppendExplanation(out.text, r);
+    // "-" is standard output, as for --csv; the report follows the results.
+    const bool reportToOutput = job.reportPath && std::strcmp(job.reportPath, "-") == 0;
+    if (reportToOutput) out.text += ComposeReport(r);
     if (!FlushOutput(out)) {
         std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
         return ExitOutputFailure;
@@ -114,7 +117,7 @@ ExitCode RunSingleJob(const SingleJob& job)
     }
     std::string warnings = Warnings(r);
     if (!warnings.empty()) std::fprintf(stderr, "toch-calc: предупреждение: %s\n", warnings.c_str());
-    if (job.reportPath) {
+    if (job.reportPath && !reportToOutput) {
         errno = 0;
         if (!WriteReport(r, job.reportPath)) {
             std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),

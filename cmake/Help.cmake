@@ -38,11 +38,14 @@ add_custom_target(toch_help DEPENDS ${TOCH_HELP_HTML} ${TOCH_HELP_MHT})
 
 # Where both help files are installed, and that folder as the program sees
 # it from its own: on Linux the data folder (share/toch beside bin), on
-# Windows the program's own folder.
+# Windows the program's own folder. The document the window opens is the
+# page itself where browsers show it (they may not read MHTML).
 if(WIN32)
+    set(TOCH_HELP_DOCUMENT toch.mht)
     set(TOCH_HELP_INSTALL_DIR .)
     set(TOCH_HELP_FOLDER_FROM_PROGRAM "")
 else()
+    set(TOCH_HELP_DOCUMENT toch.html)
     include(GNUInstallDirs)
     set(TOCH_HELP_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/toch)
     file(RELATIVE_PATH TOCH_HELP_FOLDER_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/toch)

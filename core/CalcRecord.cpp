@@ -2,8 +2,6 @@
 #include "ListTexts.h"
 #include "core/Cp1251.h"
 
-CalcRecord calcRecord;
-
 // Cutter types in the order the page adds them
 const char* const CutterTypeList[CutterTypeCount] = {
     "проходной"_cp1251, "подрезной"_cp1251, "расточной"_cp1251, "отрезной"_cp1251, "прорезной"_cp1251

@@ -122,8 +122,4 @@ struct CalcRecord : JobInputs, ListEntries, StageValues {
     HandbookLookups lookups;          // the tables the last pass consulted
 };
 
-// The one record of the window program: empty at start, zero values and no
-// list entry named.
-extern CalcRecord calcRecord;
-
 #endif

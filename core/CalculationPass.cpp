@@ -81,6 +81,11 @@ static void ChooseHandbookFeed(CalcRecord& r)
 bool RunStages(CalcRecord& r)
 {
     FindListEntries(r);
+    return RunStagesOnEntries(r);
+}
+
+bool RunStagesOnEntries(CalcRecord& r)
+{
     // A table that has no row for this job must leave nothing behind from
     // the last one, so every stage starts from zero.
     static_cast<StageValues&>(r) = StageValues{};

@@ -20,6 +20,11 @@ bool CalculationPass(CalcRecord& r, Pages& pages);
 // empty text). Returns whether it passed.
 bool RunStages(CalcRecord& r);
 
+// RunStages for a record whose list entries are already found (as
+// FindListEntries finds them), as a batch that found them reading its
+// texts has them.
+bool RunStagesOnEntries(CalcRecord& r);
+
 // The list entries the record's texts name, into the record: the first
 // thing the stages do, before any of them compares them.
 void FindListEntries(CalcRecord& r);

@@ -13,13 +13,8 @@
 #include "core/CalculationPass.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
-#include "feed/FeedStages.h"
-#include "feed/FeedTables.h"
+#include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
-#include "machine/MachineStages.h"
-#include "machine/SpeedTables.h"
-#include "power/PowerTables.h"
-#include "tests/jobs/HandCheckedJobs.h"
 
 
 // The job of the example: through turning of carbon steel on the 16К20

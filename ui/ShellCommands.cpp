@@ -14,7 +14,8 @@
 #include "report/ReportWriter.h"
 #include "trace/Trace.h"
 
-static const char HelpDocumentName[] = "toch.mht";
+// toch.mht on Windows, the page toch.html where browsers show the help
+static const char HelpDocumentName[] = TOCH_HELP_DOCUMENT;
 // The installed data folder as seen from the program's folder; empty where
 // the help is installed beside the program.
 static const char HelpFolderFromProgram[] = TOCH_HELP_FOLDER_FROM_PROGRAM;

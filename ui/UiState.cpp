@@ -15,6 +15,8 @@ bool onResultsPage;
 bool pagesCreated;
 bool resultsValid;
 
+CalcRecord calcRecord;
+
 const char* const WindowTitle = "Аналитический расчёт режимов резания при точении"_cp1251;
 
 void EnableReportCommands(bool enabled)

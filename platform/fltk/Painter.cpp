@@ -166,10 +166,11 @@ static MarkedText StripMarks(const std::string& text, bool prefixes)
     return marked;
 }
 
+// The bytes of the character at at (one for a malformed sequence).
 static std::size_t Utf8Length(const std::string& text, std::size_t at)
 {
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    std::size_t next = at;
+    return DecodeUtf8(text, next) < 0 ? 1 : next - at;
 }
 
 // The templates were laid out with Windows' "MS Sans Serif", a shade

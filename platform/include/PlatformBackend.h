@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -85,9 +86,18 @@ public:
     // Windows-1251 as the program gave it. True when handed over.
     virtual bool ShellExecute(HWND owner, const std::string& verb, const std::string& file);
 
+    // The program saved a file whole: MoveFileExA put it in place under
+    // file's name (Windows-1251, as the program gave it).
+    virtual void FileMovedIntoPlace(const std::string& file) { (void)file; }
+
 private:
     std::string selections[2];
 };
+
+// Windows-1251 of UTF-8 text from the toolkit or the page; a character it
+// lacks, and each byte of a malformed sequence, becomes '?', as Windows
+// makes of typed and pasted text.
+std::string ProgramText(std::string_view utf8);
 
 // The balloon of a digit-only edit that refused a character, in Windows'
 // words (Windows-1251, as the layer's texts).
@@ -115,11 +125,14 @@ HBITMAP GetMenuItemBitmap(HMENU menu, int position);
 HICON GetClassIcon(HWND window);
 HCURSOR GetClassCursor(HWND window);
 
-// Posted to a combo box when the user picks item wParam of its dropped
-// list (the layer has no list window inside the combo box to click).
+// What a backend whose user picks item index from a combo box's list
+// without the list's rows under the mouse (the page's own list, a test's
+// user) posts: the list dropped, the item highlighted in it, Enter.
+void PostListPick(HWND comboBox, int index);
+
 // Posted to an edit when the user pastes the primary selection at
 // character wParam (the middle button).
-enum { PickListItemMessage = 0xC0DE, PastePrimaryMessage = 0xC0DF };
+enum { PastePrimaryMessage = 0xC0DF };
 
 // The descriptor on which other processes' requests arrive (the
 // single-instance rule; -1 while there is none), for a backend that waits
@@ -131,7 +144,7 @@ Backend& CurrentBackend();
 void SetBackend(Backend* backend);
 
 // What every backend does for ShellExecute: xdg-open for "open", the
-// report converted to UTF-8 and handed to lp for "print".
+// text file converted to UTF-8 and handed to lp under its name for "print".
 bool HandToDesktop(const std::string& verb, const std::string& file);
 
 // Thrown out of GetMessageA when the program waits for input that the

@@ -159,6 +159,7 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define WM_LBUTTONDOWN     0x0201
 #define WM_LBUTTONUP       0x0202
 #define WM_LBUTTONDBLCLK   0x0203
+#define WM_MOUSEWHEEL      0x020A
 #define WM_CUT             0x0300
 #define WM_COPY            0x0301
 #define WM_PASTE           0x0302
@@ -168,6 +169,7 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 
 #define MK_LBUTTON 0x0001
 #define MK_SHIFT   0x0004
+#define WHEEL_DELTA 120
 
 #define SC_MINIMIZE 0xF020
 #define SC_CLOSE 0xF060
@@ -306,6 +308,24 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define CBN_CLOSEUP    8
 #define CBN_SELENDOK   9
 
+// List boxes (the dropped list of a combo box is one)
+#define LB_SETCURSEL    0x0186
+#define LB_GETCURSEL    0x0188
+#define LB_GETCOUNT     0x018B
+#define LB_GETTOPINDEX  0x018E
+#define LB_SETTOPINDEX  0x0197
+#define LB_ERR          (-1)
+
+typedef struct tagCOMBOBOXINFO {
+    DWORD cbSize;
+    RECT rcItem;
+    RECT rcButton;
+    DWORD stateButton;
+    HWND hwndCombo;
+    HWND hwndItem;
+    HWND hwndList;
+} COMBOBOXINFO, *PCOMBOBOXINFO, *LPCOMBOBOXINFO;
+
 // Show commands
 #define SW_HIDE            0
 #define SW_SHOWNORMAL      1
@@ -313,6 +333,7 @@ static_assert(sizeof(MSG::message) == 4 && sizeof(MSG::time) == 4 && sizeof(MSG:
 #define SW_SHOW            5
 #define SW_MINIMIZE        6
 #define SW_SHOWMINNOACTIVE 7
+#define SW_SHOWNA          8
 #define SW_RESTORE         9
 #define SW_SHOWDEFAULT     10
 
@@ -469,6 +490,7 @@ HWND WINAPI CreateDialogParamA(HINSTANCE instance, LPCSTR templateName, HWND par
 BOOL WINAPI IsDialogMessageA(HWND dialog, LPMSG message);
 LRESULT WINAPI DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
+BOOL WINAPI GetComboBoxInfo(HWND comboBox, PCOMBOBOXINFO info);
 int WINAPI GetDlgCtrlID(HWND control);
 BOOL WINAPI SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT WINAPI GetDlgItemTextA(HWND dialog, int id, LPSTR text, int size);

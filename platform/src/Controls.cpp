@@ -420,6 +420,8 @@ static void UserSelects(HWND control, int index)
     Notify(control, CBN_SELCHANGE);
 }
 
+static void DropList(HWND control);
+
 LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* w = FindWindowObject(control);
@@ -494,6 +496,10 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
     case CB_SHOWDROPDOWN:
         if (w->dropped == (wParam != 0)) return TRUE;
         w->dropped = wParam != 0;
+        if (w->dropped) DropList(control);
+        else ShowWindow(w->list, SW_HIDE);
+        w = FindWindowObject(control);
+        if (!w) return TRUE;
         Changed(control, Change::State);
         Notify(control, w->dropped ? CBN_DROPDOWN : CBN_CLOSEUP);
         return TRUE;
@@ -520,9 +526,14 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONDOWN:
         SetFocus(control);
         return 0;
-    case PickListItemMessage:
-        ComboBoxProc(control, CB_SHOWDROPDOWN, TRUE, 0);
-        PickListItem(control, index);
+    // The dropped list is a window of its own, owned by the combo box's
+    // top-level window, shown while the list is dropped.
+    case WM_CREATE:
+        w->list = CreateWindowExA(0, "ComboLBox", "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, control, nullptr, nullptr, nullptr);
+        if (Window* list = FindWindowObject(w->list)) list->list = control;
+        return 0;
+    case WM_DESTROY:
+        if (IsWindow(w->list)) DestroyWindow(w->list);
         return 0;
     case WM_KEYDOWN:
         switch (wParam) {
@@ -553,12 +564,169 @@ LRESULT CALLBACK ComboBoxProc(HWND control, UINT message, WPARAM wParam, LPARAM 
 
 // The user picks item index from the dropped list: the selection changes,
 // the choice is confirmed and the list closes.
-void PickListItem(HWND control, int index)
+static void PickListItem(HWND control, int index)
 {
     UserSelects(control, index);
     Notify(control, CBN_SELENDOK);
     ComboBoxProc(control, CB_SHOWDROPDOWN, FALSE, 0);
 }
+
+static int ListRows(HWND list)
+{
+    RECT client{};
+    GetClientRect(list, &client);
+    return std::max(1, static_cast<int>(client.bottom) / ListItemHeight);
+}
+
+static int ListCount(const Window& list)
+{
+    Window* combo = FindWindowObject(list.list);
+    return combo ? static_cast<int>(combo->items.size()) : 0;
+}
+
+// The first item shown, so that first stays shown and the list full.
+static void ListScrollTo(Window& list, int first)
+{
+    list.topIndex = std::max(0, std::min(first, ListCount(list) - ListRows(list.handle)));
+    Changed(list.handle, Change::State);
+}
+
+static void ListShowHighlighted(Window& list)
+{
+    int rows = ListRows(list.handle), first = list.topIndex;
+    if (list.selection >= 0 && list.selection < first) first = list.selection;
+    if (list.selection >= first + rows) first = list.selection - rows + 1;
+    ListScrollTo(list, first);
+}
+
+// Under the combo box, as wide as CB_GETDROPPEDWIDTH says, as many rows as
+// the template's height holds (the selection field and the list) and the
+// items need, the selected item highlighted and shown.
+static void DropList(HWND control)
+{
+    Window* w = FindWindowObject(control);
+    Window* list = w ? FindWindowObject(w->list) : nullptr;
+    if (!list) return;
+    RECT field{}, dropped{};
+    GetWindowRect(control, &field);
+    ComboBoxProc(control, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    int fieldHeight = field.bottom - field.top;
+    int templateRows = std::max(1, static_cast<int>(dropped.bottom - dropped.top - fieldHeight - 2) / ListItemHeight);
+    int rows = std::max(1, std::min(static_cast<int>(w->items.size()), templateRows));
+    int width = static_cast<int>(ComboBoxProc(control, CB_GETDROPPEDWIDTH, 0, 0));
+    MoveWindow(w->list, field.left, field.bottom, width, rows * ListItemHeight + 2, FALSE);
+    list->selection = w->selection;
+    list->topIndex = 0;
+    ListShowHighlighted(*list);
+    ShowWindow(w->list, SW_SHOWNA);
+}
+
+static void CloseList(const Window& list) { ComboBoxProc(list.list, CB_SHOWDROPDOWN, FALSE, 0); }
+
+// A press in the dropped list: an item picks, the scroll bar scrolls a row
+// at its arrows and a page above or below them; one outside the list (the
+// list holds the mouse while dropped) closes it.
+static void ListPress(Window& list, int x, int y)
+{
+    RECT client{};
+    GetClientRect(list.handle, &client);
+    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom) {
+        CloseList(list);
+        return;
+    }
+    int rows = ListRows(list.handle), count = ListCount(list), bar = GetSystemMetrics(SM_CXVSCROLL);
+    if (count > rows && x >= client.right - bar) {
+        if (y < bar) ListScrollTo(list, list.topIndex - 1);
+        else if (y >= client.bottom - bar) ListScrollTo(list, list.topIndex + 1);
+        else ListScrollTo(list, list.topIndex + (y < client.bottom / 2 ? -rows : rows));
+        return;
+    }
+    int index = list.topIndex + y / ListItemHeight;
+    if (index < count) PickListItem(list.list, index);
+}
+
+// Keys while the list is dropped (the combo box hands them on): the arrows
+// move the highlight, Enter picks it, Escape and Tab close the list.
+static void ListKey(Window& list, WPARAM key)
+{
+    switch (key) {
+    case VK_UP: list.selection = std::max(0, list.selection - 1); break;
+    case VK_DOWN: list.selection = std::min(ListCount(list) - 1, list.selection + 1); break;
+    case VK_RETURN:
+        if (list.selection >= 0) PickListItem(list.list, list.selection);
+        else CloseList(list);
+        return;
+    case VK_ESCAPE: case VK_TAB:
+        CloseList(list);
+        return;
+    default:
+        return;
+    }
+    ListShowHighlighted(list);
+}
+
+void PostListPick(HWND comboBox, int index)
+{
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(comboBox, &info)) return;
+    PostMessageA(comboBox, CB_SHOWDROPDOWN, TRUE, 0);
+    PostMessageA(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    PostMessageA(info.hwndList, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+LRESULT CALLBACK ComboListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* w = FindWindowObject(list);
+    if (!w) return 0;
+    int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    switch (message) {
+    case LB_GETCOUNT: return ListCount(*w);
+    case LB_GETCURSEL: return w->selection;
+    case LB_SETCURSEL:
+        if (index < -1 || index >= ListCount(*w)) return LB_ERR;
+        w->selection = index;
+        ListShowHighlighted(*w);
+        return index;
+    case LB_GETTOPINDEX: return w->topIndex;
+    case LB_SETTOPINDEX:
+        if (index < 0 || index >= std::max(1, ListCount(*w))) return LB_ERR;
+        ListScrollTo(*w, index);
+        return 0;
+    case WM_LBUTTONDOWN:
+        ListPress(*w, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+        return 0;
+    case WM_MOUSEWHEEL:
+        ListScrollTo(*w, w->topIndex - static_cast<short>(HIWORD(wParam)) / WHEEL_DELTA);
+        return 0;
+    case WM_KEYDOWN:
+        ListKey(*w, wParam);
+        return 0;
+    default:
+        return DefWindowProcA(list, message, wParam, lParam);
+    }
+}
+
+}
+
+BOOL WINAPI GetComboBoxInfo(HWND comboBox, PCOMBOBOXINFO info)
+{
+    using namespace platform;
+    Window* w = FindWindowObject(comboBox);
+    if (!w || w->windowClass->kind != ControlKind::ComboBox || !info || info->cbSize != sizeof(COMBOBOXINFO)) return FALSE;
+    RECT client{};
+    GetClientRect(comboBox, &client);
+    LONG button = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    info->rcItem = RECT{0, 0, button, client.bottom};
+    info->rcButton = RECT{button, 0, client.right, client.bottom};
+    info->stateButton = 0;
+    info->hwndCombo = comboBox;
+    info->hwndItem = comboBox;     // a drop-down list has no edit
+    info->hwndList = w->list;
+    return TRUE;
+}
+
+namespace platform {
 
 int Backend::EditCharacterAt(HWND edit, int x)
 {
@@ -582,6 +750,7 @@ void RegisterSystemClasses()
         {"EDIT", EditProc, ControlKind::Edit, IDC_IBEAM},
         {"STATIC", StaticProc, ControlKind::Static, IDC_ARROW},
         {"COMBOBOX", ComboBoxProc, ControlKind::ComboBox, IDC_ARROW},
+        {"COMBOLBOX", ComboListProc, ControlKind::None, IDC_ARROW},
         {"#32770", DialogClassProc, ControlKind::None, IDC_ARROW},
     };
     State& s = TheState();

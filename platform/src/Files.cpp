@@ -2,6 +2,7 @@
 // attributes. Paths are Windows-1251 on the program's side, UTF-8 here.
 #include <windows.h>
 
+#include "PlatformBackend.h"
 #include "core/Cp1251.h"
 
 #include <cstdio>
@@ -47,7 +48,9 @@ BOOL WINAPI MoveFileExA(LPCSTR existingFileName, LPCSTR newFileName, DWORD flags
     std::string from = Cp1251ToUtf8(existingFileName), to = Cp1251ToUtf8(newFileName);
     struct stat status;
     if (!(flags & MOVEFILE_REPLACE_EXISTING) && lstat(to.c_str(), &status) == 0) return FALSE;
-    return rename(from.c_str(), to.c_str()) == 0;
+    if (rename(from.c_str(), to.c_str()) != 0) return FALSE;
+    platform::CurrentBackend().FileMovedIntoPlace(newFileName);
+    return TRUE;
 }
 
 BOOL WINAPI DeleteFileA(LPCSTR fileName)

@@ -250,7 +250,7 @@ bool Choose(HWND comboBox, const std::string& itemText)
     for (std::size_t i = 0; i < w->items.size(); ++i)
         if (w->items[i] == wanted) {
             PostMessageA(comboBox, WM_LBUTTONDOWN, 0, 0);
-            PostMessageA(comboBox, PickListItemMessage, i, 0);
+            PostListPick(comboBox, static_cast<int>(i));
             return true;
         }
     return false;

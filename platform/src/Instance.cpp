@@ -190,7 +190,9 @@ void PublishTopLevelWindows()
     std::ostringstream listing;
     for (HWND handle : TheState().topLevel) {
         Window* w = FindWindowObject(handle);
-        if (!w || w->destroying) continue;
+        // Combo boxes' lists come and go with every page; no other process
+        // looks for one, and each would rewrite the listing.
+        if (!w || w->destroying || w->windowClass->procedure == ComboListProc) continue;
         listing << std::hex << reinterpret_cast<std::uintptr_t>(handle) << std::dec << ' ' << (w->iconic ? 1 : 0) << ' '
                 << Hex(w->windowClass->name) << ' ' << Hex(w->text) << '\n';
     }

@@ -66,6 +66,8 @@ struct Window {
     bool dropped = false;
     int droppedHeight = 0;               // a template's combo box: the template height
     int droppedWidth = 0;                // the least width of its dropped list (CB_SETDROPPEDWIDTH)
+    HWND list = nullptr;                 // combo box: its dropped list; the list: its combo box
+    int topIndex = 0;                    // the list: its first item shown (its selection: the highlighted one)
     UINT textLimit = 32767;
     DWORD selectionStart = 0, selectionEnd = 0;  // edit: the anchor and the caret
     bool mouseSelecting = false;         // edit: the left button went down in it
@@ -117,11 +119,9 @@ LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogClassProc(HWND, UINT, WPARAM, LPARAM);
 
-// The user picks item index from a drop-down list (PickListItemMessage
-// queues the same).
-void PickListItem(HWND control, int index);
 // Tells the parent of a control about it (WM_COMMAND with the code).
 void Notify(HWND control, int code);
 // The radio buttons of control's group, WS_GROUP to WS_GROUP, in order.
@@ -132,6 +132,8 @@ int CompareListTexts(const std::string& a, const std::string& b);
 
 // The dialog font's base units: "MS Sans Serif" 8 as Windows maps it.
 enum { DialogBaseUnitX = 6, DialogBaseUnitY = 13 };
+// A list's item is a line of the dialog font.
+enum { ListItemHeight = DialogBaseUnitY };
 int DialogUnitsToPixelsX(int units);
 int DialogUnitsToPixelsY(int units);
 

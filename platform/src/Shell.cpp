@@ -1,6 +1,7 @@
-// ShellExecuteA: the desktop opens the help document in the user's browser
-// (xdg-open) and prints the report (lp, fed the report converted to
-// UTF-8). Programs are started with argument vectors, never through a
+// ShellExecuteA: the desktop opens a document with the user's program for
+// it (xdg-open) and prints a text file (lp, fed the text converted from
+// the layer's code page to UTF-8, titled with the file's name, as Notepad
+// prints it). Programs are started with argument vectors, never through a
 // shell.
 #include "Internal.h"
 #include "PlatformBackend.h"
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <strings.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,15 +91,13 @@ static bool RunToTheEnd(const char* const argv[], const std::string& input)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Browsers may not read MHTML: a .mht document opens as the HTML page of
-// the same name beside it (beside the document itself when the path is a
-// link to it). Empty when there is no such page.
-static std::string PageToShow(const std::string& path)
+// The document by its full path (the file itself when the path is a link
+// to it); empty when it cannot be read.
+static std::string DocumentToShow(const std::string& path)
 {
     std::error_code error;
     std::filesystem::path document = std::filesystem::canonical(path, error);
     if (error) return "";
-    if (strcasecmp(document.extension().c_str(), ".mht") == 0) document.replace_extension(".html");
     return access(document.c_str(), R_OK) == 0 ? document.string() : "";
 }
 
@@ -107,16 +105,17 @@ bool HandToDesktop(const std::string& verb, const std::string& file)
 {
     std::string path = Cp1251ToUtf8(file);
     if (verb == "open") {
-        std::string page = PageToShow(path);
-        const char* argv[] = {"xdg-open", page.c_str(), nullptr};
-        return !page.empty() && StartDetached(argv);
+        std::string document = DocumentToShow(path);
+        const char* argv[] = {"xdg-open", document.c_str(), nullptr};
+        return !document.empty() && StartDetached(argv);
     }
     if (verb == "print") {
         std::ifstream in(path, std::ios::binary);
         if (!in) return false;
-        std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const char* argv[] = {"lp", "-s", "-t", "Result.txt", nullptr};
-        return RunToTheEnd(argv, Cp1251ToUtf8(report));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string title = std::filesystem::path(path).filename().string();
+        const char* argv[] = {"lp", "-s", "-t", title.c_str(), nullptr};
+        return RunToTheEnd(argv, Cp1251ToUtf8(text));
     }
     return false;
 }

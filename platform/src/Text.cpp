@@ -3,6 +3,8 @@
 #include "Internal.h"
 #include "PlatformBackend.h"
 
+#include "core/Cp1251.h"
+
 #include <string>
 
 using namespace platform;
@@ -45,5 +47,19 @@ int WINAPI GetSystemMetrics(int index)
 namespace platform {
 
 int Backend::TextWidth(const std::string& text) { return static_cast<int>(text.size()) * DialogBaseUnitX; }
+
+std::string ProgramText(std::string_view utf8)
+{
+    std::string program;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t next = i;
+        long codePoint = DecodeUtf8(utf8, next);
+        if (codePoint < 0) next = i + 1;   // a malformed sequence: one '?' a byte
+        int byte = Cp1251ByteOf(codePoint);
+        program += byte < 0 ? '?' : static_cast<char>(byte);
+        i = next;
+    }
+    return program;
+}
 
 }

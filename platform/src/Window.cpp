@@ -130,7 +130,8 @@ static RECT NonClientInsets(const Window& w)
 {
     int side = 0, top = 0;
     if (!(w.style & WS_CHILD)) {
-        if ((w.style & WS_CAPTION) || (w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME)) side = FixedFrame;
+        // WS_CAPTION holds WS_DLGFRAME; WS_BORDER alone is one pixel
+        if ((w.style & WS_DLGFRAME) || (w.exStyle & WS_EX_DLGMODALFRAME)) side = FixedFrame;
         else if (w.style & WS_BORDER) side = 1;
         top = side;
         if ((w.style & WS_CAPTION) == WS_CAPTION) top += CaptionHeight;

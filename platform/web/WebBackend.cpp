@@ -85,7 +85,7 @@ EM_JS(int, TochDownload, (const char* name, const char* bytes, int size), {
     return TochPage.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
 EM_JS(int, TochPrint, (const char* text), { return TochPage.print(UTF8ToString(text)); });
-EM_JS(int, TochOpenHelp, (), { return TochPage.openHelp(); });
+EM_JS(int, TochOpenDocument, (const char* name), { return TochPage.openDocument(UTF8ToString(name)); });
 EM_JS(int, TochOpenPage, (const char* bytes, int size), {
     return TochPage.openPage(HEAPU8.slice(bytes, bytes + size));
 });
@@ -99,23 +99,6 @@ EM_ASYNC_JS(void, TochWaitForEvent, (), { await TochPage.nextEvent(); });
 namespace web {
 
 static std::string Utf8(const std::string& cp1251) { return Cp1251ToUtf8(cp1251); }
-
-// Windows-1251 of page text; a character it lacks becomes '?', as Windows
-// makes of typed and pasted text.
-static std::string ProgramText(const std::string& utf8)
-{
-    std::string program, one;
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 1;
-        unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
-        program += Utf8ToCp1251(utf8.substr(i, length), one) ? one : "?";
-        i += length;
-    }
-    return program;
-}
 
 static int Id(HWND window) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(window)); }
 static HWND Handle(int id) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id)); }
@@ -291,7 +274,7 @@ static void TakeEvent(const Event& event)
     case PointerDown: Post(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(event.a, event.b)); break;
     case PointerUp: Post(window, WM_LBUTTONUP, 0, MAKELPARAM(event.a, event.b)); break;
     case Characters:
-        for (char c : ProgramText(event.text)) Post(window, WM_CHAR, static_cast<unsigned char>(c));
+        for (char c : platform::ProgramText(event.text)) Post(window, WM_CHAR, static_cast<unsigned char>(c));
         break;
     case EraseBack:
         Post(window, WM_KEYDOWN, VK_BACK);
@@ -304,11 +287,11 @@ static void TakeEvent(const Event& event)
         break;
     case EditSelection: SelectInEdit(window, event.a, event.b); break;
     case Paste:
-        platform::CurrentBackend().SetSelectionText(platform::Selection::Clipboard, ProgramText(event.text));
+        platform::CurrentBackend().SetSelectionText(platform::Selection::Clipboard, platform::ProgramText(event.text));
         Post(window, WM_PASTE);
         break;
     case Cut: Post(window, WM_CUT); break;
-    case Pick: Post(window, platform::PickListItemMessage, static_cast<WPARAM>(event.a)); break;
+    case Pick: platform::PostListPick(window, event.a); break;
     case Key: {
         HWND target = KeyWindow();
         if (event.b) Post(target, WM_KEYDOWN, VK_SHIFT);
@@ -318,7 +301,7 @@ static void TakeEvent(const Event& event)
         break;
     }
     case AltLetter: {
-        std::string letter = ProgramText(event.text);
+        std::string letter = platform::ProgramText(event.text);
         if (letter.size() == 1) Post(KeyWindow(), WM_SYSCHAR, static_cast<unsigned char>(letter[0]));
         break;
     }
@@ -337,19 +320,6 @@ bool TakeQueuedEvent()
     return true;
 }
 
-// The report the program wrote, handed over as a download and taken out of
-// the page's file system, so the next save is seen afresh.
-static void DeliverWrittenReport()
-{
-    static const char name[] = "Result.txt";
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    file.close();
-    std::remove(name);
-    TochDownload(name, bytes.data(), static_cast<int>(bytes.size()));
-}
-
 static std::string ReadFile(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
@@ -357,12 +327,34 @@ static std::string ReadFile(const std::string& name)
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
+// A file the program saved, handed over as a download under its own name
+// and taken out of the page's file system, so the next save is seen afresh.
+// One printed in the meantime is gone already: it is not offered.
+static void Deliver(const std::string& file)
+{
+    std::ifstream probe(file, std::ios::binary);
+    if (!probe) return;
+    probe.close();
+    std::string bytes = ReadFile(file);
+    std::remove(file.c_str());
+    std::string name = file.substr(file.find_last_of("\\/") + 1);
+    TochDownload(Utf8(name).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
 void WebBackend::WindowChanged(HWND window, platform::Change change)
 {
     using platform::Change;
+    // the page drops a combo box's list itself
+    if (ClassOf(window) == "COMBOLBOX") return;
     switch (change) {
-    case Change::Created: SendCreated(window); break;
-    case Change::Destroyed: TochDestroy(Id(window)); break;
+    case Change::Created:
+        SendCreated(window);
+        if (std::string(KindOf(window)) == "main") mainWindows_.push_back(window);
+        break;
+    case Change::Destroyed:
+        std::erase(mainWindows_, window);
+        TochDestroy(Id(window));
+        break;
     case Change::Text:
         TochText(Id(window), Utf8(TextOf(window)).c_str());
         if (std::string(KindOf(window)) == "edit") SendEditSelection(window);
@@ -382,23 +374,20 @@ void WebBackend::WindowChanged(HWND window, platform::Change change)
     }
 }
 
+// The page shows the menu bars of top-level windows.
 void WebBackend::MenuChanged(HMENU)
 {
-    for (HWND window : mainWindows())
-        if (IsWindow(window)) SendMenu(window);
+    for (HWND window : mainWindows_) SendMenu(window);
 }
 
-std::vector<HWND> WebBackend::mainWindows()
-{
-    std::vector<HWND> found;
-    HWND main = FindWindowA("MinProg", nullptr);
-    if (main) found.push_back(main);
-    return found;
-}
+void WebBackend::FileMovedIntoPlace(const std::string& file) { savedFiles_.push_back(file); }
 
+// Files saved since the last wait are delivered once the program's handler
+// has done with them (printing one, say).
 bool WebBackend::WaitForInput()
 {
-    DeliverWrittenReport();
+    for (const std::string& file : savedFiles_) Deliver(file);
+    savedFiles_.clear();
     if (TakeQueuedEvent()) return true;
     if (driver_) return driver_();
     while (!TakeQueuedEvent()) TochWaitForEvent();
@@ -417,21 +406,23 @@ int WebBackend::TextWidth(const std::string& text) { return TochTextWidth(Utf8(t
 // The caret where the browser put it under the pointer.
 int WebBackend::EditCharacterAt(HWND edit, int) { return TochCaretOf(Id(edit)); }
 
-// A page the program wrote (its name ends in .html) opens in a new tab; the
-// help opens the page's help document in a new tab; printing hands the
-// report's text to the browser's print dialog. A report written only to be
-// printed is not also offered as a download, unless printing failed: then
-// the program tells the user it was saved.
+// A page the program wrote (its name ends in .html: the trace) opens from
+// its bytes in a new tab; opening hands any other document beside the page
+// to a new tab by the name the program gave; printing hands a text file (in
+// the layer's code page) to the browser's print dialog. A file saved only
+// to be printed is not also offered as a download, unless printing failed:
+// then the program tells the user it was saved.
 bool WebBackend::ShellExecute(HWND, const std::string& verb, const std::string& file)
 {
     if (verb == "open" && file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0) {
         std::ifstream probe(file, std::ios::binary);
-        if (!probe) return false;
-        probe.close();
-        std::string page = ReadFile(file);
-        return TochOpenPage(page.data(), static_cast<int>(page.size())) != 0;
+        if (probe) {
+            probe.close();
+            std::string page = ReadFile(file);
+            return TochOpenPage(page.data(), static_cast<int>(page.size())) != 0;
+        }
     }
-    if (verb == "open") return TochOpenHelp() != 0;
+    if (verb == "open") return TochOpenDocument(Utf8(file).c_str()) != 0;
     if (verb == "print") {
         std::ifstream probe(file, std::ios::binary);
         if (!probe) return false;

@@ -1,8 +1,10 @@
 // Bad input in batch mode: every class gets a message naming the line and
-// the column, the exit status says rows were rejected, and every other row
-// is still computed and written.
+// the column, the exit status says rows were rejected, the rejected row
+// goes out in its place with the message in its error column, and every
+// other row is still computed and written.
 #include "CsvText.h"
 #include "RunTochCalc.h"
+#include "core/Cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,7 @@ static const BadValue BadValues[] = {
       "unknown text \"T15K6\" (it has Latin letters that look like Cyrillic ones: T, K; in Cyrillic letters it is \"Т15К6\")" },
     { "LatinLetterAmongCyrillicOnes", "cutterType", "пpoходной", {},
       "(it has Latin letters that look like Cyrillic ones: p, o; in Cyrillic letters it is \"проходной\")" },
-    { "GradeInLowerCase", "toolGrade", "т15к6", {}, "unknown text \"т15к6\"; one of" },
-    { "BlankTypeCapitalised", "blankType", "Прокат", {}, "unknown text" },
-    { "RoughnessWithComma", "roughness", "1,25", {}, "unknown text \"1,25\"" },
+    { "RoughnessNotInTheList", "roughness", "1,3", {}, "unknown text \"1,3\"; one of: 0.63," },
     { "CutterNotUtf8", "cutterType", "\xFF\xFE", {},
       "unknown text \"\\xFF\\xFE\" (it is not UTF-8 text; toch-calc reads UTF-8)" },
     { "CutterInWindows1251", "cutterType", ThroughTurningInCp1251, {},
@@ -58,8 +58,8 @@ static const BadValue BadValues[] = {
     { "ExtentTooLong", "extent", "100.0001", {}, "the calculator keeps 7" },
     { "NoseRadiusTooLong", "noseRadius", "0.25", {}, "4 characters long; the calculator keeps 3" },
     { "NoseRadiusWithABlankTooLong", "noseRadius", " 1.5", {}, "\" 1.5\" is 4 characters long; the calculator keeps 3" },
-    { "CommaInDiameter", "partDiameter", "12,5", {}, "\"12,5\" has a comma; the decimal separator is a point" },
-    { "CommaInNoseRadius", "noseRadius", "1,5", {}, "has a comma" },
+    { "TwoCommasInDiameter", "partDiameter", "1,2,5", {},
+      "\"1,2,5\" is not a decimal number (digits with an optional comma or point, as in 12,5)" },
     { "CastIronGradeForSteel", "toolGrade", "ВК8", {}, "the grade \"ВК8\" is not offered for steels" },
     { "SteelGradeForCastIron", "toolGrade", "Т15К6", { { "workMaterial", "GreyCastIron" } }, "not offered for cast irons" },
 };
@@ -83,9 +83,15 @@ TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
     EXPECT_NE(run.err.find("1 of 3 rows rejected"), std::string::npos) << run.err;
 
     CsvRows rows = ParseCsv(run.out);
-    ASSERT_EQ(rows.size(), 3u) << "header and the two good rows";
+    ASSERT_EQ(rows.size(), 4u) << "header, the two good rows and the rejected one between them";
     EXPECT_EQ(Cell(rows, 0, "cuttingSpeed"), "175.857");
-    EXPECT_EQ(rows[1], rows[2]);
+    EXPECT_EQ(rows[1], rows[3]);
+    EXPECT_EQ(Cell(rows, 1, bad.column), IsUtf8(bad.value) ? bad.value : Cp1251ToUtf8(bad.value))
+        << "the rejected row's field as it came, in UTF-8";
+    EXPECT_EQ(Cell(rows, 1, "cuttingSpeed"), "");
+    EXPECT_EQ(Cell(rows, 1, "valid"), "0");
+    EXPECT_EQ(Cell(rows, 1, "error").find(std::string("column ") + bad.column + ": "), 0u) << Cell(rows, 1, "error");
+    EXPECT_NE(Cell(rows, 1, "error").find(bad.message), std::string::npos) << Cell(rows, 1, "error");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, BadValueRow, testing::ValuesIn(BadValues),
@@ -103,6 +109,10 @@ static const TakenValue TakenValues[] = {
     { "extent", "1e2", "100" },            { "extent", " 100.0 ", "100" },       { "noseRadius", " 1", "1" },
     { "materialStrength", " 600", "600" }, { "materialStrength", "+600", "600" }, { "materialStrength", "0600", "600" },
     { "rakeAngle", "+10", "10" },          { "rakeAngle", " 10 ", "10" },        { "approachAngle", "\t45", "45" },
+    // Letter case aside, and a decimal comma where it cannot be the separator (a quoted field)
+    { "toolGrade", "т15к6", "Т15К6" },     { "blankType", "ПРОКАТ", "прокат" },  { "cutterType", "ПроходноЙ", "проходной" },
+    { "machineModel", "16к20", "16К20" },  { "workMaterial", "carbonsteel", "CarbonSteel" },
+    { "machiningMode", "ROUGHING", "Roughing" }, { "partDiameter", "50,0", "50" }, { "noseRadius", "1,0", "1" },
 };
 
 TEST(BadInput, ValuesTheWindowReadsAsTypedAreTaken)
@@ -129,7 +139,7 @@ TEST(BadInput, ValuesTheWindowReadsAsTypedAreTaken)
 TEST(BadInput, MessagesShowNoControlCharacterOrByteThatIsNotUtf8)
 {
     CsvJob job = With(ThroughTurningJob(), { { "cutterType", "\x1B]0;title\x07\xFF\r\n" } });
-    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
+    ToolRun run = RunTochCalc({ "--csv", "-", "--encoding", "utf-8" }, CsvOf({ job }));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("unknown text \"\\x1B]0;title\\x07\\xFF\\r\\n\""), std::string::npos) << run.err;
     for (char c : { '\x1B', '\x07', '\xFF', '\r' }) EXPECT_EQ(run.err.find(c), std::string::npos) << int(c);
@@ -171,7 +181,7 @@ static const std::vector<BrokenRow>& BrokenRows()
           "stdin:3: the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it\n" },
         { "a quote left open", "проходной,\"Т15К6\n", "stdin:3: column toolGrade: a quoted field is not closed\n" },
         { "a semicolon-separated row", "проходной;Т15К6;16К20\n",
-          "1 fields where the header has 17 (column toolGrade and after it missing); the row holds ';': the columns must be separated by commas" },
+          "1 fields where the header has 17 (column toolGrade and after it missing); the row holds ';': the columns must be separated by commas (--input-separator ';' reads it)" },
     };
     return rows;
 }
@@ -185,8 +195,13 @@ TEST(BadInput, BrokenRowsAreReportedAndTheOtherRowsGoOut)
         EXPECT_NE(run.err.find(broken.message), std::string::npos) << broken.name << ": " << run.err;
         EXPECT_NE(run.err.find("toch-calc: 1 of 3 rows rejected\n"), std::string::npos) << broken.name << ": " << run.err;
         CsvRows rows = ParseCsv(run.out);
-        ASSERT_EQ(rows.size(), 3u) << broken.name;
-        EXPECT_EQ(rows[1], rows[2]) << broken.name;
+        ASSERT_EQ(rows.size(), 4u) << broken.name;
+        EXPECT_EQ(rows[1], rows[3]) << broken.name;
+        EXPECT_EQ(Cell(rows, 1, "valid"), "0") << broken.name;
+        std::string message = broken.message;
+        message = message.substr(message.find(':') == 5 ? message.find(' ') + 1 : 0);  // without "stdin:3: "
+        if (!message.empty() && message.back() == '\n') message.pop_back();
+        EXPECT_NE(Cell(rows, 1, "error").find(message), std::string::npos) << broken.name << ": " << Cell(rows, 1, "error");
     }
 }
 
@@ -202,7 +217,7 @@ TEST(BadInput, RowsOfACrLfFileWithoutItsLastLineEndAreReportedByLine)
     EXPECT_NE(run.err.find("stdin:5: column cutterType: characters follow the closing quote"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("2 of 4 rows rejected"), std::string::npos) << run.err;
-    EXPECT_EQ(ParseCsv(run.out).size(), 3u);
+    EXPECT_EQ(ParseCsv(run.out).size(), 5u);
 }
 
 TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
@@ -210,7 +225,10 @@ TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
     ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + GoodRow() + "\"проходной,Т15К6\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("stdin:3: column cutterType: a quoted field is not closed"), std::string::npos) << run.err;
-    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Cell(rows, 1, "cutterType"), "проходной,Т15К6") << "the field as far as the line goes";
+    EXPECT_EQ(Cell(rows, 1, "error"), "column cutterType: a quoted field is not closed");
 }
 
 // The rows after the line of the open quote are read again and counted.
@@ -226,8 +244,9 @@ TEST(BadInput, AQuoteLeftOpenTakesNoRowAfterItsLine)
         EXPECT_EQ(run.err, "toch-calc: stdin:3: column cutterType: a quoted field is not closed\n"
                            "toch-calc: 1 of 4 rows rejected\n");
         CsvRows rows = ParseCsv(run.out);
-        ASSERT_EQ(rows.size(), 4u);
+        ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[1], rows[3]);
+        EXPECT_EQ(rows[1], rows[4]);
     }
 }
 
@@ -237,16 +256,22 @@ TEST(BadInput, ATooLongRecordIsNotBlamedOnAColumn)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "toch-calc: stdin:2: the record is longer than the reader takes (1 MiB)\n"
                        "toch-calc: 1 of 2 rows rejected\n");
-    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Cell(rows, 0, "cutterType"), "") << "nothing of the record is kept";
+    EXPECT_EQ(Cell(rows, 0, "error"), "the record is longer than the reader takes (1 MiB)");
+    EXPECT_EQ(Cell(rows, 1, "valid"), "1");
 }
 
-TEST(BadInput, AWindows1251FileIsToldSo)
+// A UTF-8 file with a text in Windows-1251 in it: its first text outside
+// ASCII says UTF-8, so the other is told.
+TEST(BadInput, AWindows1251TextInAUtf8FileIsToldSo)
 {
-    std::string csv = CsvOf({ ThroughTurningJob() });
-    csv.replace(csv.find("проходной"), std::string("проходной").size(), ThroughTurningInCp1251);
+    std::string csv = CsvOf({ ThroughTurningJob(), ThroughTurningJob() });
+    csv.replace(csv.rfind("проходной"), std::string("проходной").size(), ThroughTurningInCp1251);
     ToolRun run = RunTochCalc({ "--csv", "-" }, csv);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("stdin:2: column cutterType: unknown text \"\\xEF\\xF0\\xEE\\xF5\\xEE\\xE4\\xED\\xEE\\xE9\" "
+    EXPECT_NE(run.err.find("stdin:3: column cutterType: unknown text \"\\xEF\\xF0\\xEE\\xF5\\xEE\\xE4\\xED\\xEE\\xE9\" "
                            "(it is \"проходной\" in Windows-1251; toch-calc reads UTF-8)"),
               std::string::npos) << run.err;
 }
@@ -262,20 +287,26 @@ TEST(BadInput, OtherColumnsThatAreNotUtf8AreRejected)
     EXPECT_NE(run.err.find("stdin:3: column note: \"\\xC2\\xE0\\xEB\" is not UTF-8 text; toch-calc reads UTF-8 "
                            "(is the file in Windows-1251? --encoding cp1251 reads it)"),
               std::string::npos) << run.err;
-    EXPECT_EQ(ParseCsv(run.out).size(), 2u);
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Cell(rows, 1, "note"), "Вал") << "made UTF-8, as the output is";
+    EXPECT_EQ(Cell(rows, 1, "valid"), "0");
 }
 
 TEST(BadInput, EveryFaultOfARowIsNamed)
 {
     CsvJob job = ThroughTurningJob();
     job["cutterType"] = "резец";
-    job["partDiameter"] = "5,0";
+    job["partDiameter"] = "5.0.0";
     job["rakeAngle"] = "1.5";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }));
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* column : { "cutterType", "partDiameter", "rakeAngle" })
+    CsvRows rows = ParseCsv(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const char* column : { "cutterType", "partDiameter", "rakeAngle" }) {
         EXPECT_NE(run.err.find(std::string("stdin:2: column ") + column), std::string::npos) << column;
-    EXPECT_EQ(ParseCsv(run.out).size(), 1u) << "the header alone";
+        EXPECT_NE(Cell(rows, 0, "error").find(std::string("column ") + column), std::string::npos) << column;
+    }
 }
 
 TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
@@ -290,24 +321,33 @@ TEST(BadInput, LineNumbersCountLinesInsideQuotedFields)
     EXPECT_NE(run.err.find("stdin:5: column extent"), std::string::npos) << run.err;
 }
 
-TEST(BadInput, ASemicolonSeparatedHeaderIsToldSo)
+// A separator told wrongly: the header holding ';' names the option.
+TEST(BadInput, ASemicolonSeparatedHeaderReadWithCommasIsToldSo)
 {
     std::string header;
     for (const std::string& column : InputColumns) header += (header.empty() ? "" : ";") + column;
-    ToolRun run = RunTochCalc({ "--csv", "-" }, header + "\n");
+    ToolRun run = RunTochCalc({ "--csv", "-", "--input-separator", "," }, header + "\n");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("stdin:1: header: required columns missing: cutterType, toolGrade,"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("; the header holds ';': the columns must be separated by commas (--separator ';' reads it)\n"), std::string::npos)
+    EXPECT_NE(run.err.find("; the header holds ';': the columns must be separated by commas (--input-separator ';' reads it)\n"), std::string::npos)
         << run.err;
+
+    // LibreOffice's own export quotes every name.
+    std::string quoted;
+    for (const std::string& column : InputColumns) quoted += (quoted.empty() ? "\"" : ";\"") + column + "\"";
+    run = RunTochCalc({ "--csv", "-", "--input-separator", "," }, quoted + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "toch-calc: stdin:1: header: characters follow the closing quote of a field; the header holds "
+                       "';': the columns must be separated by commas (--input-separator ';' reads it)\n");
 }
 
 TEST(BadInput, AHeaderNameThatIsNotUtf8IsAnError)
 {
     std::vector<std::string> columns = InputColumns;
     columns.push_back("\xC2\xE0\xEB");
-    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob() }, columns));
+    ToolRun run = RunTochCalc({ "--csv", "-", "--encoding", "utf-8" }, CsvOf({ ThroughTurningJob() }, columns));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "toch-calc: stdin:1: header: the name of field 18, \"\\xC2\\xE0\\xEB\", is not UTF-8 text; "

@@ -1,5 +1,6 @@
 // The CSV contract of batch mode: column names, any order, quoting both
-// ways, UTF-8, header rules, extra columns, and rows independent of each other.
+// ways, UTF-8, header rules, the input's columns where they were, a result
+// file read again, and rows independent of each other.
 #include "CsvText.h"
 #include "RunTochCalc.h"
 
@@ -26,7 +27,7 @@ TEST(CsvContract, OutputHasTheInputColumnsAsReadThenTheResults)
     EXPECT_EQ(run.out, ContractHeader() + "\n"
                        "проходной,Т15К6,16К20,CarbonSteel,600,Roughing,прокат,,50,55,100,10,8,0,45,15,1,"
                        "Наружное продольное точение,2.500,0.500,175.857,1000.000,172.788,1619.803,4.573,"
-                       "Обработка возможна,0.212,1\n");
+                       "Обработка возможна,0.212,1,,\n");
 }
 
 TEST(CsvContract, ColumnsInAnyOrderGiveTheSameRows)
@@ -38,10 +39,15 @@ TEST(CsvContract, ColumnsInAnyOrderGiveTheSameRows)
     ToolRun inOrder = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
     ToolRun outOfOrder = RunTochCalc({ "--csv", "-" }, CsvOf(jobs, reversed));
     EXPECT_EQ(outOfOrder.exitCode, 0);
-    EXPECT_EQ(outOfOrder.out, inOrder.out);
+    EXPECT_EQ(FirstLine(outOfOrder.out), Joined(reversed) + "," + Joined(ResultColumns)) << "the input's own order";
+    CsvRows ordered = ParseCsv(inOrder.out), unordered = ParseCsv(outOfOrder.out);
+    ASSERT_EQ(unordered.size(), 3u);
+    for (std::size_t row = 0; row < 2; ++row)
+        for (const std::string& column : ordered[0])
+            EXPECT_EQ(Cell(unordered, row, column), Cell(ordered, row, column)) << row << ", " << column;
 }
 
-TEST(CsvContract, OtherColumnsPassThroughAfterTheFixedOnes)
+TEST(CsvContract, OtherColumnsKeepTheirPlaces)
 {
     std::vector<std::string> columns = InputColumns;
     columns.insert(columns.begin() + 3, "job");
@@ -51,7 +57,7 @@ TEST(CsvContract, OtherColumnsPassThroughAfterTheFixedOnes)
     job["note"] = "shaft, \"left\" end\nsecond line";
     ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ job }, columns));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(FirstLine(run.out), ContractHeader() + ",job,note");
+    EXPECT_EQ(FirstLine(run.out), Joined(columns) + "," + Joined(ResultColumns));
     CsvRows rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Cell(rows, 0, "job"), "A-17");
@@ -110,8 +116,23 @@ TEST(CsvContract, ACarriageReturnInsideAFieldComesOutQuoted)
     csv.replace(csv.find("\"a\rb\""), 5, "a\rb");  // unquoted, as some writers leave it
     ToolRun run = RunTochCalc({ "--csv", "-" }, csv);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find(",\"a\rb\"\n"), std::string::npos);
+    EXPECT_NE(run.out.find(",\"a\rb\","), std::string::npos);
     EXPECT_EQ(Cell(ParseCsv(run.out), 0, "note"), "a\rb");
+}
+
+// With CR line ends an LF is text, which the output must quote.
+TEST(CsvContract, ALineFeedInsideAFieldOfACrFileComesOutQuoted)
+{
+    std::vector<std::string> columns = InputColumns;
+    columns.push_back("note");
+    std::string csv = CsvOf({ With(ThroughTurningJob(), { { "note", "ab" } }) }, columns);
+    std::string crOnly;
+    for (char c : csv) crOnly += c == '\n' ? '\r' : c;
+    crOnly.replace(crOnly.find(",ab\r"), 4, ",a\nb\r");
+    ToolRun run = RunTochCalc({ "--csv", "-" }, crOnly);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(",\"a\nb\","), std::string::npos) << run.out;
+    EXPECT_EQ(Cell(ParseCsv(run.out), 0, "note"), "a\nb");
 }
 
 TEST(CsvContract, OperationKindWithACommaIsQuoted)
@@ -264,8 +285,9 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     ToolRun run = RunTochCalc({ "--csv", "-", "--explain" }, CsvOf({ job }, columns));
     EXPECT_EQ(run.exitCode, 0);
     std::string header = FirstLine(run.out);
-    EXPECT_EQ(header.rfind(ContractHeader() + ",travelLength,handbookFeed,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
-    EXPECT_EQ(header.substr(header.size() - 4), ",job");
+    EXPECT_EQ(header.rfind(Joined(columns) + "," + Joined(ResultColumns)
+                           + ",travelLength,handbookFeed,motorPower,driveEfficiency,speedMaterialGroupFactor,", 0), 0u) << header;
+    EXPECT_EQ(header.substr(header.size() - 18), ",approachAllowance");
     EXPECT_EQ(header.find(",depthOfCut,", ContractHeader().size()), std::string::npos);
     CsvRows rows = ParseCsv(run.out);
     EXPECT_EQ(Cell(rows, 0, "speedCorrection"), "1.025775");  // 0.94 * 0.97 * 0.9 * 1.25
@@ -276,4 +298,73 @@ TEST(CsvContract, ExplainAddsTheWorkingValuesAfterTheFixedColumns)
     EXPECT_EQ(Cell(rows, 0, "travelLength"), "100");
     EXPECT_EQ(Cell(rows, 0, "handbookFeed"), "0.5");
     EXPECT_EQ(Cell(rows, 0, "job"), "7");
+}
+
+// A result file read again: its result columns are filled where they
+// stand, not repeated, with --explain's working values and without.
+TEST(CsvContract, AResultFileReadAgainIsFilledInPlace)
+{
+    CsvJob bad = With(ThroughTurningJob(), { { "rakeAngle", "x" } });
+    std::string jobs = CsvOf({ ThroughTurningJob(), bad, With(ThroughTurningJob(), { { "extent", "50" } }) });
+    for (const std::vector<std::string>& options : { std::vector<std::string>{}, std::vector<std::string>{ "--explain" } }) {
+        ToolRun first = RunTochCalc(Plus({ "--csv", "-" }, options), jobs);
+        ASSERT_EQ(first.exitCode, 1);
+        // The results changed by hand, and a column of the user's after them
+        std::string fedBack;
+        CsvRows rows = ParseCsv(first.out);
+        rows[0].push_back("Деталь");
+        for (std::size_t row = 1; row < rows.size(); ++row) {
+            for (std::size_t f = InputColumns.size(); f < rows[row].size(); ++f) rows[row][f] = "old";
+            rows[row].push_back("Вал " + std::to_string(row));
+        }
+        for (const std::vector<std::string>& row : rows) {
+            std::string line;
+            for (const std::string& field : row) {
+                if (!line.empty()) line += ',';
+                line += '"';
+                line += field;  // no quote or line break in them
+                line += '"';
+            }
+            fedBack += line + "\n";
+        }
+        ToolRun again = RunTochCalc(Plus({ "--csv", "-" }, options), fedBack);
+        EXPECT_EQ(again.exitCode, 1);
+        CsvRows out = ParseCsv(again.out);
+        EXPECT_EQ(out[0], rows[0]) << "no column repeated";
+        ASSERT_EQ(out.size(), 4u);
+        CsvRows firstRows = ParseCsv(first.out);
+        for (std::size_t row = 1; row < out.size(); ++row) {
+            EXPECT_EQ(out[row].back(), "Вал " + std::to_string(row));
+            out[row].pop_back();
+            EXPECT_EQ(out[row], firstRows[row]) << row;
+        }
+    }
+}
+
+// The error and warning columns say what a single job says on standard
+// error: why the job failed, and what the lathe's series lifted.
+TEST(CsvContract, ErrorAndWarningColumnsSayWhatTheSingleJobSays)
+{
+    CsvJob parting = With(ThroughTurningJob(), { { "cutterType", "отрезной" }, { "approachAngle", "90" } });
+    CsvJob offTheTable = With(parting, { { "partDiameter", "0" }, { "extent", "4" } });
+    CsvJob lifted = With(parting, { { "extent", "5" }, { "blankDiameter", "9999" } });
+    ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf({ offTheTable, lifted, ThroughTurningJob() }));
+    EXPECT_EQ(batch.exitCode, 3);
+    EXPECT_EQ(batch.err, "") << "a batch's reasons are in its rows";
+    CsvRows rows = ParseCsv(batch.out);
+    ASSERT_EQ(rows.size(), 4u);
+
+    std::string reasons = Cell(rows, 0, "error");
+    EXPECT_EQ(reasons.rfind("подача S: ноль — в таблице подач для отрезания и прорезания нет строки для D = 0 мм", 0), 0u)
+        << reasons;
+    EXPECT_NE(RunTochCalc(OptionsOf(offTheTable)).err.find("toch-calc: " + reasons + "\n"), std::string::npos);
+
+    std::string warning = Cell(rows, 1, "warning");
+    EXPECT_EQ(Cell(rows, 1, "valid"), "1");
+    EXPECT_EQ(Cell(rows, 1, "error"), "");
+    EXPECT_EQ(RunTochCalc(OptionsOf(lifted)).err, "toch-calc: предупреждение: " + warning + "\n");
+    EXPECT_NE(warning.find("действительная скорость 392.660 м/мин"), std::string::npos) << warning;
+
+    EXPECT_EQ(Cell(rows, 2, "error"), "");
+    EXPECT_EQ(Cell(rows, 2, "warning"), "");
 }

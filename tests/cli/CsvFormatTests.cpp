@@ -1,6 +1,6 @@
 // CSV as spreadsheets write it: another separator, a decimal comma, a byte
-// order mark, Windows-1251 input, and the command lines that ask for them
-// wrongly.
+// order mark, Windows-1251 input, found in the input and chosen for the
+// output, and the command lines that ask for them wrongly.
 #include "CsvText.h"
 #include "RunTochCalc.h"
 #include "core/Cp1251.h"
@@ -59,6 +59,9 @@ static const BadFormatOption BadFormatOptions[] = {
     { "UnknownEncoding", { "--encoding", "koi8-r" }, "unknown encoding 'koi8-r' for --encoding; one of: utf-8, cp1251" },
     { "EncodingNotShownRaw", { "--encoding", "\x1B[2J" }, "unknown encoding '\\x1B[2J'" },
     { "ExcelTwice", { "--excel", "--excel" }, "option '--excel' given twice" },
+    { "LetterAsInputSeparator", { "--input-separator", "e" },
+      "--input-separator takes a tab or one of !#$%&'()*,/:;<=>?@[\\]^_`{|}~ (as --input-separator ';'), not 'e'" },
+    { "InputSeparatorTwice", { "--input-separator", ";", "--input-separator=;" }, "option '--input-separator' given twice" },
 };
 
 static void PrintTo(const BadFormatOption& bad, std::ostream* out) { *out << bad.name; }
@@ -82,7 +85,7 @@ TEST(CsvFormat, OptionsWithoutCsvAreAUsageError)
 {
     for (const std::vector<std::string>& option :
          { std::vector<std::string>{ "--excel" }, { "--bom" }, { "--decimal-comma" }, { "--separator", ";" },
-           { "--encoding", "cp1251" } }) {
+           { "--encoding", "cp1251" }, { "--input-separator", ";" } }) {
         ToolRun run = RunTochCalc(Plus(OptionsOf(ThroughTurningJob()), option));
         EXPECT_EQ(run.exitCode, 2) << option[0];
         EXPECT_EQ(run.out, "");
@@ -107,8 +110,12 @@ TEST(CsvFormat, ExcelIsSemicolonsDecimalCommasAndAByteOrderMark)
     EXPECT_EQ(excel.err, "");
     EXPECT_EQ(excel.out, ByteOrderMark + Replaced(Replaced(plain.out, ',', ';'), '.', ','));
     EXPECT_NE(excel.out.find(";Наружное продольное точение;2,500;0,500;175,857;1000,000;172,788;1619,803;4,573;"
-                             "Обработка возможна;0,212;1\n"),
+                             "Обработка возможна;0,212;1;;\n"),
               std::string::npos);
+    // --excel says how to write: an ordinary comma file is read as ever.
+    ToolRun fromCommas = RunTochCalc({ "--csv", "-", "--excel" }, CsvOf({ ThroughTurningJob() }));
+    EXPECT_EQ(fromCommas.exitCode, 0) << fromCommas.err;
+    EXPECT_EQ(fromCommas.out, excel.out);
     ToolRun spelledOut =
         RunTochCalc({ "--csv", "-", "--separator", ";", "--decimal-comma", "--bom" }, SemicolonCsv({ ThroughTurningJob() }));
     EXPECT_EQ(spelledOut.out, excel.out);
@@ -142,19 +149,27 @@ TEST(CsvFormat, ExplainedValuesTakeTheDecimalComma)
     EXPECT_EQ(excel.out, ByteOrderMark + Replaced(Replaced(plain.out, ',', ';'), '.', ','));
 }
 
-TEST(CsvFormat, DecimalCommasAreReadWithTheOption)
+// A decimal comma is read wherever the comma cannot be the separator: in a
+// ';' or tab file, and in a quoted field of a comma file.
+TEST(CsvFormat, DecimalCommasAreReadWhereTheCommaCannotBeTheSeparator)
 {
     CsvJob pointJob = With(ThroughTurningJob(), { { "extent", "12.5" }, { "noseRadius", "0.5" } });
     CsvJob commaJob = With(ThroughTurningJob(), { { "extent", "12,5" }, { "noseRadius", "0,5" } });
     ToolRun points = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ pointJob }));
-    ToolRun commas = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ commaJob }));
-    EXPECT_EQ(commas.exitCode, 0) << commas.err;
-    EXPECT_EQ(commas.err, "");
-    // The input columns go out as they were read; the results are the same.
-    std::string expected = points.out;
-    expected.replace(expected.find(";12.5;"), 6, ";12,5;");
-    expected.replace(expected.find(";0.5;"), 5, ";0,5;");
-    EXPECT_EQ(commas.out, expected);
+    for (const std::string& input : { SemicolonCsv({ commaJob }), Replaced(SemicolonCsv({ commaJob }), ';', '\t') }) {
+        ToolRun commas = RunTochCalc({ "--csv", "-", "--excel" }, input);
+        EXPECT_EQ(commas.exitCode, 0) << commas.err;
+        EXPECT_EQ(commas.err, "");
+        // The input columns go out as they were read; the results are the same.
+        std::string expected = points.out;
+        expected.replace(expected.find(";12.5;"), 6, ";12,5;");
+        expected.replace(expected.find(";0.5;"), 5, ";0,5;");
+        EXPECT_EQ(commas.out, expected);
+    }
+    ToolRun quoted = RunTochCalc({ "--csv", "-" }, CsvOf({ commaJob }));  // "12,5" quoted, as it must be
+    EXPECT_EQ(quoted.exitCode, 0) << quoted.err;
+    EXPECT_EQ(Cell(ParseCsv(quoted.out), 0, "extent"), "12,5");
+    EXPECT_EQ(Cell(ParseCsv(quoted.out), 0, "mainTime"), Cell(ParseCsv(RunTochCalc({ "--csv", "-" }, CsvOf({ pointJob })).out), 0, "mainTime"));
 
     CsvJob finishing = With(ThroughTurningJob(), { { "machiningMode", "Finishing" }, { "blankType", "" } });
     ToolRun roughnessWithPoint = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ With(finishing, { { "roughness", "1.25" } }) }));
@@ -164,19 +179,12 @@ TEST(CsvFormat, DecimalCommasAreReadWithTheOption)
     withPoint.replace(withPoint.find(";1.25;"), 6, ";1,25;");
     EXPECT_EQ(roughnessWithComma.out, withPoint);
 
-    ToolRun twoCommas = RunTochCalc({ "--csv", "-", "--excel" }, SemicolonCsv({ With(commaJob, { { "extent", "1,2,5" } }) }));
+    ToolRun twoCommas = RunTochCalc({ "--csv", "-" }, SemicolonCsv({ With(commaJob, { { "extent", "1,2,5" } }) }));
     EXPECT_EQ(twoCommas.exitCode, 1);
     EXPECT_NE(twoCommas.err.find("column extent: \"1,2,5\" is not a decimal number (digits with an optional comma or "
                                  "point, as in 12,5)"),
               std::string::npos)
         << twoCommas.err;
-
-    // Without the option a decimal comma is refused as before.
-    ToolRun refused = RunTochCalc({ "--csv", "-", "--separator", ";" }, SemicolonCsv({ commaJob }));
-    EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find("column extent: \"12,5\" has a comma; the decimal separator is a point"),
-              std::string::npos)
-        << refused.err;
 }
 
 TEST(CsvFormat, Windows1251InputIsReadAsItsText)
@@ -197,8 +205,14 @@ TEST(CsvFormat, Windows1251InputIsReadAsItsText)
     EXPECT_NE(fromCp1251.err.find("unknown text \"проходный\""), std::string::npos) << fromCp1251.err;
     EXPECT_EQ(RunTochCalc({ "--csv", "-", "--encoding", "Windows-1251" }, cp1251).out, fromUtf8.out);
 
-    // Read as UTF-8, the same bytes are refused with the hint.
-    ToolRun misread = RunTochCalc({ "--csv", "-" }, cp1251);
+    // Found without the option, and said once
+    ToolRun found = RunTochCalc({ "--csv", "-" }, cp1251);
+    EXPECT_EQ(found.out, fromUtf8.out);
+    EXPECT_EQ(found.err, "toch-calc: stdin: not UTF-8; read as Windows-1251 (--encoding utf-8 reads it as UTF-8)\n"
+                         + fromUtf8.err);
+
+    // Told UTF-8, the same bytes are refused with the hint.
+    ToolRun misread = RunTochCalc({ "--csv", "-", "--encoding", "utf-8" }, cp1251);
     EXPECT_EQ(misread.exitCode, 2);
     EXPECT_NE(misread.err.find("is the file in Windows-1251?"), std::string::npos) << misread.err;
 }
@@ -219,8 +233,11 @@ TEST(CsvFormat, Windows1251FileWithSemicolonsAsARussianSpreadsheetSavesIt)
     ASSERT_TRUE(Utf8ToCp1251(SemicolonCsv({ With(ThroughTurningJob(), { { "extent", "12,5" } }) }), cp1251));
     std::string path = TemporaryPath("задания.csv");
     WriteFile(path, cp1251);
-    ToolRun run = RunTochCalc({ "--csv", path, "--excel", "--encoding", "cp1251" });
+    ToolRun told = RunTochCalc({ "--csv", path, "--excel", "--encoding", "cp1251" });
+    EXPECT_EQ(told.exitCode, 0) << told.err;
+    ToolRun run = RunTochCalc({ "--csv", path, "--excel" });
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, told.out);
     EXPECT_EQ(run.out.substr(0, 3), ByteOrderMark);
     EXPECT_NE(run.out.find("проходной;Т15К6;16К20;CarbonSteel;600;Roughing;прокат;;50;55;12,5;"), std::string::npos)
         << run.out;
@@ -229,16 +246,45 @@ TEST(CsvFormat, Windows1251FileWithSemicolonsAsARussianSpreadsheetSavesIt)
 TEST(CsvFormat, HintsNameTheOptionsThatReadTheFile)
 {
     std::string semicolons = SemicolonCsv({ ThroughTurningJob() });
-    ToolRun commas = RunTochCalc({ "--csv", "-" }, semicolons);
-    EXPECT_NE(commas.err.find("the header holds ';': the columns must be separated by commas (--separator ';' reads it)"),
+    ToolRun commas = RunTochCalc({ "--csv", "-", "--input-separator", "," }, semicolons);
+    EXPECT_NE(commas.err.find("the header holds ';': the columns must be separated by commas (--input-separator ';' reads it)"),
               std::string::npos) << commas.err;
-    ToolRun tabs = RunTochCalc({ "--csv", "-", "--separator", "\t" }, semicolons);
-    EXPECT_NE(tabs.err.find("the header holds ';': the columns must be separated by \"\\t\" (--separator ';' reads it)"),
+    ToolRun tabs = RunTochCalc({ "--csv", "-", "--input-separator", "\t" }, semicolons);
+    EXPECT_NE(tabs.err.find("the header holds ';': the columns must be separated by \"\\t\" (--input-separator ';' reads it)"),
               std::string::npos) << tabs.err;
+    // --separator says how to write, so it is no cure and is not named.
+    ToolRun found = RunTochCalc({ "--csv", "-", "--separator", "\t" }, semicolons);
+    EXPECT_EQ(found.exitCode, 0) << found.err;
     // Separated by semicolons, a ';' inside a quoted field is no hint.
     std::string noteHeader = semicolons.substr(0, semicolons.find('\r')) + ";note\r\n";
-    ToolRun semicolonsRead = RunTochCalc({ "--csv", "-", "--separator", ";" }, noteHeader + "проходной;\"a;b\"\r\n");
+    ToolRun semicolonsRead = RunTochCalc({ "--csv", "-" }, noteHeader + "проходной;\"a;b\"\r\n");
     EXPECT_EQ(semicolonsRead.exitCode, 1);
     EXPECT_NE(semicolonsRead.err.find("2 fields where the header has 18 (column machineModel and after it missing)\n"),
               std::string::npos) << semicolonsRead.err;
+}
+
+// The separator is found from the header: the one that names the most of
+// the job's columns, a comma when none names any.
+TEST(CsvFormat, TheSeparatorIsFoundFromTheHeader)
+{
+    std::string commas = CsvOf({ ThroughTurningJob() });
+    ToolRun plain = RunTochCalc({ "--csv", "-" }, commas);
+    std::string semicolons = SemicolonCsv({ ThroughTurningJob() });
+    for (const std::string& input : { semicolons, Replaced(semicolons, ';', '\t') }) {
+        ToolRun run = RunTochCalc({ "--csv", "-" }, input);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, plain.out);
+    }
+    // A name of the user's that holds a comma does not mislead it.
+    std::string header = semicolons.substr(0, semicolons.find('\r'));
+    ToolRun named = RunTochCalc({ "--csv", "-" }, "\"Деталь, вал\";" + header + "\r\n\"А-1, левый\";"
+                                                      + semicolons.substr(semicolons.find('\n') + 1));
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    CsvRows rows = ParseCsv(named.out);
+    EXPECT_EQ(rows[0][0], "Деталь, вал");
+    EXPECT_EQ(Cell(rows, 0, "Деталь, вал"), "А-1, левый");
+    EXPECT_EQ(Cell(rows, 0, "cuttingSpeed"), "175.857");
+    // Told, the separator is not looked for.
+    ToolRun told = RunTochCalc({ "--csv", "-", "--input-separator", ";" }, semicolons);
+    EXPECT_EQ(told.out, plain.out);
 }

@@ -45,6 +45,7 @@ static std::vector<ReadRecord> ReadAll(const std::string& input, std::size_t cap
     int descriptor = fileno(file);
     lseek(descriptor, 0, SEEK_SET);
     CsvReader reader(descriptor, capacity);
+    reader.encodingKnown = true;  // bytes as they are: the encoding found has its own test
     CsvRecord record;
     std::size_t start = 0;  // of the record in the input
     while (ReadCsvRecord(reader, record)) {
@@ -268,4 +269,56 @@ TEST(CsvReader, RecordsStraddlingTheBufferEdgeInEveryPlace)
             EXPECT_EQ(records[i + 1], shifted) << "lead " << lead;
         }
     }
+}
+
+// The first record with a byte outside ASCII tells the encoding: UTF-8
+// when its bytes are, else Windows-1251, from that record on; a byte
+// order mark says UTF-8 before any.
+TEST(CsvReader, FindsTheEncodingFromTheFirstRecordOutsideAscii)
+{
+    const struct {
+        const char*              input;
+        std::vector<std::string> fields;  // of every record, one each
+        bool                     cp1251;
+    } cases[] = {
+        { "a\n\xC2\xE0\xEB\n\xD0\x92\n", { "a", "Вал", "Р’" }, true },
+        { "a\n\xD0\x92\n\xC2\xE0\xEB\n", { "a", "В", "\xC2\xE0\xEB" }, false },
+        { "\xEF\xBB\xBF" "a\n\xC2\xE0\xEB\n", { "a", "\xC2\xE0\xEB" }, false },
+        { "a\nb\n", { "a", "b" }, false },
+    };
+    for (const auto& c : cases) {
+        std::FILE* file = std::tmpfile();
+        std::fputs(c.input, file);
+        std::fflush(file);
+        lseek(fileno(file), 0, SEEK_SET);
+        CsvReader reader(fileno(file));
+        CsvRecord record;
+        std::vector<std::string> fields;
+        while (ReadCsvRecord(reader, record)) fields.emplace_back(record.fields.at(0));
+        EXPECT_EQ(fields, c.fields) << c.input;
+        EXPECT_EQ(reader.foundCp1251, c.cp1251) << c.input;
+        std::fclose(file);
+    }
+}
+
+// The header read again with another separator, and the records after it
+TEST(CsvReader, ReadsARecordAgainWithAnotherSeparator)
+{
+    std::FILE* file = std::tmpfile();
+    std::fputs("\xEF\xBB\xBF\"a\";\"b,c\"\n1;2\n", file);
+    std::fflush(file);
+    lseek(fileno(file), 0, SEEK_SET);
+    CsvReader reader(fileno(file), 16);  // the header moved to the front on the way
+    CsvRecord record;
+    ASSERT_TRUE(ReadCsvRecord(reader, record));
+    EXPECT_NE(record.fault, nullptr);
+    RereadCsvRecord(reader, record, ';');
+    EXPECT_EQ(record.fault, nullptr);
+    EXPECT_EQ(std::vector<std::string_view>(record.fields), (std::vector<std::string_view>{ "a", "b,c" }));
+    EXPECT_EQ(LastRecordBytes(reader), "\"a\";\"b,c\"\n");
+    EXPECT_EQ(record.line, 1);
+    ASSERT_TRUE(ReadCsvRecord(reader, record));
+    EXPECT_EQ(std::vector<std::string_view>(record.fields), (std::vector<std::string_view>{ "1", "2" }));
+    EXPECT_EQ(record.line, 2);
+    std::fclose(file);
 }

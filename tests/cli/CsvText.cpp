@@ -66,7 +66,7 @@ const std::vector<std::string> InputColumns = {
 
 const std::vector<std::string> ResultColumns = {
     "operationKind", "depthOfCut", "feed", "cuttingSpeed", "spindleSpeed", "actualSpeed",
-    "cuttingForce", "cuttingPower", "verdict", "mainTime", "valid",
+    "cuttingForce", "cuttingPower", "verdict", "mainTime", "valid", "error", "warning",
 };
 
 static std::string Quoted(const std::string& field)

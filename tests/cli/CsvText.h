@@ -3,7 +3,7 @@
 #ifndef TOCH_TESTS_CSV_TEXT_H
 #define TOCH_TESTS_CSV_TEXT_H
 
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
 
 #include <map>
 #include <string>
@@ -19,7 +19,7 @@ std::string Cell(const CsvRows& rows, std::size_t dataRow, const std::string& co
 
 // The seventeen input columns in the order of the contract.
 extern const std::vector<std::string> InputColumns;
-// The result columns that follow them.
+// The result columns that follow the input's.
 extern const std::vector<std::string> ResultColumns;
 
 // A job as column -> text; columns left out are empty.

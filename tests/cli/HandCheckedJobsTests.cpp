@@ -1,4 +1,4 @@
-// The shared hand-checked jobs (tests/jobs) through the whole chain, in
+// The shared hand-checked jobs (jobs/) through the whole chain, in
 // batch mode and in single-job mode: the texts the results page must show,
 // worked out by hand from the handbook formulas and tables.
 #include "CsvText.h"
@@ -94,8 +94,14 @@ TEST(HandCheckedJobs, SingleJobModeAgreesWithBatchMode)
         EXPECT_EQ(single.exitCode, valid ? 0 : 3) << "job " << i;
         CsvJob page = ResultsOfPage(single.out);
         for (const std::string& column : ResultColumns) {
-            if (column == "valid") continue;
+            if (column == "valid" || column == "error" || column == "warning") continue;
             EXPECT_EQ(page[column], Cell(batch, i, column)) << "job " << i << ", " << column;
+        }
+        // The error column says what the single job says on standard error.
+        if (valid) {
+            EXPECT_EQ(Cell(batch, i, "error"), "") << "job " << i;
+        } else {
+            EXPECT_NE(single.err.find(Cell(batch, i, "error")), std::string::npos) << "job " << i;
         }
     }
 }

@@ -131,6 +131,32 @@ TEST(SingleJob, ReportHasTheBytesOfResultTxt)
     }
 }
 
+// "-" is standard output, as for --csv: no file named "-" is made.
+TEST(SingleJob, ReportToADashGoesToStandardOutputAfterTheResults)
+{
+    const HandCheckedJob& checked = *ReportJobs().front();
+    ToolRun plain = RunTochCalc(OptionsOf(CsvJobOf(checked.job)));
+    ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(checked.job)), { "--report", "-" }));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, plain.out + Golden(checked));
+    EXPECT_EQ(ReadFile("-"), "") << "no file named -";
+}
+
+// Keywords and list texts in any letter case, Cyrillic ones too
+TEST(SingleJob, TextsAreTakenInAnyLetterCase)
+{
+    ToolRun exact = RunTochCalc(ThroughTurningOptions());
+    CsvJob shouted = With(ThroughTurningJob(), { { "cutterType", "ПРОХОДНОЙ" }, { "toolGrade", "т15к6" },
+                                                  { "machineModel", "16к20" }, { "workMaterial", "carbonsteel" },
+                                                  { "machiningMode", "ROUGHING" }, { "blankType", "Прокат" } });
+    ToolRun run = RunTochCalc(OptionsOf(shouted));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, exact.out);
+    // The button texts of the material and the mode as well
+    ToolRun buttons = RunTochCalc(OptionsOf(With(ThroughTurningJob(), { { "workMaterial", "УГЛЕРОДИСТАЯ СТАЛЬ" } })));
+    EXPECT_EQ(buttons.exitCode, 0) << buttons.err;
+}
+
 TEST(SingleJob, ReportReplacesAnOlderFile)
 {
     std::string path = TemporaryPath("Result.txt");

@@ -52,6 +52,8 @@ expect "--lathe 16" $'16К20\n16Б16П'
 expect "--lathes $work/станки.txt --lathe 16К" $'16К20\n16К20Ф3'
 expect "--lathes = $work/станки.txt --lathe 16К" $'16К20\n16К20Ф3'
 expect "--encoding " $'utf-8\ncp1251'
+expect "--in" $'--inclination\n--input-separator'
+expect "--input-separator " $',\n;\n|'
 expect "--csv $work/jobs" "$work/jobs-2.csv"$'\n'"$work/jobs.csv"
 expect "--extent 1" ""
 

@@ -2,7 +2,8 @@
 """toch-calc's CSV read back as a spreadsheet program would, by Python's csv
 module: in every format toch-calc writes (separator, decimal comma, byte
 order mark) and reads (Windows-1251), the same rows, the same texts and the
-same numbers as in the default format.
+same numbers as in the default format; and a planner's sheet as LibreOffice
+exports it, read with no option, one row out for each row in, in order.
 
 Usage: csv-readback.py TOCH_CALC
 """
@@ -90,7 +91,7 @@ def check_every_separator(tool, folder, default):
     for separator in ALLOWED_SEPARATORS:
         for name, options, decimal_comma, bom, encoding in SEPARATOR_FORMATS:
             what = f"separator {separator!r}, {name}"
-            status, out, err = run(tool, ["--separator", separator] + options,
+            status, out, err = run(tool, ["--input-separator", separator, "--separator", separator] + options,
                                    input_csv(separator, decimal_comma, encoding), folder)
             check(status == 3 and err == "", f"{what}: exit status {status}, messages {err!r}")
             check(out.startswith(b"\xef\xbb\xbf") == bom, f"{what}: byte order mark")
@@ -111,6 +112,58 @@ def check_every_separator(tool, folder, default):
         status, out, err = run(tool, ["--separator", separator], input_csv(",", False, "utf-8"), folder)
         check(status == 2 and out == b"" and "--separator takes a tab or one of" in err,
               f"separator {separator!r}: exit status {status}, messages {err!r}")
+
+
+# A planner's sheet: the part first, then the job's columns; the fourth row's
+# grade is one no list has.
+SHEET_PARTS = ["Вал 1", "Вал 2", "Втулка", "Фланец", "Ось", "Вал 3"]
+SHEET_BAD_ROW = 3
+SHEET_BAD_GRADE = "Т99К9"
+
+
+def libreoffice_export(encoding):
+    """The sheet as LibreOffice Calc with Russian settings saves it as CSV:
+    ';' between the fields, every text cell quoted, numbers with a decimal
+    comma and no quotes."""
+    def cell(column, value):
+        number = column in DECIMAL_COLUMNS or column in {"materialStrength", "rakeAngle", "clearanceAngle",
+                                                         "inclinationAngle", "approachAngle", "minorApproachAngle"}
+        if value == "" or number:
+            return value.replace(".", ",")
+        return '"' + value.replace('"', '""') + '"'
+    lines = [";".join(cell("Деталь", name) for name in ["Деталь"] + COLUMNS)]
+    jobs = [THROUGH, FINISHING, THROUGH, THROUGH[:8] + ["40.5", "45.5"] + THROUGH[10:], FINISHING, THROUGH]
+    for number, (part, job) in enumerate(zip(SHEET_PARTS, jobs)):
+        if number == SHEET_BAD_ROW:
+            job = job[:1] + [SHEET_BAD_GRADE] + job[2:]
+        lines.append(";".join([cell("Деталь", part)] + [cell(c, v) for c, v in zip(COLUMNS, job)]))
+    return ("\r\n".join(lines) + "\r\n").encode(encoding)
+
+
+def check_libreoffice_sheet(tool, folder):
+    for encoding in ("utf-8", "cp1251"):
+        what = f"LibreOffice's export in {encoding}"
+        status, out, err = run(tool, [], libreoffice_export(encoding), folder)
+        check(status == 1, f"{what}: exit status {status}")
+        check(f":{SHEET_BAD_ROW + 2}: column toolGrade: unknown text \"{SHEET_BAD_GRADE}\"" in err,
+              f"{what}: messages {err!r}")
+        check(("read as Windows-1251" in err) == (encoding == "cp1251"), f"{what}: encoding told {err!r}")
+        rows = list(csv.reader(io.StringIO(out.decode("utf-8"), newline="")))
+        check(len(rows) == len(SHEET_PARTS) + 1, f"{what}: {len(rows)} records")
+        if not rows:
+            continue
+        check(rows[0][:len(COLUMNS) + 1] == ["Деталь"] + COLUMNS, f"{what}: header {rows[0]!r}")
+        read = [dict(zip(rows[0], row)) for row in rows[1:]]
+        check([row["Деталь"] for row in read] == SHEET_PARTS, f"{what}: parts {[row['Деталь'] for row in read]!r}")
+        for number, row in enumerate(read):
+            check(len(rows[number + 1]) == len(rows[0]), f"{what}: row {number + 1} has {len(rows[number + 1])} fields")
+            bad = number == SHEET_BAD_ROW
+            check((row["valid"] == "1") != bad, f"{what}: row {number + 1} valid {row['valid']!r}")
+            check(row["error"].startswith("column toolGrade: unknown text") == bad,
+                  f"{what}: row {number + 1} error {row['error']!r}")
+            check((row["cuttingSpeed"] == "") == bad, f"{what}: row {number + 1} cutting speed {row['cuttingSpeed']!r}")
+        check(read[3]["partDiameter"] == "40,5", f"{what}: the decimal comma as it came: {read[3]['partDiameter']!r}")
+        check(read[0]["cuttingSpeed"] == "175.857", f"{what}: cutting speed {read[0]['cuttingSpeed']!r}")
 
 
 def main():
@@ -134,6 +187,7 @@ def main():
                     check(("." if decimal_comma else ",") not in value, f"{name}: {column} {value!r}")
 
         check_every_separator(tool, folder, rows_of["default"])
+        check_libreoffice_sheet(tool, folder)
 
     default = rows_of["default"]
     check(default[0]["cuttingSpeed"] == "175.857", f"default: cutting speed {default[0]['cuttingSpeed']!r}")
@@ -149,7 +203,7 @@ def main():
     for failure in failures:
         print("csv-readback:", failure)
     print(f"csv-readback: {len(FORMATS)} formats and {len(ALLOWED_SEPARATORS)} separators in {len(SEPARATOR_FORMATS)}"
-          f" formats, {len(JOBS)} jobs each, read back by Python's csv module")
+          f" formats, {len(JOBS)} jobs each, and LibreOffice's export of a sheet, read back by Python's csv module")
     return 1 if failures else 0
 
 

@@ -21,7 +21,17 @@ static const Job& HighSpeedSteelFinishing = JobOf(FinishingHighSpeedSteel16K20);
 static const Job& Facing                  = JobOf(FacingChromiumSteel16B16P);
 static const Job& HeavyTurning            = JobOf(HeavyTurning1G340);
 
-static void ExpectShown(const ShownResults& e)
+// The fixture bears the suite's name, which is also the pass's: inside this
+// namespace the name is the fixture's, and the pass is ::CalculationPass.
+namespace {
+
+class CalculationPass : public RecordTest {
+protected:
+    void ExpectShown(const ShownResults& e);
+    std::vector<std::map<int, std::string>> RunInOrder(const std::vector<const Job*>& jobs);
+};
+
+void CalculationPass::ExpectShown(const ShownResults& e)
 {
     const struct { int controlId; const char* text; } fields[] = {
         { IDC_RESULTS_OPERATION_KIND, e.operationKind }, { IDC_RESULTS_DEPTH_OF_CUT, e.depthOfCut },
@@ -37,7 +47,7 @@ static void ExpectShown(const ShownResults& e)
     }
 }
 
-TEST(CalculationPass, WholeJobsCheckedByHand)
+TEST_F(CalculationPass, WholeJobsCheckedByHand)
 {
     for (const HandCheckedJob& checked : HandCheckedJobs) {
         StartProgram();
@@ -45,31 +55,29 @@ TEST(CalculationPass, WholeJobsCheckedByHand)
         SCOPED_TRACE(checked.name);
         ExpectShown(checked.shown);
         EXPECT_EQ(pages.errorBoxes.empty(), checked.valid);
-        EXPECT_EQ(ResultsValid(calcRecord), checked.valid);
+        EXPECT_EQ(ResultsValid(record), checked.valid);
     }
 }
 
-TEST(CalculationPass, CodesComeFromTheRadioButtons)
+TEST_F(CalculationPass, CodesComeFromTheRadioButtons)
 {
-    StartProgram();
-    EXPECT_EQ(calcRecord.workMaterial, NoWorkMaterial);
-    EXPECT_EQ(calcRecord.machiningMode, NoMachiningMode);
+    EXPECT_EQ(record.workMaterial, NoWorkMaterial);
+    EXPECT_EQ(record.machiningMode, NoMachiningMode);
     Calculate(Grooving);
-    EXPECT_EQ(calcRecord.workMaterial, GreyCastIron);
-    EXPECT_EQ(calcRecord.machiningMode, Finishing);
+    EXPECT_EQ(record.workMaterial, GreyCastIron);
+    EXPECT_EQ(record.machiningMode, Finishing);
 
     // With no button checked the codes stay as the last pass left them.
     Job unchecked = ThroughTurning;
     unchecked.material = NoWorkMaterial;
     unchecked.mode = NoMachiningMode;
     Calculate(unchecked);
-    EXPECT_EQ(calcRecord.workMaterial, GreyCastIron);
-    EXPECT_EQ(calcRecord.machiningMode, Finishing);
+    EXPECT_EQ(record.workMaterial, GreyCastIron);
+    EXPECT_EQ(record.machiningMode, Finishing);
 }
 
-TEST(CalculationPass, ErrorBoxOnceWithItsText)
+TEST_F(CalculationPass, ErrorBoxOnceWithItsText)
 {
-    StartProgram();
     Calculate(Job{});
     ASSERT_EQ(pages.errorBoxes.size(), 1u);
     EXPECT_EQ(pages.errorBoxes[0].text,
@@ -85,9 +93,8 @@ TEST(CalculationPass, ErrorBoxOnceWithItsText)
     EXPECT_EQ(pages.resultsWhenBoxShown, 9u);
 }
 
-TEST(CalculationPass, ResultsShownTopToBottomThenTheBox)
+TEST_F(CalculationPass, ResultsShownTopToBottomThenTheBox)
 {
-    StartProgram();
     Job noLength = ThroughTurning;
     noLength.partDiameter = "0";
     Calculate(noLength);
@@ -101,9 +108,8 @@ TEST(CalculationPass, ResultsShownTopToBottomThenTheBox)
     EXPECT_EQ(pages.resultsWhenBoxShown, topToBottom.size());
 }
 
-TEST(CalculationPass, AnUnknownCutterLeavesTheOperationKindShown)
+TEST_F(CalculationPass, AnUnknownCutterLeavesTheOperationKindShown)
 {
-    StartProgram();
     Calculate(ThroughTurning);
     std::string shown = ResultText(IDC_RESULTS_OPERATION_KIND);
     ASSERT_NE(shown, "");
@@ -111,11 +117,11 @@ TEST(CalculationPass, AnUnknownCutterLeavesTheOperationKindShown)
     unknownCutter.cutterType = "резец"_cp1251;
     Calculate(unknownCutter);
     EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), shown);
-    EXPECT_EQ(calcRecord.operationKind, nullptr);
+    EXPECT_EQ(record.operationKind, nullptr);
     EXPECT_EQ(pages.errorBoxes.size(), 1u);
 }
 
-TEST(CalculationPass, BadInputEndsInTheErrorBox)
+TEST_F(CalculationPass, BadInputEndsInTheErrorBox)
 {
     struct Case { const char* what; Job job; } cases[] = {
         { "no cutter type", [] { Job j = ThroughTurning; j.cutterType = ""; return j; }() },
@@ -135,7 +141,7 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
         StartProgram();
         Calculate(c.job);
         EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
-        EXPECT_FALSE(ResultsValid(calcRecord)) << c.what;
+        EXPECT_FALSE(ResultsValid(record)) << c.what;
     }
     StartProgram();
     Job boring = ThroughTurning;
@@ -146,7 +152,7 @@ TEST(CalculationPass, BadInputEndsInTheErrorBox)
     EXPECT_EQ(ResultText(IDC_RESULTS_DEPTH_OF_CUT), "-2.000");
 }
 
-TEST(CalculationPass, ValidityTestsNineResults)
+TEST_F(CalculationPass, ValidityTestsNineResults)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -161,16 +167,16 @@ TEST(CalculationPass, ValidityTestsNineResults)
     };
     for (double CalcRecord::*field : tested) {
         for (const Case& c : cases) {
-            calcRecord = CalcRecord{};
-            for (double CalcRecord::*other : tested) calcRecord.*other = 1;
-            calcRecord.*field = c.value;
-            EXPECT_EQ(ResultsValid(calcRecord), c.valid) << c.value;
+            record = CalcRecord{};
+            for (double CalcRecord::*other : tested) record.*other = 1;
+            record.*field = c.value;
+            EXPECT_EQ(ResultsValid(record), c.valid) << c.value;
         }
     }
 }
 
 // Jobs whose power looked possible only because the job was wrong
-TEST(CalculationPass, AFailedJobGetsNoVerdict)
+TEST_F(CalculationPass, AFailedJobGetsNoVerdict)
 {
     struct Case { const char* what; Job job; } cases[] = {
         { "boring with a negative blank", [] { Job j = ThroughTurning; j.cutterType = "расточной"_cp1251; j.partDiameter = "50";
@@ -187,13 +193,13 @@ TEST(CalculationPass, AFailedJobGetsNoVerdict)
         Calculate(c.job);
         EXPECT_EQ(pages.errorBoxes.size(), 1u) << c.what;
         EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "") << c.what;
-        EXPECT_STREQ(calcRecord.verdict, "") << c.what;
+        EXPECT_STREQ(record.verdict, "") << c.what;
     }
 }
 
 // What the results page shows after each job of a sequence, each on a
 // fresh page as a new calculation gives
-static std::vector<std::map<int, std::string>> RunInOrder(const std::vector<const Job*>& jobs)
+std::vector<std::map<int, std::string>> CalculationPass::RunInOrder(const std::vector<const Job*>& jobs)
 {
     StartProgram();
     std::vector<std::map<int, std::string>> shown;
@@ -206,7 +212,7 @@ static std::vector<std::map<int, std::string>> RunInOrder(const std::vector<cons
     return shown;
 }
 
-TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
+TEST_F(CalculationPass, NoResultDependsOnAnEarlierJob)
 {
     Job steepApproach = ThroughTurning;
     steepApproach.approachAngle = "95";
@@ -237,25 +243,26 @@ TEST(CalculationPass, NoResultDependsOnAnEarlierJob)
     EXPECT_EQ(forward[8].count(IDC_RESULTS_OPERATION_KIND), 0u);
 }
 
-TEST(CalculationPass, WithoutALatheTheDriveIsZero)
+TEST_F(CalculationPass, WithoutALatheTheDriveIsZero)
 {
     Job noLathe = Grooving;
     noLathe.machineModel = "";
     StartProgram();
     Calculate(ThroughTurning);
     Calculate(noLathe);
-    EXPECT_EQ(calcRecord.motorPower, 0);
-    EXPECT_EQ(calcRecord.driveEfficiency, 0);
+    EXPECT_EQ(record.motorPower, 0);
+    EXPECT_EQ(record.driveEfficiency, 0);
     EXPECT_EQ(ResultText(IDC_RESULTS_VERDICT), "Обработка невозможна"_cp1251);
     EXPECT_EQ(ResultText(IDC_RESULTS_SPINDLE_SPEED), "288.881");   // computed, not fitted
 }
 
-TEST(CalculationPass, InputsAreKept)
+TEST_F(CalculationPass, InputsAreKept)
 {
-    StartProgram();
     EnterJob(ThroughTurning);
     JobInputs before;
-    std::memcpy(&before, static_cast<JobInputs*>(&calcRecord), sizeof before);
-    CalculationPass(calcRecord, pages);
-    EXPECT_EQ(std::memcmp(&before, static_cast<JobInputs*>(&calcRecord), sizeof before), 0);
+    std::memcpy(&before, static_cast<JobInputs*>(&record), sizeof before);
+    ::CalculationPass(record, pages);
+    EXPECT_EQ(std::memcmp(&before, static_cast<JobInputs*>(&record), sizeof before), 0);
+}
+
 }

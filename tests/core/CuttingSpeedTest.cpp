@@ -11,13 +11,14 @@
 #include <cmath>
 #include <cstring>
 
+using CuttingSpeed = RecordTest;
+
 // The three worked examples of the cutting speed, reached through whole
 // calculations: the handbook feed and the lathe give the feed they use.
-TEST(CuttingSpeed, TurningWorkedExample)
+TEST_F(CuttingSpeed, TurningWorkedExample)
 {
-    StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
-    const CalcRecord& r = calcRecord;
+    const CalcRecord& r = record;
     EXPECT_EQ(r.feed, 0.5);
     EXPECT_EQ(r.depthOfCut, 2.5);
     EXPECT_DOUBLE_EQ(r.speedMaterialFactor, 1.25);
@@ -31,14 +32,13 @@ TEST(CuttingSpeed, TurningWorkedExample)
     EXPECT_EQ(r.speedDepthExponent, 0.15);
     EXPECT_EQ(r.speedFeedExponent, 0.35);
     EXPECT_EQ(r.toolLifeExponent, 0.20);
-    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "175.857");
+    EXPECT_EQ(Shown(record.cuttingSpeed), "175.857");
 }
 
-TEST(CuttingSpeed, CutOffWorkedExample)
+TEST_F(CuttingSpeed, CutOffWorkedExample)
 {
-    StartProgram();
     Calculate(JobOf(GroovingGreyIron16K20));
-    const CalcRecord& r = calcRecord;
+    const CalcRecord& r = record;
     EXPECT_EQ(r.feed, 0.15);
     EXPECT_NEAR(r.speedMaterialFactor, 0.93790, 5e-6);
     EXPECT_NEAR(r.speedCorrection, 0.84411, 5e-6);
@@ -46,37 +46,35 @@ TEST(CuttingSpeed, CutOffWorkedExample)
     EXPECT_EQ(r.speedFeedExponent, 0.40);
     EXPECT_EQ(r.toolLifeExponent, 0.20);
     EXPECT_EQ(r.speedDepthExponent, 0);   // the cut-off law has no depth term
-    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "54.453");
+    EXPECT_EQ(Shown(record.cuttingSpeed), "54.453");
 }
 
-TEST(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
+TEST_F(CuttingSpeed, HighSpeedSteelBelow450MpaWorkedExample)
 {
-    StartProgram();
     Calculate(JobOf(FinishingHighSpeedSteel16K20));
-    const CalcRecord& r = calcRecord;
+    const CalcRecord& r = record;
     EXPECT_EQ(r.feed, 0.2);                          // 0.246 from the table, 0.2 on the lathe
     EXPECT_NEAR(r.speedMaterialFactor, 0.53333, 5e-6);
     EXPECT_EQ(r.speedToolGradeFactor, 0.3);
     EXPECT_NEAR(r.speedCorrection, 0.1504, 1e-12);
-    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "42.640");
+    EXPECT_EQ(Shown(record.cuttingSpeed), "42.640");
 }
 
 // One stage run on a record prepared field by field
-static void SpeedStage(WorkMaterial material, int strength, const char* grade, const char* cutter, double feed)
+static void SpeedStage(CalcRecord& r, WorkMaterial material, int strength, const char* grade, const char* cutter, double feed)
 {
-    calcRecord = CalcRecord{};
-    CalcRecord& r = calcRecord;
+    r = CalcRecord{};
     r.workMaterial = material;
     r.materialStrength = strength;
     std::strcpy(r.toolGrade, grade);
     std::strcpy(r.cutterType, cutter);
     r.feed = feed;
     r.depthOfCut = 2;
-    FindListEntries(calcRecord);
-    ComputeCuttingSpeed(calcRecord);
+    FindListEntries(r);
+    ComputeCuttingSpeed(r);
 }
 
-TEST(CuttingSpeed, MaterialFactorRows)
+TEST_F(CuttingSpeed, MaterialFactorRows)
 {
     struct Case {
         WorkMaterial material; int strength; const char* grade;
@@ -94,28 +92,28 @@ TEST(CuttingSpeed, MaterialFactorRows)
         { MalleableCastIron, 160, "ВК3"_cp1251,   0,    1.25, std::pow(150.0 / 160, 1.25) },
     };
     for (const Case& c : cases) {
-        SpeedStage(c.material, c.strength, c.grade, "проходной"_cp1251, 0.5);
-        EXPECT_EQ(calcRecord.speedMaterialGroupFactor, c.groupFactor) << c.material << ' ' << c.strength;
-        EXPECT_EQ(calcRecord.speedMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
-        EXPECT_DOUBLE_EQ(calcRecord.speedMaterialFactor, c.factor) << c.material << ' ' << c.strength;
+        SpeedStage(record, c.material, c.strength, c.grade, "проходной"_cp1251, 0.5);
+        EXPECT_EQ(record.speedMaterialGroupFactor, c.groupFactor) << c.material << ' ' << c.strength;
+        EXPECT_EQ(record.speedMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
+        EXPECT_DOUBLE_EQ(record.speedMaterialFactor, c.factor) << c.material << ' ' << c.strength;
     }
 }
 
-TEST(CuttingSpeed, ZeroStrengthGivesAnInfiniteFactorNotACrash)
+TEST_F(CuttingSpeed, ZeroStrengthGivesAnInfiniteFactorNotACrash)
 {
-    SpeedStage(CarbonSteel, 0, "Т15К6"_cp1251, "проходной"_cp1251, 0.5);
-    EXPECT_TRUE(std::isinf(calcRecord.speedMaterialFactor));
+    SpeedStage(record, CarbonSteel, 0, "Т15К6"_cp1251, "проходной"_cp1251, 0.5);
+    EXPECT_TRUE(std::isinf(record.speedMaterialFactor));
 }
 
-TEST(CuttingSpeed, GradeAndGeometryFactorTables)
+TEST_F(CuttingSpeed, GradeAndGeometryFactorTables)
 {
     struct GradeCase { const char* grade; double factor; } grades[] = {
         { "Т5К10"_cp1251, 0.65 }, { "Т15К6"_cp1251, 1.0 }, { "Т30К4"_cp1251, 1.4 }, { "Р18"_cp1251, 0.3 }, { "Р6М5"_cp1251, 1.0 },
         { "ВК3"_cp1251, 1.15 },   { "ВК4"_cp1251, 1.1 },   { "ВК6"_cp1251, 1.0 },   { "ВК8"_cp1251, 0.83 }, { "", 0 }, { "ВК10"_cp1251, 0 },
     };
     for (const GradeCase& c : grades) {
-        SpeedStage(CarbonSteel, 600, c.grade, "проходной"_cp1251, 0.5);
-        EXPECT_EQ(calcRecord.speedToolGradeFactor, c.factor) << c.grade;
+        SpeedStage(record, CarbonSteel, 600, c.grade, "проходной"_cp1251, 0.5);
+        EXPECT_EQ(record.speedToolGradeFactor, c.factor) << c.grade;
     }
 
     struct AngleCase { int angle; double approach, minorApproach; } angles[] = {
@@ -125,28 +123,28 @@ TEST(CuttingSpeed, GradeAndGeometryFactorTables)
         { 76, 0.7, 0 },    { 90, 0.7, 0 },    { 91, 0, 0 },
     };
     for (const AngleCase& c : angles) {
-        calcRecord = CalcRecord{};
-        calcRecord.approachAngle = c.angle;
-        calcRecord.minorApproachAngle = c.angle;
-        FindListEntries(calcRecord);
-        ComputeCuttingSpeed(calcRecord);
-        EXPECT_EQ(calcRecord.speedApproachFactor, c.approach) << c.angle;
-        EXPECT_EQ(calcRecord.speedMinorApproachFactor, c.minorApproach) << c.angle;
+        record = CalcRecord{};
+        record.approachAngle = c.angle;
+        record.minorApproachAngle = c.angle;
+        FindListEntries(record);
+        ComputeCuttingSpeed(record);
+        EXPECT_EQ(record.speedApproachFactor, c.approach) << c.angle;
+        EXPECT_EQ(record.speedMinorApproachFactor, c.minorApproach) << c.angle;
     }
 
     struct RadiusCase { double radius, factor; } radii[] = {
         { 0, 0.94 }, { 1, 0.94 }, { 1.01, 1.0 }, { 2, 1.0 }, { 2.5, 1.03 }, { 3, 1.03 }, { 5, 1.13 }, { 5.5, 0 },
     };
     for (const RadiusCase& c : radii) {
-        calcRecord = CalcRecord{};
-        calcRecord.noseRadius = c.radius;
-        FindListEntries(calcRecord);
-        ComputeCuttingSpeed(calcRecord);
-        EXPECT_EQ(calcRecord.speedNoseRadiusFactor, c.factor) << c.radius;
+        record = CalcRecord{};
+        record.noseRadius = c.radius;
+        FindListEntries(record);
+        ComputeCuttingSpeed(record);
+        EXPECT_EQ(record.speedNoseRadiusFactor, c.factor) << c.radius;
     }
 }
 
-TEST(CuttingSpeed, SurfaceFactorByModeAndBlank)
+TEST_F(CuttingSpeed, SurfaceFactorByModeAndBlank)
 {
     struct Case { MachiningMode mode; const char* blank; double factor; } cases[] = {
         { Roughing, "прокат"_cp1251, 0.9 },  { Roughing, "поковка"_cp1251, 0.8 }, { Roughing, "нормальная отливка"_cp1251, 0.8 },
@@ -154,16 +152,16 @@ TEST(CuttingSpeed, SurfaceFactorByModeAndBlank)
         { NoMachiningMode, "прокат"_cp1251, 0 },
     };
     for (const Case& c : cases) {
-        calcRecord = CalcRecord{};
-        calcRecord.machiningMode = c.mode;
-        std::strcpy(calcRecord.blankType, c.blank);
-        FindListEntries(calcRecord);
-        ComputeCuttingSpeed(calcRecord);
-        EXPECT_EQ(calcRecord.speedSurfaceFactor, c.factor) << c.blank;
+        record = CalcRecord{};
+        record.machiningMode = c.mode;
+        std::strcpy(record.blankType, c.blank);
+        FindListEntries(record);
+        ComputeCuttingSpeed(record);
+        EXPECT_EQ(record.speedSurfaceFactor, c.factor) << c.blank;
     }
 }
 
-TEST(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
+TEST_F(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
 {
     struct Case {
         WorkMaterial material; const char* grade; const char* cutter; double feed;
@@ -184,17 +182,17 @@ TEST(CuttingSpeed, CoefficientRowsByCutterMaterialFeedAndGrade)
         { MalleableCastIron, "Р18"_cp1251,   "прорезной"_cp1251, 0.1,  86,   0.40, 0.20 },
     };
     for (const Case& c : cases) {
-        SpeedStage(c.material, 600, c.grade, c.cutter, c.feed);
-        EXPECT_EQ(calcRecord.speedCoefficient, c.coefficient) << c.material << ' ' << c.feed;
-        EXPECT_EQ(calcRecord.speedFeedExponent, c.feedExponent) << c.material << ' ' << c.feed;
-        EXPECT_EQ(calcRecord.toolLifeExponent, c.toolLifeExponent) << c.material << ' ' << c.feed;
+        SpeedStage(record, c.material, 600, c.grade, c.cutter, c.feed);
+        EXPECT_EQ(record.speedCoefficient, c.coefficient) << c.material << ' ' << c.feed;
+        EXPECT_EQ(record.speedFeedExponent, c.feedExponent) << c.material << ' ' << c.feed;
+        EXPECT_EQ(record.toolLifeExponent, c.toolLifeExponent) << c.material << ' ' << c.feed;
     }
 }
 
-TEST(CuttingSpeed, NoSpeedWithoutACutterType)
+TEST_F(CuttingSpeed, NoSpeedWithoutACutterType)
 {
-    SpeedStage(CarbonSteel, 600, "Т15К6"_cp1251, "", 0.5);
-    EXPECT_EQ(calcRecord.cuttingSpeed, 0);
-    EXPECT_EQ(calcRecord.speedCoefficient, 0);
-    EXPECT_EQ(Shown(calcRecord.cuttingSpeed), "0.000");
+    SpeedStage(record, CarbonSteel, 600, "Т15К6"_cp1251, "", 0.5);
+    EXPECT_EQ(record.cuttingSpeed, 0);
+    EXPECT_EQ(record.speedCoefficient, 0);
+    EXPECT_EQ(Shown(record.cuttingSpeed), "0.000");
 }

@@ -4,16 +4,13 @@
 #include "core/PageControls.h"
 #include "core/TextNumber.h"
 
-
-FakePages pages;
-
-void StartProgram()
+void RecordTest::StartProgram()
 {
-    calcRecord = CalcRecord{};
+    record = CalcRecord{};
     pages = FakePages{};
 }
 
-void ClearResultsPage()
+void RecordTest::ClearResultsPage()
 {
     pages.results.clear();
     pages.writeOrder.clear();
@@ -24,22 +21,22 @@ static const int MaterialButtonIds[] = {
     0, IDC_INPUT_CARBON_STEEL, IDC_INPUT_CHROMIUM_STEEL, IDC_INPUT_GREY_CAST_IRON, IDC_INPUT_MALLEABLE_CAST_IRON,
 };
 
-void EnterJob(const Job& job)
+void RecordTest::EnterJob(const Job& job)
 {
-    EnterTypedFields(calcRecord, job);
+    EnterTypedFields(record, job);
 
     pages.materialButton = job.material >= CarbonSteel && job.material <= MalleableCastIron
                          ? MaterialButtonIds[job.material] : 0;
     pages.modeButton = job.mode == Roughing ? IDC_INPUT_ROUGHING : job.mode == Finishing ? IDC_INPUT_FINISHING : 0;
 }
 
-void Calculate(const Job& job)
+void RecordTest::Calculate(const Job& job)
 {
     EnterJob(job);
-    CalculationPass(calcRecord, pages);
+    CalculationPass(record, pages);
 }
 
-std::string ResultText(int controlId)
+std::string RecordTest::ResultText(int controlId) const
 {
     auto found = pages.results.find(controlId);
     return found == pages.results.end() ? std::string() : found->second;

@@ -1,11 +1,14 @@
 // A results page, an input page's radio buttons and an error box in memory,
-// so a test sees what the window would show.
+// so a test sees what the window would show, and the fixture that gives
+// each test a record and pages of its own.
 #ifndef TOCH_TESTS_FAKE_PAGES_H
 #define TOCH_TESTS_FAKE_PAGES_H
 
 #include "core/CalcRecord.h"
 #include "core/Pages.h"
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
+
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string>
@@ -40,23 +43,31 @@ struct FakePages : Pages {
     }
 };
 
-extern FakePages pages;
+// A record and pages of the test's own, made afresh for every test as the
+// program has them just after start: no test sees another's leftovers, and
+// none touches the window's record.
+class RecordTest : public testing::Test {
+protected:
+    CalcRecord record{};
+    FakePages  pages;
 
-// The program just started: zero record, empty pages.
-void StartProgram();
+    // The program started again: zero record, empty pages.
+    void StartProgram();
 
-// A fresh results page, as a new calculation gives.
-void ClearResultsPage();
+    // A fresh results page, as a new calculation gives.
+    void ClearResultsPage();
 
-// Copies the job into the record as the input page does (texts cut to what
-// the record keeps, whole numbers converted) and checks its radio buttons.
-void EnterJob(const Job& job);
+    // Copies the job into the record as the input page does (texts cut to
+    // what the record keeps, whole numbers converted) and checks its radio
+    // buttons.
+    void EnterJob(const Job& job);
 
-// Enters the job and runs one calculation pass.
-void Calculate(const Job& job);
+    // Enters the job and runs one calculation pass.
+    void Calculate(const Job& job);
 
-// Text of a results-page control ("" when never written).
-std::string ResultText(int controlId);
+    // Text of a results-page control ("" when never written).
+    std::string ResultText(int controlId) const;
+};
 
 // A result as the results page and the report show it.
 std::string Shown(double value);

@@ -16,13 +16,13 @@ const double Unwritten = -1;
 
 static double RoughingFeed(WorkMaterial material, double partDiameter, double depthOfCut)
 {
-    calcRecord = CalcRecord{};
-    calcRecord.workMaterial = material;
-    calcRecord.partDiameter = partDiameter;
-    calcRecord.depthOfCut = depthOfCut;
-    calcRecord.feed = Unwritten;
-    ChooseRoughingFeed(calcRecord);
-    return calcRecord.feed;
+    CalcRecord r{};
+    r.workMaterial = material;
+    r.partDiameter = partDiameter;
+    r.depthOfCut = depthOfCut;
+    r.feed = Unwritten;
+    ChooseRoughingFeed(r);
+    return r.feed;
 }
 
 TEST(RoughingFeed, SteelBandsAndBounds)
@@ -63,13 +63,13 @@ TEST(RoughingFeed, NoTableWithoutAMaterial)
 
 static double FinishingFeed(const char* roughness, double noseRadius)
 {
-    calcRecord = CalcRecord{};
-    std::strcpy(calcRecord.roughnessText, roughness);
-    calcRecord.noseRadius = noseRadius;
-    calcRecord.feed = Unwritten;
-    FindListEntries(calcRecord);
-    ChooseFinishingFeed(calcRecord);
-    return calcRecord.feed;
+    CalcRecord r{};
+    std::strcpy(r.roughnessText, roughness);
+    r.noseRadius = noseRadius;
+    r.feed = Unwritten;
+    FindListEntries(r);
+    ChooseFinishingFeed(r);
+    return r.feed;
 }
 
 TEST(FinishingFeed, RoughnessRowsAndRadiusBands)
@@ -86,13 +86,13 @@ TEST(FinishingFeed, RoughnessRowsAndRadiusBands)
 
 static double CutOffFeed(WorkMaterial material, double partDiameter, double width)
 {
-    calcRecord = CalcRecord{};
-    calcRecord.workMaterial = material;
-    calcRecord.partDiameter = partDiameter;
-    calcRecord.depthOfCut = width;
-    calcRecord.feed = Unwritten;
-    ChooseCutOffFeed(calcRecord);
-    return calcRecord.feed;
+    CalcRecord r{};
+    r.workMaterial = material;
+    r.partDiameter = partDiameter;
+    r.depthOfCut = width;
+    r.feed = Unwritten;
+    ChooseCutOffFeed(r);
+    return r.feed;
 }
 
 TEST(CutOffFeed, DiameterRowsPairedWithWidthBands)
@@ -111,7 +111,9 @@ TEST(CutOffFeed, DiameterRowsPairedWithWidthBands)
         EXPECT_EQ(CutOffFeed(c.material, c.diameter, c.width), c.feed) << c.material << ' ' << c.diameter << ' ' << c.width;
 }
 
-TEST(OperationKind, DepthAndTravelByCutter)
+using OperationKind = RecordTest;
+
+TEST_F(OperationKind, DepthAndTravelByCutter)
 {
     struct Case {
         const char* cutter; const char* part; const char* blank; const char* extent;
@@ -130,9 +132,9 @@ TEST(OperationKind, DepthAndTravelByCutter)
     for (const Case& c : cases) {
         StartProgram();
         Calculate({ .cutterType = c.cutter, .partDiameter = c.part, .blankDiameter = c.blank, .extent = c.extent });
-        EXPECT_EQ(calcRecord.depthOfCut, c.depth) << c.part << ' ' << c.blank;
-        EXPECT_EQ(calcRecord.travelLength, c.travel) << c.part << ' ' << c.blank;
+        EXPECT_EQ(record.depthOfCut, c.depth) << c.part << ' ' << c.blank;
+        EXPECT_EQ(record.travelLength, c.travel) << c.part << ' ' << c.blank;
         EXPECT_EQ(ResultText(IDC_RESULTS_OPERATION_KIND), c.operation);
     }
-    EXPECT_EQ(Shown(calcRecord.depthOfCut), "0.000");
+    EXPECT_EQ(Shown(record.depthOfCut), "0.000");
 }

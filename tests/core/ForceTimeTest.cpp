@@ -11,22 +11,22 @@
 #include <cmath>
 #include <cstring>
 
-static void ForceStage(WorkMaterial material, int strength, const char* grade, const char* cutter)
+static void ForceStage(CalcRecord& r, WorkMaterial material, int strength, const char* grade, const char* cutter)
 {
-    calcRecord = CalcRecord{};
-    CalcRecord& r = calcRecord;
+    r = CalcRecord{};
     r.workMaterial = material;
     r.materialStrength = strength;
     std::strcpy(r.toolGrade, grade);
     std::strcpy(r.cutterType, cutter);
-    FindListEntries(calcRecord);
-    ComputeCuttingForce(calcRecord);
+    FindListEntries(r);
+    ComputeCuttingForce(r);
 }
 
-TEST(CuttingForce, WorkedExample)
+using CuttingForce = RecordTest;
+
+TEST_F(CuttingForce, WorkedExample)
 {
-    calcRecord = CalcRecord{};
-    CalcRecord& r = calcRecord;
+    CalcRecord& r = record;
     r.workMaterial = CarbonSteel;
     r.materialStrength = 750;
     std::strcpy(r.toolGrade, "Т15К6"_cp1251);
@@ -37,19 +37,19 @@ TEST(CuttingForce, WorkedExample)
     r.depthOfCut = 2;
     r.feed = 0.3;
     r.actualSpeed = 100;
-    FindListEntries(calcRecord);
-    ComputeCuttingForce(calcRecord);
+    FindListEntries(record);
+    ComputeCuttingForce(record);
     EXPECT_EQ(r.forceCorrection, 1.0);
-    EXPECT_EQ(Shown(calcRecord.cuttingForce), "1218.968");
+    EXPECT_EQ(Shown(record.cuttingForce), "1218.968");
 
     r.motorPower = 10.0;
     r.driveEfficiency = 0.75;
-    ComputeCuttingPower(calcRecord);
-    EXPECT_EQ(Shown(calcRecord.cuttingPower), "1.992");
-    EXPECT_EQ(std::string(calcRecord.verdict), "Обработка возможна"_cp1251);
+    ComputeCuttingPower(record);
+    EXPECT_EQ(Shown(record.cuttingPower), "1.992");
+    EXPECT_EQ(std::string(record.verdict), "Обработка возможна"_cp1251);
 }
 
-TEST(CuttingForce, MaterialFactorRows)
+TEST_F(CuttingForce, MaterialFactorRows)
 {
     struct Case { WorkMaterial material; int strength; const char* grade; double exponent, factor; } cases[] = {
         { CarbonSteel,       600, "Р6М5"_cp1251,  0.35, std::pow(600 * (1.0 / 750), 0.35) },
@@ -63,15 +63,15 @@ TEST(CuttingForce, MaterialFactorRows)
         { CarbonSteel,       0,   "Т15К6"_cp1251, 0.75, 0 },
     };
     for (const Case& c : cases) {
-        ForceStage(c.material, c.strength, c.grade, "проходной"_cp1251);
-        EXPECT_EQ(calcRecord.forceMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
-        EXPECT_DOUBLE_EQ(calcRecord.forceMaterialFactor, c.factor) << c.material << ' ' << c.strength;
+        ForceStage(record, c.material, c.strength, c.grade, "проходной"_cp1251);
+        EXPECT_EQ(record.forceMaterialExponent, c.exponent) << c.material << ' ' << c.strength;
+        EXPECT_DOUBLE_EQ(record.forceMaterialFactor, c.factor) << c.material << ' ' << c.strength;
     }
-    ForceStage(CarbonSteel, 600, "Р6М5"_cp1251, "");
-    EXPECT_NEAR(calcRecord.forceMaterialFactor, 0.9249, 5e-5);
+    ForceStage(record, CarbonSteel, 600, "Р6М5"_cp1251, "");
+    EXPECT_NEAR(record.forceMaterialFactor, 0.9249, 5e-5);
 }
 
-TEST(CuttingForce, ApproachRakeAndRadiusFactors)
+TEST_F(CuttingForce, ApproachRakeAndRadiusFactors)
 {
     struct AngleCase { int angle; const char* grade; double approach; } approaches[] = {
         { -10, "Т15К6"_cp1251, 1.08 }, { 30, "Т15К6"_cp1251, 1.08 }, { 31, "Т15К6"_cp1251, 1.0 }, { 45, "Р18"_cp1251, 1.0 },
@@ -79,12 +79,12 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
         { 90, "Р18"_cp1251, 1.08 },    { 91, "Т15К6"_cp1251, 0 },    { 95, "Р18"_cp1251, 0 },
     };
     for (const AngleCase& c : approaches) {
-        calcRecord = CalcRecord{};
-        calcRecord.approachAngle = c.angle;
-        std::strcpy(calcRecord.toolGrade, c.grade);
-        FindListEntries(calcRecord);
-        ComputeCuttingForce(calcRecord);
-        EXPECT_EQ(calcRecord.forceApproachFactor, c.approach) << c.angle;
+        record = CalcRecord{};
+        record.approachAngle = c.angle;
+        std::strcpy(record.toolGrade, c.grade);
+        FindListEntries(record);
+        ComputeCuttingForce(record);
+        EXPECT_EQ(record.forceApproachFactor, c.approach) << c.angle;
     }
 
     struct RakeCase { int angle; const char* grade; double rake; } rakes[] = {
@@ -94,27 +94,27 @@ TEST(CuttingForce, ApproachRakeAndRadiusFactors)
         { 26, "Р18"_cp1251, 0 },
     };
     for (const RakeCase& c : rakes) {
-        calcRecord = CalcRecord{};
-        calcRecord.rakeAngle = c.angle;
-        std::strcpy(calcRecord.toolGrade, c.grade);
-        FindListEntries(calcRecord);
-        ComputeCuttingForce(calcRecord);
-        EXPECT_EQ(calcRecord.forceRakeFactor, c.rake) << c.angle;
+        record = CalcRecord{};
+        record.rakeAngle = c.angle;
+        std::strcpy(record.toolGrade, c.grade);
+        FindListEntries(record);
+        ComputeCuttingForce(record);
+        EXPECT_EQ(record.forceRakeFactor, c.rake) << c.angle;
     }
 
     struct RadiusCase { double radius, factor; } radii[] = {
         { -1, 0.87 }, { 0.5, 0.87 }, { 0.51, 0.93 }, { 1, 0.93 }, { 2, 1.0 }, { 3, 1.04 }, { 4, 1.1 }, { 4.5, 0 },
     };
     for (const RadiusCase& c : radii) {
-        calcRecord = CalcRecord{};
-        calcRecord.noseRadius = c.radius;
-        FindListEntries(calcRecord);
-        ComputeCuttingForce(calcRecord);
-        EXPECT_EQ(calcRecord.forceNoseRadiusFactor, c.factor) << c.radius;
+        record = CalcRecord{};
+        record.noseRadius = c.radius;
+        FindListEntries(record);
+        ComputeCuttingForce(record);
+        EXPECT_EQ(record.forceNoseRadiusFactor, c.factor) << c.radius;
     }
 }
 
-TEST(CuttingForce, CoefficientRows)
+TEST_F(CuttingForce, CoefficientRows)
 {
     struct Case {
         WorkMaterial material; const char* grade; const char* cutter;
@@ -133,24 +133,24 @@ TEST(CuttingForce, CoefficientRows)
         { NoWorkMaterial,    "Т15К6"_cp1251, "проходной"_cp1251, 0,   0,    0,    0 },
     };
     for (const Case& c : cases) {
-        ForceStage(c.material, 600, c.grade, c.cutter);
-        EXPECT_EQ(calcRecord.forceCoefficient, c.coefficient) << c.material << ' ' << c.grade;
-        EXPECT_EQ(calcRecord.forceDepthExponent, c.depthExponent) << c.material << ' ' << c.grade;
-        EXPECT_EQ(calcRecord.forceFeedExponent, c.feedExponent) << c.material << ' ' << c.grade;
-        EXPECT_EQ(calcRecord.forceSpeedExponent, c.speedExponent) << c.material << ' ' << c.grade;
+        ForceStage(record, c.material, 600, c.grade, c.cutter);
+        EXPECT_EQ(record.forceCoefficient, c.coefficient) << c.material << ' ' << c.grade;
+        EXPECT_EQ(record.forceDepthExponent, c.depthExponent) << c.material << ' ' << c.grade;
+        EXPECT_EQ(record.forceFeedExponent, c.feedExponent) << c.material << ' ' << c.grade;
+        EXPECT_EQ(record.forceSpeedExponent, c.speedExponent) << c.material << ' ' << c.grade;
     }
 }
 
 static std::string Verdict(double motorPower, double driveEfficiency, double power)
 {
-    calcRecord = CalcRecord{};
-    calcRecord.motorPower = motorPower;
-    calcRecord.driveEfficiency = driveEfficiency;
+    CalcRecord r{};
+    r.motorPower = motorPower;
+    r.driveEfficiency = driveEfficiency;
     // N = Pz * V / 61200, so V = 61200 makes N = Pz
-    calcRecord.cuttingForce = power;
-    calcRecord.actualSpeed = 61200;
-    ComputeCuttingPower(calcRecord);
-    return std::string(calcRecord.verdict);
+    r.cuttingForce = power;
+    r.actualSpeed = 61200;
+    ComputeCuttingPower(r);
+    return std::string(r.verdict);
 }
 
 TEST(CuttingPower, VerdictAgainstTheDriveWith20PercentReserve)
@@ -173,17 +173,19 @@ TEST(CuttingPower, VerdictAgainstTheDriveWith20PercentReserve)
 
 static double Allowance(const char* cutter, int approachAngle, double depthOfCut)
 {
-    calcRecord = CalcRecord{};
-    std::strcpy(calcRecord.cutterType, cutter);
-    calcRecord.approachAngle = approachAngle;
-    calcRecord.depthOfCut = depthOfCut;
-    calcRecord.approachAllowance = -1;
-    FindListEntries(calcRecord);
-    ComputeMainTime(calcRecord);
-    return calcRecord.approachAllowance;
+    CalcRecord r{};
+    std::strcpy(r.cutterType, cutter);
+    r.approachAngle = approachAngle;
+    r.depthOfCut = depthOfCut;
+    r.approachAllowance = -1;
+    FindListEntries(r);
+    ComputeMainTime(r);
+    return r.approachAllowance;
 }
 
-TEST(MainTime, ApproachAllowanceTable)
+using MainTime = RecordTest;
+
+TEST_F(MainTime, ApproachAllowanceTable)
 {
     struct Case { const char* cutter; int angle; double depth, allowance; } cases[] = {
         { "подрезной"_cp1251, 60, 1, 2 },      { "подрезной"_cp1251, 60, 1.5, 2.5 },  { "подрезной"_cp1251, 60, 20, 16 },
@@ -196,17 +198,16 @@ TEST(MainTime, ApproachAllowanceTable)
     for (const Case& c : cases) EXPECT_EQ(Allowance(c.cutter, c.angle, c.depth), c.allowance) << c.angle << ' ' << c.depth;
 }
 
-TEST(MainTime, WorkedExample)
+TEST_F(MainTime, WorkedExample)
 {
-    calcRecord = CalcRecord{};
-    std::strcpy(calcRecord.cutterType, "проходной"_cp1251);
-    calcRecord.approachAngle = 45;
-    calcRecord.depthOfCut = 3;
-    calcRecord.travelLength = 100;
-    calcRecord.spindleSpeed = 500;
-    calcRecord.feed = 0.3;
-    FindListEntries(calcRecord);
-    ComputeMainTime(calcRecord);
-    EXPECT_EQ(calcRecord.approachAllowance, 6);
-    EXPECT_EQ(Shown(calcRecord.mainTime), "0.707");
+    std::strcpy(record.cutterType, "проходной"_cp1251);
+    record.approachAngle = 45;
+    record.depthOfCut = 3;
+    record.travelLength = 100;
+    record.spindleSpeed = 500;
+    record.feed = 0.3;
+    FindListEntries(record);
+    ComputeMainTime(record);
+    EXPECT_EQ(record.approachAllowance, 6);
+    EXPECT_EQ(Shown(record.mainTime), "0.707");
 }

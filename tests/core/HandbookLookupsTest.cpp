@@ -2,7 +2,7 @@
 // order of the stages, by which inputs, and the row it took or none.
 #include "core/CalculationPass.h"
 #include "core/HandbookLookups.h"
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
 
 #include <gtest/gtest.h>
 

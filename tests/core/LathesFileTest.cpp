@@ -121,7 +121,10 @@ const std::string Both = ListLathe + Lines(std::vector<std::string>(std::begin(S
 std::string SeriesOf(int count, double step)
 {
     std::string series;
-    for (int i = 1; i <= count; ++i) series += (i > 1 ? " " : "") + std::to_string(i * step);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) series += ' ';
+        series += std::to_string(i * step);
+    }
     return series;
 }
 
@@ -274,17 +277,19 @@ void ExpectRead(const FileCase& c)
 
 }
 
-TEST(LathesFile, GoodFilesGiveTheirLathesAndNoMessage)
+using LathesFile = RecordTest;
+
+TEST_F(LathesFile, GoodFilesGiveTheirLathesAndNoMessage)
 {
     for (const FileCase& c : GoodFiles()) ExpectRead(c);
 }
 
-TEST(LathesFile, EachFaultRefusesItsLatheOnlyAndNamesFileLineAndFault)
+TEST_F(LathesFile, EachFaultRefusesItsLatheOnlyAndNamesFileLineAndFault)
 {
     for (const FileCase& c : BadFiles()) ExpectRead(c);
 }
 
-TEST(LathesFile, TheValuesOfTheFileMakeThePassport)
+TEST_F(LathesFile, TheValuesOfTheFileMakeThePassport)
 {
     std::deque<FileLathe> lathes;
     std::vector<std::string> refusals;
@@ -312,7 +317,7 @@ TEST(LathesFile, TheValuesOfTheFileMakeThePassport)
 
 // Uncommented, the shipped example is one good lathe: its lines are those
 // whose '#' has no blank after it.
-TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
+TEST_F(LathesFile, TheShippedExampleUncommentedIsOneLathe)
 {
     std::string example = ReadBytes(TOCH_LATHES_EXAMPLE);
     ASSERT_FALSE(example.empty());
@@ -330,7 +335,7 @@ TEST(LathesFile, TheShippedExampleUncommentedIsOneLathe)
 }
 
 // The example of the help document, between its <pre> tags, is a good file.
-TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
+TEST_F(LathesFile, TheExampleOfTheHelpReadsWhole)
 {
     std::string help = ReadBytes(TOCH_HELP_DOCUMENT);
     std::size_t start = help.find("<pre class=\"msg\">");
@@ -343,7 +348,7 @@ TEST(LathesFile, TheExampleOfTheHelpReadsWhole)
 }
 
 // The lathes a file adds after lathes already read: a model of those is refused.
-TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
+TEST_F(LathesFile, ALatheAlreadyKnownIsNotReplaced)
 {
     std::deque<FileLathe> lathes;
     std::vector<std::string> refusals;
@@ -357,7 +362,7 @@ TEST(LathesFile, ALatheAlreadyKnownIsNotReplaced)
 
 // What is not a passport file is one message with its reason, and never
 // waited on (a named pipe without a writer would block a plain open).
-TEST(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReportedWithItsReason)
+TEST_F(LathesFile, AMissingFileIsSilentAnUnreadableOneIsReportedWithItsReason)
 {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "toch-lathes-XXXXXX").string();
@@ -416,7 +421,7 @@ Job On(Job job, const char* model)
 // fitted to the list lathe's series, kept as computed on the stepless one,
 // whose other results are those of the job without a lathe; the power
 // judged by each lathe's drive.
-TEST(LathesFile, JobsOnFileLathesThroughTheWholePass)
+TEST_F(LathesFile, JobsOnFileLathesThroughTheWholePass)
 {
     KnowTheFileLathes();
     ASSERT_EQ(KnownLatheCount(), MachineModelCount + 2);
@@ -452,10 +457,9 @@ TEST(LathesFile, JobsOnFileLathesThroughTheWholePass)
 
 // The report prints the file lathe's model text whole; the window's report
 // of the same job is checked against the same file (tests/ui).
-TEST(LathesFile, ReportOfAJobOnAFileLathe)
+TEST_F(LathesFile, ReportOfAJobOnAFileLathe)
 {
     KnowTheFileLathes();
-    StartProgram();
     Calculate(On(Turning, "16К20Ф3 учебный"_cp1251));
-    EXPECT_EQ(ComposeReport(calcRecord), ReadBytes(std::filesystem::path(TOCH_TESTS_DIR) / "core/golden/file-lathe-stepless-roughing.txt"));
+    EXPECT_EQ(ComposeReport(record), ReadBytes(std::filesystem::path(TOCH_TESTS_DIR) / "core/golden/file-lathe-stepless-roughing.txt"));
 }

@@ -121,17 +121,19 @@ TEST(FitToSeries, EveryOfferOfEveryLathe)
     }
 }
 
-static void FitFeed(const char* model, const char* cutter, double handbookFeed)
+static void FitFeed(CalcRecord& r, const char* model, const char* cutter, double handbookFeed)
 {
-    calcRecord = CalcRecord{};
-    std::strcpy(calcRecord.machineModel, model);
-    std::strcpy(calcRecord.cutterType, cutter);
-    calcRecord.feed = handbookFeed;
-    FindListEntries(calcRecord);
-    FitFeedToMachine(calcRecord);
+    r = CalcRecord{};
+    std::strcpy(r.machineModel, model);
+    std::strcpy(r.cutterType, cutter);
+    r.feed = handbookFeed;
+    FindListEntries(r);
+    FitFeedToMachine(r);
 }
 
-TEST(FeedFitting, SeriesByCutterType)
+using FeedFitting = RecordTest;
+
+TEST_F(FeedFitting, SeriesByCutterType)
 {
     struct Case { const char* model; const char* cutter; double handbook, fitted; const char* shown; } cases[] = {
         { "16К20"_cp1251,  "проходной"_cp1251, 1.1,  1.0,  "1.000" }, { "16К20"_cp1251,  "проходной"_cp1251, 0.3, 0.3, "0.300" },
@@ -143,23 +145,25 @@ TEST(FeedFitting, SeriesByCutterType)
         { "16К20"_cp1251,  "",          1.1,  1.1,  "1.100" }, { "16К20"_cp1251,  "проходной"_cp1251, 0,   0,   "0.000" },
     };
     for (const Case& c : cases) {
-        FitFeed(c.model, c.cutter, c.handbook);
-        EXPECT_EQ(calcRecord.feed, c.fitted) << c.handbook;
-        EXPECT_EQ(Shown(calcRecord.feed), c.shown);
+        FitFeed(record, c.model, c.cutter, c.handbook);
+        EXPECT_EQ(record.feed, c.fitted) << c.handbook;
+        EXPECT_EQ(Shown(record.feed), c.shown);
     }
 }
 
-TEST(FeedFitting, DriveDataLoadedWheneverTheLatheIsKnown)
+TEST_F(FeedFitting, DriveDataLoadedWheneverTheLatheIsKnown)
 {
-    FitFeed("16Б16П"_cp1251, "", 0.5);
-    EXPECT_EQ(calcRecord.motorPower, 6.3);
-    EXPECT_EQ(calcRecord.driveEfficiency, 0.7);
-    FitFeed("", "проходной"_cp1251, 0.5);
-    EXPECT_EQ(calcRecord.motorPower, 0);
-    EXPECT_EQ(calcRecord.driveEfficiency, 0);
+    FitFeed(record, "16Б16П"_cp1251, "", 0.5);
+    EXPECT_EQ(record.motorPower, 6.3);
+    EXPECT_EQ(record.driveEfficiency, 0.7);
+    FitFeed(record, "", "проходной"_cp1251, 0.5);
+    EXPECT_EQ(record.motorPower, 0);
+    EXPECT_EQ(record.driveEfficiency, 0);
 }
 
-TEST(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
+using SpindleSpeed = RecordTest;
+
+TEST_F(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
 {
     struct Case { const char* model; double speed, blank; const char* spindle; const char* actual; } cases[] = {
         { "16К20"_cp1251,  175.85689538733718, 80, "630.000",  "158.336" },
@@ -173,13 +177,13 @@ TEST(SpindleSpeed, FittedToTheLatheOnTheBlankDiameter)
         { "",       100,                0,    "бесконечность"_cp1251, "не число"_cp1251 },
     };
     for (const Case& c : cases) {
-        calcRecord = CalcRecord{};
-        std::strcpy(calcRecord.machineModel, c.model);
-        calcRecord.cuttingSpeed = c.speed;
-        calcRecord.blankDiameter = c.blank;
-        FindListEntries(calcRecord);
-        ComputeSpindleSpeed(calcRecord);
-        EXPECT_EQ(Shown(calcRecord.spindleSpeed), c.spindle) << c.speed << ' ' << c.blank;
-        EXPECT_EQ(Shown(calcRecord.actualSpeed), c.actual) << c.speed << ' ' << c.blank;
+        record = CalcRecord{};
+        std::strcpy(record.machineModel, c.model);
+        record.cuttingSpeed = c.speed;
+        record.blankDiameter = c.blank;
+        FindListEntries(record);
+        ComputeSpindleSpeed(record);
+        EXPECT_EQ(Shown(record.spindleSpeed), c.spindle) << c.speed << ' ' << c.blank;
+        EXPECT_EQ(Shown(record.actualSpeed), c.actual) << c.speed << ' ' << c.blank;
     }
 }

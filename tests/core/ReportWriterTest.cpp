@@ -33,7 +33,13 @@ static std::string Golden(const char* path)
     return ReadBytes(fs::path(TOCH_TESTS_DIR) / path);
 }
 
-TEST(ReportWriter, GoldenReports)
+// The fixture bears the suite's name, which is also the writer's: inside
+// this namespace the name is the fixture's.
+namespace composed_report {
+
+using ReportWriter = RecordTest;
+
+TEST_F(ReportWriter, GoldenReports)
 {
     for (const HandCheckedJob& checked : HandCheckedJobs) {
         if (!checked.reportGolden) continue;
@@ -41,7 +47,7 @@ TEST(ReportWriter, GoldenReports)
         Calculate(checked.job);
         std::string golden = Golden(checked.reportGolden);
         ASSERT_FALSE(golden.empty()) << checked.reportGolden;
-        EXPECT_EQ(ComposeReport(calcRecord), golden) << checked.reportGolden;
+        EXPECT_EQ(ComposeReport(record), golden) << checked.reportGolden;
     }
 }
 
@@ -58,7 +64,7 @@ static int CountLines(const std::string& report, int* emptyLines)
     return lines;
 }
 
-TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
+TEST_F(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
 {
     struct Case { WorkMaterial material; MachiningMode mode; const char* cutter; int lines; } cases[] = {
         { CarbonSteel, Roughing, "проходной"_cp1251, 35 },
@@ -74,7 +80,7 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
         job.mode = c.mode;
         StartProgram();
         Calculate(job);
-        std::string report = ComposeReport(calcRecord);
+        std::string report = ComposeReport(record);
         int empty = 0;
         EXPECT_EQ(CountLines(report, &empty), c.lines);
         EXPECT_EQ(empty, 5);
@@ -85,7 +91,7 @@ TEST(ReportWriter, EveryLineEndsInCrLfAndBlocksComeAndGo)
     }
 }
 
-TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
+TEST_F(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
 {
     struct Case { const char* cutter; const char* caption; } cases[] = {
         { "проходной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 }, { "расточной"_cp1251, "Длина обрабатываемой поверхности"_cp1251 },
@@ -99,7 +105,7 @@ TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
         job.cutterType = c.cutter;
         job.extent = "12.5e1x";
         EnterJob(job);
-        std::string report = ComposeReport(calcRecord);
+        std::string report = ComposeReport(record);
         for (const char* caption : captions)
             EXPECT_EQ(report.find(caption) != std::string::npos, caption == c.caption) << caption;
         // the raw text of the field, cut to seven characters, not a number
@@ -107,7 +113,9 @@ TEST(ReportWriter, ThirdDimensionCaptionFollowsTheCutter)
     }
 }
 
-class ReportFileTest : public ::testing::Test {
+}
+
+class ReportFileTest : public RecordTest {
 protected:
     void SetUp() override
     {
@@ -128,21 +136,19 @@ protected:
 
 TEST_F(ReportFileTest, WritingTwiceLeavesTheSecondReport)
 {
-    StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
-    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
+    ASSERT_TRUE(ReportWriter(record, PosixFiles));
     Calculate(JobOf(GroovingGreyIron16K20));
-    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
+    ASSERT_TRUE(ReportWriter(record, PosixFiles));
     EXPECT_EQ(ReadBytes("Result.txt"), Golden(HandCheckedJobs[GroovingGreyIron16K20].reportGolden));
 }
 
 TEST_F(ReportFileTest, FailureIsReported)
 {
-    StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
     fs::create_directory("Result.txt");
-    EXPECT_FALSE(ReportWriter(calcRecord, PosixFiles));
-    EXPECT_FALSE(WriteReportFile(calcRecord, "no-such-folder/Result.txt", PosixFiles));
+    EXPECT_FALSE(ReportWriter(record, PosixFiles));
+    EXPECT_FALSE(WriteReportFile(record, "no-such-folder/Result.txt", PosixFiles));
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a new file left behind";
 }
 
@@ -150,9 +156,8 @@ TEST_F(ReportFileTest, FailureIsReported)
 // fails, the earlier report stays whole and no new file is left.
 TEST_F(ReportFileTest, FullDiskKeepsTheEarlierReport)
 {
-    StartProgram();
     Calculate(JobOf(ThroughTurningSteel16K20));
-    ASSERT_TRUE(ReportWriter(calcRecord, PosixFiles));
+    ASSERT_TRUE(ReportWriter(record, PosixFiles));
     const std::string earlier = ReadBytes("Result.txt");
     Calculate(JobOf(GroovingGreyIron16K20));
     pid_t child = fork();
@@ -161,7 +166,7 @@ TEST_F(ReportFileTest, FullDiskKeepsTheEarlierReport)
         rlimit limit = { 100, 100 };
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(ReportWriter(calcRecord, PosixFiles) ? 0 : 1);
+        _exit(ReportWriter(record, PosixFiles) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

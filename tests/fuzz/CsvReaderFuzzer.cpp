@@ -195,6 +195,7 @@ static bool ReaderKeepsTheRules(std::string_view text, std::size_t capacity, cha
     CsvReader reader(StandardInputDescriptor, capacity);
     reader.separator = separator;
     reader.fromCp1251 = fromCp1251;
+    reader.encodingKnown = true;  // the rules read as told
     static CsvRecord record;
     std::size_t start = 0, count = 0;
     bool same = true;

@@ -6,10 +6,10 @@
 
 #include "core/Cp1251.h"
 #include "feed/FeedTables.h"
+#include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
 #include "machine/SpeedTables.h"
 #include "power/PowerTables.h"
-#include "tests/jobs/HandCheckedJobs.h"
 
 #include <gtest/gtest.h>
 

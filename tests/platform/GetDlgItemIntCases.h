@@ -1,7 +1,7 @@
 // What GetDlgItemInt reads from an edit's text, as Wine's user32 reads it:
 // the first 29 bytes of the text, blanks, a sign of either kind, decimal
 // digits up to the first other character; the flag FALSE when no digit
-// comes or the number is out of range. The layer's tests (LayerTest.cpp)
+// comes or the number is out of range. The layer's tests (DialogTest.cpp)
 // and a program run under Wine (GetDlgItemIntProbe.cpp) check every case.
 //
 // Wine 8 tests for an overflow by the C library's errno without clearing

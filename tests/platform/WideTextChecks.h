@@ -1,6 +1,6 @@
 // Windows-1251 texts and UTF-16 as Wine converts them (code page 1251),
 // and what the W calls keep of the texts of an edit, a sorted drop-down
-// list and a window. The layer's tests (LayerTest.cpp) and a program run
+// list and a window. The layer's tests (WideTest.cpp) and a program run
 // under Wine with an English locale (WideTextProbe.cpp), where the system's
 // code page would lose the Cyrillic, run the same checks.
 #ifndef TOCH_TESTS_PLATFORM_WIDETEXTCHECKS_H

@@ -32,9 +32,9 @@ const char* const PrintFailedText = "Не удалось напечатать о
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 // The three places, as the program names them to the shell.
-const std::string InWorkingFolder = "toch.mht";
-const std::string BesideProgram = ProgramFolder().string() + "/toch.mht";
-const std::string InDataFolder = ProgramFolder().string() + "/" TOCH_HELP_FOLDER_FROM_PROGRAM "toch.mht";
+const std::string InWorkingFolder = TOCH_HELP_DOCUMENT;
+const std::string BesideProgram = ProgramFolder().string() + "/" TOCH_HELP_DOCUMENT;
+const std::string InDataFolder = ProgramFolder().string() + "/" TOCH_HELP_FOLDER_FROM_PROGRAM TOCH_HELP_DOCUMENT;
 
 enum class Place { Nowhere, File, Folder };
 

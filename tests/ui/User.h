@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "tests/jobs/HandCheckedJobs.h"
+#include "jobs/HandCheckedJobs.h"
 
 #include <deque>
 #include <functional>

@@ -126,7 +126,7 @@ def works_without_the_server(driver, server):
     if not expect(calculate_example(driver)[1], 'no results without the server'):
         return False
     choose_menu(driver, HELP_CONTENTS)
-    if not wait(driver, 'return TochPage.helpOpened.length'):
+    if not wait(driver, 'return TochPage.opened.length'):
         boxes = driver.execute_script('return Array.from(document.querySelectorAll(".window.box"), b => b.dataset.text)')
         return expect(False, 'the help did not open without the server; boxes: %s; console: %s'
                       % (boxes, [entry['message'] for entry in driver.get_log('browser')]))

@@ -142,7 +142,7 @@ def typed_markup_stays_text(page):
 
 def help_opens_in_a_new_tab(page):
     page.menu(HELP_CONTENTS)
-    if not page.wait('return TochPage.helpOpened.length'):
+    if not page.wait('return TochPage.opened.length'):
         return expect(False, 'the help did not open')
     tabs = page.driver.window_handles
     if not expect(len(tabs) == 2, 'no second tab'):
@@ -179,7 +179,7 @@ def f1_opens_help(page):
     page.menu(NEW_CALCULATION)
     page.edit(PART_DIAMETER).click()
     ActionChains(page.driver).send_keys(Keys.F1).perform()
-    return expect(page.wait('return TochPage.helpOpened.length') == 1, 'F1 opened no help')
+    return expect(page.wait('return TochPage.opened.length') == 1, 'F1 opened no help')
 
 
 def saved_report_downloads(page):

@@ -704,9 +704,7 @@ var TochPage = (function () {
         }
     }
 
-    // The help document beside the page, in a new tab; 0 when it is not
-    // there or the browser would not open the tab.
-    // A page the program wrote, in a new tab of its own
+    // A page the program wrote, from its bytes, in a new tab of its own
     function openPage(bytes) {
         try {
             var url = URL.createObjectURL(new Blob([bytes], { type: 'text/html;charset=utf-8' }));
@@ -721,30 +719,32 @@ var TochPage = (function () {
         }
     }
 
-    function openHelp() {
+    // A document beside the page (the program names it) in a new tab; 0
+    // when it is not there or the browser would not open the tab.
+    function openDocument(name) {
         try {
-            if (!helpIsThere()) return 0;
-            var tab = window.open(TochPage.helpDocument, '_blank');
+            if (!documentIsThere(name)) return 0;
+            var tab = window.open(name, '_blank');
             if (!tab) return 0;
             tab.opener = null;
-            TochPage.helpOpened.push(TochPage.helpDocument);
+            TochPage.opened.push(name);
             return 1;
         } catch (e) {
             return 0;
         }
     }
 
-    // A page the service worker controls has the help in the worker's
+    // A page the service worker controls has the documents in the worker's
     // cache, which keeps all the page's files or none; no probe is needed,
     // and offline on a busy machine the synchronous probe was seen to fail
     // while the worker would have answered. Elsewhere the server is asked.
-    function helpIsThere() {
+    function documentIsThere(name) {
         if (navigator.serviceWorker && navigator.serviceWorker.controller) return true;
         var probe = new XMLHttpRequest();
-        probe.open('HEAD', TochPage.helpDocument, false);
+        probe.open('HEAD', name, false);
         probe.send();
         if (probe.status === 405 || probe.status === 501) {   // a server that answers no HEAD
-            probe.open('GET', TochPage.helpDocument, false);
+            probe.open('GET', name, false);
             probe.send();
         }
         return probe.status >= 200 && probe.status < 300;
@@ -828,9 +828,9 @@ var TochPage = (function () {
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
         showTip: showTip,
-        download: download, print: print, openHelp: openHelp, openPage: openPage, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
+        download: download, print: print, openDocument: openDocument, openPage: openPage, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
-        downloads: [], printed: [], helpOpened: [], pagesOpened: [], helpDocument: 'toch.html', readyAt: 0,
+        downloads: [], printed: [], opened: [], pagesOpened: [], readyAt: 0,
     };
 })();

@@ -1,11 +1,13 @@
-// The jobs the tests share: each as a user types and picks it on the input
+// The hand-checked jobs: each as a user types and picks it on the input
 // page, with the results the results page must show, worked out by hand
 // from the handbook formulas and tables, and the golden report where one is
 // kept. The tests of the calculation, the report, the window and toch-calc
-// all take their whole jobs from here. Texts are Windows-1251, as the
-// program keeps them; toch-calc's tests convert them to its UTF-8.
-#ifndef TOCH_TESTS_HAND_CHECKED_JOBS_H
-#define TOCH_TESTS_HAND_CHECKED_JOBS_H
+// take their whole jobs from here, and the help's worked example is one of
+// them, so the shipped page shows a job the tests hold. Texts are
+// Windows-1251, as the program keeps them; toch-calc's tests convert them
+// to its UTF-8.
+#ifndef TOCH_JOBS_HAND_CHECKED_JOBS_H
+#define TOCH_JOBS_HAND_CHECKED_JOBS_H
 
 #include "core/CalcRecord.h"
 
@@ -50,7 +52,7 @@ struct HandCheckedJob {
     Job          job;
     bool         valid;         // passes the final check
     ShownResults shown;         // for a valid job; for a failed one the first two only
-    const char*  reportGolden;  // file name in tests/jobs/golden, or nullptr
+    const char*  reportGolden;  // file name under tests/, or nullptr
 };
 
 enum HandCheckedJobName {
