@@ -10,7 +10,6 @@
 #include "MessageTexts.h"
 #include "WideText.h"
 #include "core/Cp1251.h"
-#include "core/CalcRecord.h"
 #include "report/ReportWriter.h"
 #include "trace/Trace.h"
 
@@ -81,19 +80,19 @@ static WideText TracePath()
     return WideText(folder, length) + ToWide(TraceFileName);
 }
 
-static bool WriteTrace(const WideText& path)
+static bool WriteTrace(const CalcRecord& r, const WideText& path)
 {
-    std::string page = TracePage(calcRecord);
+    std::string page = TracePage(r);
     std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
     file.write(page.data(), static_cast<std::streamsize>(page.size()));
     file.close();
     return static_cast<bool>(file);
 }
 
-void OpenTrace(HWND owner)
+void OpenTrace(HWND owner, const CalcRecord& r)
 {
     WideText path = TracePath();
-    if (path.empty() || !WriteTrace(path)) {
+    if (path.empty() || !WriteTrace(r, path)) {
         MessageBox1251(owner, TraceNotWrittenText, ShellFailedCaption, MB_ICONERROR | MB_OK);
         return;
     }
