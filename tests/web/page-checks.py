@@ -162,8 +162,6 @@ def trace_opens_in_a_new_tab(page):
         return expect(False, 'the trace did not open')
     opened = bytes(page.driver.execute_script('return TochPage.pagesOpened[0]'))
     golden = (GOLDEN / 'trace-through-turning-roughing-steel-16K20.html').read_bytes()
-    if opened != golden:
-        pathlib.Path('/tmp/web-trace.html').write_bytes(opened)
     tabs = page.driver.window_handles
     if not (expect(grayed, 'the trace was offered before the results') and expect(len(tabs) == 2, 'no second tab')
             and expect(opened == golden, 'the trace differs from toch-calc --trace')):
