@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev locales-all \
+scripts/install-deps.sh cmake make g++ python3 libgtest-dev libgmock-dev libbenchmark-dev locales-all gettext man-db \
     clang-14 libclang-rt-14-dev \
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev \
     wine wine64 fonts-wine fonts-dejavu-extra xvfb xauth nsis \

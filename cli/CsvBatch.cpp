@@ -4,6 +4,7 @@
 #include "Diagnosis.h"
 #include "JobColumns.h"
 #include "MessageText.h"
+#include "Messages.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
 #include "WorkingValues.h"
@@ -93,22 +94,32 @@ static void Report(const std::string& inputName, long line, const std::string& m
 }
 
 // A fault of a row: on standard error, and into the row's error column.
+// Read again for its Russian error (RussianData), the row has been told.
 static void ReportRow(const std::string& inputName, long line, const std::string& message, std::string& error)
 {
-    Report(inputName, line, message);
+    if (!RussianDataWanted()) Report(inputName, line, message);
     if (!error.empty()) error += "; ";
     error += message;
 }
 
-// Why a header or row (what) whose bytes hold ';' may not have been split:
-// it was meant to be separated by semicolons.
-static std::string SemicolonHint(const char* what, std::string_view bytes, char separator)
+// Why a header or row whose bytes hold ';' may not have been split: it was
+// meant to be separated by semicolons.
+enum SplitRecord { SplitHeader, SplitRow };
+
+static std::string SemicolonHint(SplitRecord record, std::string_view bytes, char separator)
 {
     if (separator == ';' || bytes.find(';') == std::string_view::npos) return "";
-    std::string separatedBy = "commas";
-    if (separator != ',') separatedBy = QuotedValue(std::string_view(&separator, 1));
-    return std::string("; the ") + what + " holds ';': the columns must be separated by " + separatedBy
-         + " (--input-separator ';' reads it)";
+    if (separator == ',')
+        return record == SplitHeader
+                 ? Translated("; the header holds ';': the columns must be separated by commas (--input-separator ';' "
+                              "reads it)")
+                 : Translated("; the row holds ';': the columns must be separated by commas (--input-separator ';' "
+                              "reads it)");
+    const char* format =
+        record == SplitHeader
+            ? Translated("; the header holds ';': the columns must be separated by %s (--input-separator ';' reads it)")
+            : Translated("; the row holds ';': the columns must be separated by %s (--input-separator ';' reads it)");
+    return Filled(format, { QuotedValue(std::string_view(&separator, 1)) });
 }
 
 // The separators the header is tried with when none is given
@@ -147,15 +158,17 @@ static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, co
                        bool withWorkingValues, ColumnLayout& layout)
 {
     if (header.fault) {
-        Report(inputName, header.line, std::string("header: ") + header.fault
-               + SemicolonHint("header", headerBytes, layout.separator));
+        Report(inputName, header.line, Filled(Translated("header: %s"), { Translated(header.fault) })
+                                           + SemicolonHint(SplitHeader, headerBytes, layout.separator));
         return false;
     }
     // Every name of the header goes out again, in the output's header.
     for (std::size_t f = 0; f < header.fields.size(); ++f) {
         if (IsUtf8(header.fields[f])) continue;
-        Report(inputName, header.line, "header: the name of field " + std::to_string(f + 1) + ", "
-               + QuotedValue(header.fields[f]) + ", is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)");
+        Report(inputName, header.line,
+               Filled(Translated("header: the name of field %s, %s, is not UTF-8 text; toch-calc reads UTF-8 (is the "
+                                 "file in Windows-1251? --encoding cp1251 reads it)"),
+                      { std::to_string(f + 1), QuotedValue(header.fields[f]) }));
         return false;
     }
     layout.names.assign(header.fields.begin(), header.fields.end());
@@ -170,7 +183,7 @@ static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, co
             layout.ownFields.push_back(f);
             FindResultColumn(layout.names[f], output);
         } else if (layout.jobColumnField[column] != NoField) {
-            Report(inputName, header.line, std::string("header: column ") + JobColumns[column].csvName + " appears twice");
+            Report(inputName, header.line, Filled(Translated("header: column %s appears twice"), { JobColumns[column].csvName }));
             good = false;
         } else {
             layout.jobColumnField[column] = f;
@@ -184,8 +197,8 @@ static bool ReadLayout(const CsvRecord& header, std::string_view headerBytes, co
         missing += JobColumns[column].csvName;
     }
     if (!missing.empty()) {
-        Report(inputName, header.line, "header: required columns missing: " + missing
-               + SemicolonHint("header", headerBytes, layout.separator));
+        Report(inputName, header.line, Filled(Translated("header: required columns missing: %s"), { missing })
+                                           + SemicolonHint(SplitHeader, headerBytes, layout.separator));
         good = false;
     }
     layout.inputFirst = true;
@@ -213,7 +226,7 @@ static void WriteHeader(std::string& out, const ColumnLayout& layout, char separ
 static std::string FieldName(const ColumnLayout& layout, std::size_t field)
 {
     if (field < layout.names.size()) return ShownText(layout.names[field]);
-    return "field " + std::to_string(field + 1);
+    return Filled(Translated("field %s"), { std::to_string(field + 1) });
 }
 
 // A row that breaks the CSV rules or has the wrong number of fields
@@ -221,22 +234,26 @@ static void ReportBrokenRow(const CsvRecord& row, std::string_view rowBytes, con
                             const std::string& inputName, std::string& error)
 {
     if (row.fault && row.faultField == WholeRecord) {
-        ReportRow(inputName, row.line, row.fault, error);
+        ReportRow(inputName, row.line, Translated(row.fault), error);
         return;
     }
     if (row.fault) {
-        ReportRow(inputName, row.line, "column " + FieldName(layout, row.faultField) + ": " + row.fault
-                  + SemicolonHint("row", rowBytes, layout.separator), error);
+        ReportRow(inputName, row.line,
+                  Filled(Translated("column %s: %s"), { FieldName(layout, row.faultField), Translated(row.fault) })
+                      + SemicolonHint(SplitRow, rowBytes, layout.separator),
+                  error);
         return;
     }
     std::size_t fieldCount = layout.names.size();
-    std::string message = std::to_string(row.fields.size()) + " fields where the header has "
-                        + std::to_string(fieldCount) + " (";
+    std::string fields = std::to_string(row.fields.size()), columns = std::to_string(fieldCount);
+    std::string message;
     if (row.fields.size() < fieldCount)
-        message += "column " + FieldName(layout, row.fields.size()) + " and after it missing)";
+        message = Filled(Translated("%s fields where the header has %s (column %s and after it missing)"),
+                         { fields, columns, FieldName(layout, row.fields.size()) })
+                + SemicolonHint(SplitRow, rowBytes, layout.separator);
     else
-        message += "field " + std::to_string(fieldCount + 1) + " and after it have no column)";
-    if (row.fields.size() < fieldCount) message += SemicolonHint("row", rowBytes, layout.separator);
+        message = Filled(Translated("%s fields where the header has %s (field %s and after it have no column)"),
+                         { fields, columns, std::to_string(fieldCount + 1) });
     ReportRow(inputName, row.line, message, error);
 }
 
@@ -258,20 +275,23 @@ static bool TakeRow(const CsvRecord& row, std::string_view rowBytes, const Colum
     for (int column = 0; column < JobColumnCount; ++column) {
         if (!StoreJobField(r, static_cast<JobColumn>(column), row.fields[layout.jobColumnField[column]], message,
                            true)) {
-            ReportRow(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message, error);
+            ReportRow(inputName, row.line, Filled(Translated("column %s: %s"), { JobColumns[column].csvName, message }), error);
             good = false;
         }
     }
     // The input's own columns go out as they came, so they too must be UTF-8.
     for (std::size_t f : layout.ownFields) {
         if (IsUtf8(row.fields[f])) continue;
-        ReportRow(inputName, row.line, "column " + FieldName(layout, f) + ": " + QuotedValue(row.fields[f])
-                  + " is not UTF-8 text; toch-calc reads UTF-8 (is the file in Windows-1251? --encoding cp1251 reads it)", error);
+        ReportRow(inputName, row.line,
+                  Filled(Translated("column %s: %s is not UTF-8 text; toch-calc reads UTF-8 (is the file in "
+                                    "Windows-1251? --encoding cp1251 reads it)"),
+                         { FieldName(layout, f), QuotedValue(row.fields[f]) }),
+                  error);
         good = false;
     }
     JobColumn column;
     if (good && !CheckJobCombination(r, column, message)) {
-        ReportRow(inputName, row.line, std::string("column ") + JobColumns[column].csvName + ": " + message, error);
+        ReportRow(inputName, row.line, Filled(Translated("column %s: %s"), { JobColumns[column].csvName, message }), error);
         good = false;
     }
     if (good) FinishJob(r);
@@ -412,9 +432,11 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     while (haveHeader && header.blank) haveHeader = ReadCsvRecord(reader, header);
     if (!haveHeader) {
         if (reader.readError)
-            std::fprintf(stderr, "toch-calc: %s: read error: %s\n", shownName.c_str(), std::strerror(reader.readError));
+            std::fprintf(stderr, "toch-calc: %s\n",
+                         Filled(Translated("%s: read error: %s"), { shownName, ErrorText(reader.readError) }).c_str());
         else
-            std::fprintf(stderr, "toch-calc: %s: empty input; the header row is required\n", shownName.c_str());
+            std::fprintf(stderr, "toch-calc: %s\n",
+                         Filled(Translated("%s: empty input; the header row is required"), { shownName }).c_str());
         return ExitUsage;
     }
     if (!format.inputSeparator) FindSeparator(reader, header);
@@ -422,8 +444,9 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     bool cp1251Told = false;
     auto tellEncoding = [&] {
         if (!reader.foundCp1251 || cp1251Told) return;
-        std::fprintf(stderr, "toch-calc: %s: not UTF-8; read as Windows-1251 (--encoding utf-8 reads it as UTF-8)\n",
-                     shownName.c_str());
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("%s: not UTF-8; read as Windows-1251 (--encoding utf-8 reads it as UTF-8)"),
+                            { shownName }).c_str());
         cp1251Told = true;
     };
     tellEncoding();
@@ -447,9 +470,16 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
         warning.clear();
         if (!TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error)) {
             ++rejected;
+            // The error column is data: Russian for every user.
+            if (!RussianUser()) {
+                RussianData inRussian;
+                error.clear();
+                TakeRow(row, LastRecordBytes(reader), layout, shownName, job, error);
+            }
             WriteRow(out.text, row, {}, layout, nullptr, false, error, warning, format, resultTexts);
         } else {
             bool valid = RunStagesOnEntries(job);
+            RussianData inRussian;  // the columns' words
             if (!valid) {
                 ++failed;
                 error = FailureReasons(job);
@@ -462,16 +492,19 @@ ExitCode RunCsvBatch(int input, const char* inputName, bool withWorkingValues, c
     }
 
     if (!FlushOutput(out)) {
-        std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("cannot write the results to standard output: %s"), { ErrorText(out.error) }).c_str());
         return ExitOutputFailure;
     }
     if (reader.readError) {
-        std::fprintf(stderr, "toch-calc: %s: read error after line %ld: %s\n", shownName.c_str(), reader.nextLine - 1,
-                     std::strerror(reader.readError));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("%s: read error after line %s: %s"),
+                            { shownName, std::to_string(reader.nextLine - 1), ErrorText(reader.readError) }).c_str());
         return ExitUsage;
     }
     if (rejected > 0) {
-        std::fprintf(stderr, "toch-calc: %ld of %ld rows rejected\n", rejected, rows);
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("%s of %s rows rejected"), { std::to_string(rejected), std::to_string(rows) }).c_str());
         return ExitRejectedInput;
     }
     return failed > 0 ? ExitCalculationFail : ExitOk;

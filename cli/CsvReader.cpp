@@ -1,18 +1,20 @@
 #include "CsvReader.h"
 
 #include "HostSystem.h"
+#include "Messages.h"
 #include "core/Cp1251.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-static const char* const Unclosed = "a quoted field is not closed";
-static const char* const AfterQuote = "characters follow the closing quote of a field";
-static const char* const QuoteInside = "a quote stands inside a field that does not start with one";
-static const char* const Overlong = "the record is longer than the reader takes (1 MiB)";
+static const char* const Unclosed = MessageId("a quoted field is not closed");
+static const char* const AfterQuote = MessageId("characters follow the closing quote of a field");
+static const char* const QuoteInside = MessageId("a quote stands inside a field that does not start with one");
+static const char* const Overlong = MessageId("the record is longer than the reader takes (1 MiB)");
 static const char* const OverlongQuote =
-    "the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed within it";
+    MessageId("the record is longer than the reader takes (1 MiB): a quoted field opened on this line is not closed "
+              "within it");
 
 // Moves the unread bytes to the front and reads more behind them, as many
 // as have come, waiting for the first if need be. False when nothing could

@@ -29,7 +29,7 @@ struct CsvRecord {
     std::vector<std::string_view> fields;
     long        line = 0;          // input line on which the record starts
     bool        blank = false;     // an empty line
-    const char* fault = nullptr;   // how the record breaks the CSV rules, or nullptr
+    const char* fault = nullptr;   // how the record breaks the CSV rules (a message id), or nullptr
     std::size_t faultField = 0;    // index of the field at fault, or WholeRecord
 };
 

@@ -1,5 +1,6 @@
 #include "Diagnosis.h"
 
+#include "Messages.h"
 #include "core/Cp1251.h"
 #include "core/DecimalConversion.h"
 #include "core/ListTexts.h"
@@ -9,44 +10,44 @@
 #include <cmath>
 #include <vector>
 
-// The tables by the help page's id and by the name its text gives them, as
-// "в ..." takes it.
+// The tables by the help page's id and by the name messages give them ("in
+// ...": in Russian as "в ..." takes it).
 static const struct {
     HandbookTable table;
     const char*   helpId;
     const char*   name;
 } TableNames[] = {
-    { HandbookTable::SteelRoughingFeeds, "steel-roughing-feeds", "таблице подач для черновой обработки сталей" },
-    { HandbookTable::CastIronRoughingFeeds, "cast-iron-roughing-feeds", "таблице подач для черновой обработки чугунов" },
-    { HandbookTable::CutOffFeeds, "cut-off-feeds", "таблице подач для отрезания и прорезания" },
-    { HandbookTable::FinishingFeeds, "finishing-feeds", "таблице подач для чистовой обработки" },
-    { HandbookTable::LatheFeeds, "lathes", "ряду подач станка" },
+    { HandbookTable::SteelRoughingFeeds, "steel-roughing-feeds", MessageId("the feed table for roughing steels") },
+    { HandbookTable::CastIronRoughingFeeds, "cast-iron-roughing-feeds", MessageId("the feed table for roughing cast irons") },
+    { HandbookTable::CutOffFeeds, "cut-off-feeds", MessageId("the feed table for parting off and grooving") },
+    { HandbookTable::FinishingFeeds, "finishing-feeds", MessageId("the feed table for finishing") },
+    { HandbookTable::LatheFeeds, "lathes", MessageId("the lathe's feed series") },
     { HandbookTable::SpeedMaterialFactors, "speed-material-factors",
-      "таблице коэффициента Kmv скорости на обрабатываемый материал" },
+      MessageId("the table of the speed's work-material factor Kmv") },
     { HandbookTable::SpeedSurfaceFactors, "speed-surface-factors",
-      "таблице коэффициента Kпv скорости на состояние поверхности заготовки" },
+      MessageId("the table of the speed's blank-surface factor Kпv") },
     { HandbookTable::SpeedToolGradeFactors, "speed-tool-grade-factors",
-      "таблице коэффициента Kиv скорости на марку инструментального материала" },
+      MessageId("the table of the speed's tool-grade factor Kиv") },
     { HandbookTable::SpeedApproachFactors, "speed-approach-factors",
-      "таблице коэффициента Kφv скорости на главный угол в плане" },
+      MessageId("the table of the speed's main approach angle factor Kφv") },
     { HandbookTable::SpeedMinorApproachFactors, "speed-minor-approach-factors",
-      "таблице коэффициента Kφ1v скорости на вспомогательный угол в плане" },
+      MessageId("the table of the speed's secondary approach angle factor Kφ1v") },
     { HandbookTable::SpeedNoseRadiusFactors, "speed-nose-radius-factors",
-      "таблице коэффициента Krv скорости на радиус вершины" },
+      MessageId("the table of the speed's nose radius factor Krv") },
     { HandbookTable::TurningSpeedCoefficients, "speed-turning-coefficients",
-      "таблице коэффициентов скорости Cv, x, y, m для точения, растачивания и подрезки" },
+      MessageId("the table of the speed coefficients Cv, x, y, m for turning, boring and facing") },
     { HandbookTable::CutOffSpeedCoefficients, "speed-cut-off-coefficients",
-      "таблице коэффициентов скорости Cv, y, m для отрезания и прорезания" },
-    { HandbookTable::LatheSpindleSpeeds, "lathes", "ряду частот вращения станка" },
+      MessageId("the table of the speed coefficients Cv, y, m for parting off and grooving") },
+    { HandbookTable::LatheSpindleSpeeds, "lathes", MessageId("the lathe's spindle speed series") },
     { HandbookTable::ForceMaterialFactors, "force-material-factors",
-      "таблице коэффициента Kmp силы на обрабатываемый материал" },
+      MessageId("the table of the force's work-material factor Kmp") },
     { HandbookTable::ForceApproachFactors, "force-approach-factors",
-      "таблице коэффициента Kφp силы на главный угол в плане" },
-    { HandbookTable::ForceRakeFactors, "force-rake-hard-alloy", "таблице коэффициента Kγp силы на передний угол" },
+      MessageId("the table of the force's main approach angle factor Kφp") },
+    { HandbookTable::ForceRakeFactors, "force-rake-hard-alloy", MessageId("the table of the force's rake angle factor Kγp") },
     { HandbookTable::ForceNoseRadiusFactors, "force-nose-radius-factors",
-      "таблице коэффициента Krp силы на радиус вершины" },
-    { HandbookTable::ForceCoefficients, "force-coefficients", "таблице коэффициентов силы резания Cp, x, y, n" },
-    { HandbookTable::ApproachAllowances, "approach-allowances", "таблице врезания и перебега y" },
+      MessageId("the table of the force's nose radius factor Krp") },
+    { HandbookTable::ForceCoefficients, "force-coefficients", MessageId("the table of the cutting force coefficients Cp, x, y, n") },
+    { HandbookTable::ApproachAllowances, "approach-allowances", MessageId("the table of the run-in and overrun y") },
 };
 static_assert(std::size(TableNames) == HandbookTableCount, "every table has its name");
 
@@ -57,7 +58,7 @@ const char* HandbookTableHelpId(HandbookTable table)
 
 const char* HandbookTableName(HandbookTable table)
 {
-    return TableNames[static_cast<int>(table)].name;
+    return Translated(TableNames[static_cast<int>(table)].name);
 }
 
 // A number as the messages give it: its shortest exact digits, or the
@@ -79,9 +80,10 @@ static std::string Shown(double value)
     return Cp1251ToUtf8(std::string_view(text, FormatResult(value, text)));
 }
 
+// unit is a message id: "mm" and the like
 static std::string WithUnit(const std::string& number, const char* unit)
 {
-    return *unit ? number + " " + unit : number;
+    return *unit ? number + " " + Translated(unit) : number;
 }
 
 // An input of a lookup in words: a number with its symbol, a choice by its
@@ -92,43 +94,47 @@ struct KeyWords {
     bool        missing;
 };
 
+// named and absent are message ids; named takes the entry's text
 template <int Count>
-static KeyWords Entry(const char* const (&list)[Count], double index, const char* genitive, const char* absent)
+static KeyWords Entry(const char* const (&list)[Count], double index, const char* named, const char* absent)
 {
     int entry = static_cast<int>(index);
-    if (entry < 0 || entry >= Count) return { absent, true };
-    return { std::string(genitive) + " «" + Cp1251ToUtf8(list[entry]) + "»", false };
+    if (entry < 0 || entry >= Count) return { Translated(absent), true };
+    return { Filled(Translated(named), { Cp1251ToUtf8(list[entry]) }), false };
 }
 
 static KeyWords KeyText(const LookupKey& key, const CalcRecord& r)
 {
     switch (key.input) {
-    case PartDiameterInput:       return { "D = " + WithUnit(Number(key.value), "мм"), false };
-    case DepthOfCutInput:         return { "t = " + WithUnit(Number(key.value), "мм"), false };
-    case CutterWidthInput:        return { "b = " + WithUnit(Number(key.value), "мм"), false };
-    case NoseRadiusInput:         return { "r = " + WithUnit(Number(key.value), "мм"), false };
+    case PartDiameterInput:       return { "D = " + WithUnit(Number(key.value), MessageId("mm")), false };
+    case DepthOfCutInput:         return { "t = " + WithUnit(Number(key.value), MessageId("mm")), false };
+    case CutterWidthInput:        return { "b = " + WithUnit(Number(key.value), MessageId("mm")), false };
+    case NoseRadiusInput:         return { "r = " + WithUnit(Number(key.value), MessageId("mm")), false };
     case ApproachAngleInput:      return { "φ = " + Number(key.value) + "°", false };
     case MinorApproachAngleInput: return { "φ1 = " + Number(key.value) + "°", false };
     case RakeAngleInput:          return { "γ = " + Number(key.value) + "°", false };
-    case FeedInput:               return { "S = " + WithUnit(Number(key.value), "мм/об"), false };
+    case FeedInput:               return { "S = " + WithUnit(Number(key.value), MessageId("mm/rev")), false };
     // worked out, not typed: as the results page shows it, so no last digit of one C library's pow shows
-    case SpindleSpeedInput:       return { "n = " + WithUnit(Shown(key.value), "мин-1"), false };
+    case SpindleSpeedInput:       return { "n = " + WithUnit(Shown(key.value), MessageId("1/min")), false };
     case MaterialStrengthInput:
         if (IsCastIron(r.workMaterial)) return { "HB = " + Number(key.value), false };
-        return { "σв = " + WithUnit(Number(key.value), "МПа"), false };
+        return { "σв = " + WithUnit(Number(key.value), MessageId("MPa")), false };
     case RoughnessInput: {
         int entry = static_cast<int>(key.value);
-        if (entry < 0 || entry >= RoughnessCount) return { "не задана шероховатость Ra", true };
-        return { "Ra = " + WithUnit(Cp1251ToUtf8(RoughnessList[entry]), "мкм"), false };
+        if (entry < 0 || entry >= RoughnessCount) return { Translated("no roughness Ra given"), true };
+        return { "Ra = " + WithUnit(Cp1251ToUtf8(RoughnessList[entry]), MessageId("µm")), false };
     }
     case WorkMaterialInput: {
         int material = static_cast<int>(key.value);
-        if (material < CarbonSteel || material > MalleableCastIron) return { "не задан материал", true };
-        return { "материала «" + Cp1251ToUtf8(WorkMaterialReportText[material]) + "»", false };
+        if (material < CarbonSteel || material > MalleableCastIron) return { Translated("no work material given"), true };
+        return { Filled(Translated("the material \"%s\""), { Cp1251ToUtf8(WorkMaterialReportText[material]) }), false };
     }
-    case ToolGradeInput:  return Entry(ToolGradeList, key.value, "марки", "не задана марка инструментального материала");
-    case BlankTypeInput:  return Entry(BlankTypeList, key.value, "заготовки", "не задан вид заготовки");
-    case CutterTypeInput: return Entry(CutterTypeList, key.value, "резца", "не задан тип резца");
+    case ToolGradeInput:
+        return Entry(ToolGradeList, key.value, MessageId("the grade \"%s\""), MessageId("no tool grade given"));
+    case BlankTypeInput:
+        return Entry(BlankTypeList, key.value, MessageId("the blank \"%s\""), MessageId("no kind of blank given"));
+    case CutterTypeInput:
+        return Entry(CutterTypeList, key.value, MessageId("the cutter \"%s\""), MessageId("no cutter type given"));
     }
     return { "", false };
 }
@@ -155,8 +161,9 @@ static std::string NoRowText(const TableLookup& lookup, const CalcRecord& r)
         if (!list.empty()) list += ", ";
         list += words.text;
     }
-    std::string text = std::string("в ") + TableNames[static_cast<int>(lookup.table)].name + " нет строки";
-    return missing.empty() ? text + " для " + given : text + ": " + missing;
+    const char* table = Translated(TableNames[static_cast<int>(lookup.table)].name);
+    return missing.empty() ? Filled(Translated("in %s there is no row for %s"), { table, given })
+                           : Filled(Translated("in %s there is no row: %s"), { table, missing });
 }
 
 // The tables of a stage that had no row for this job
@@ -176,11 +183,11 @@ static bool Consulted(const CalcRecord& r, std::initializer_list<HandbookTable> 
     return false;
 }
 
-static const char* const NoCutterText = "не задан тип резца";
+static const char* const NoCutterText = MessageId("no cutter type given");
 
 static std::string Millimetres(const char* symbol, double value)
 {
-    return std::string(symbol) + " = " + WithUnit(Number(value), "мм");
+    return std::string(symbol) + " = " + WithUnit(Number(value), MessageId("mm"));
 }
 
 // How the blank's diameter D0 stands to the part's D, when the one that
@@ -191,11 +198,13 @@ static std::string DiameterOrder(const CalcRecord& r, bool blankOutside)
     double inner = blankOutside ? r.partDiameter : r.blankDiameter;
     std::string both = Millimetres("D0", r.blankDiameter) + ", " + Millimetres("D", r.partDiameter);
     if (outer < inner)
-        return std::string(blankOutside ? "заготовка меньше детали" : "отверстие детали меньше отверстия заготовки")
-             + ": " + both;
+        return Filled(blankOutside ? Translated("the blank is smaller than the part: %s")
+                                   : Translated("the hole of the part is smaller than the hole of the blank: %s"),
+                      { both });
     if (outer == inner)
-        return std::string(blankOutside ? "заготовка равна детали" : "отверстие детали равно отверстию заготовки")
-             + ": " + both;
+        return Filled(blankOutside ? Translated("the blank is equal to the part: %s")
+                                   : Translated("the hole of the part is equal to the hole of the blank: %s"),
+                      { both });
     return both;
 }
 
@@ -204,10 +213,14 @@ static void DepthReasons(std::vector<std::string>& reasons, const CalcRecord& r)
     switch (r.cutterTypeIndex) {
     case ThroughTurningCutter: reasons.push_back(DiameterOrder(r, true)); break;
     case BoringCutter:         reasons.push_back(DiameterOrder(r, false)); break;
-    case FacingCutter:         reasons.push_back("припуск на подрезку " + Millimetres("h", r.depthOfCut)); break;
+    case FacingCutter:
+        reasons.push_back(Filled(Translated("facing allowance %s"), { Millimetres("h", r.depthOfCut) }));
+        break;
     case PartingOffCutter:
-    case GroovingCutter:       reasons.push_back("ширина резца " + Millimetres("b", r.depthOfCut)); break;
-    default:                   reasons.push_back(NoCutterText);
+    case GroovingCutter:
+        reasons.push_back(Filled(Translated("cutter width %s"), { Millimetres("b", r.depthOfCut) }));
+        break;
+    default: reasons.push_back(Translated(NoCutterText));
     }
 }
 
@@ -215,11 +228,15 @@ static void TravelReasons(std::vector<std::string>& reasons, const CalcRecord& r
 {
     switch (r.cutterTypeIndex) {
     case ThroughTurningCutter:
-    case BoringCutter:         reasons.push_back("длина обработки " + Millimetres("L", r.travelLength)); break;
-    case FacingCutter:         reasons.push_back(DiameterOrder(r, true)); break;
+    case BoringCutter:
+        reasons.push_back(Filled(Translated("machined length %s"), { Millimetres("L", r.travelLength) }));
+        break;
+    case FacingCutter: reasons.push_back(DiameterOrder(r, true)); break;
     case PartingOffCutter:
-    case GroovingCutter:       reasons.push_back("диаметр заготовки " + Millimetres("D0", r.blankDiameter)); break;
-    default:                   reasons.push_back(NoCutterText);
+    case GroovingCutter:
+        reasons.push_back(Filled(Translated("blank diameter %s"), { Millimetres("D0", r.blankDiameter) }));
+        break;
+    default: reasons.push_back(Translated(NoCutterText));
     }
 }
 
@@ -229,7 +246,8 @@ static void FeedReasons(std::vector<std::string>& reasons, const CalcRecord& r)
                                                         HandbookTable::CastIronRoughingFeeds,
                                                         HandbookTable::CutOffFeeds, HandbookTable::FinishingFeeds };
     if (!Consulted(r, feedTables)) {
-        reasons.push_back(r.cutterTypeIndex == NoListEntry ? NoCutterText : "подача по справочнику не выбрана");
+        reasons.push_back(r.cutterTypeIndex == NoListEntry ? Translated(NoCutterText)
+                                                           : Translated("no handbook feed chosen"));
         return;
     }
     AddMissedTables(reasons, r, feedTables);
@@ -241,9 +259,10 @@ static void StrengthReasons(std::vector<std::string>& reasons, const CalcRecord&
     if (r.materialStrength > 0) return;
     bool castIron = IsCastIron(r.workMaterial);
     if (r.materialStrength == 0)
-        reasons.push_back(castIron ? "не задана твёрдость HB" : "не задан предел прочности σв");
+        reasons.push_back(castIron ? Translated("no hardness HB given") : Translated("no tensile strength σв given"));
     else
-        reasons.push_back(castIron ? "HB = " + Number(r.materialStrength) : "σв = " + WithUnit(Number(r.materialStrength), "МПа"));
+        reasons.push_back(castIron ? "HB = " + Number(r.materialStrength)
+                                   : "σв = " + WithUnit(Number(r.materialStrength), MessageId("MPa")));
 }
 
 static void SpeedReasons(std::vector<std::string>& reasons, const CalcRecord& r)
@@ -254,13 +273,13 @@ static void SpeedReasons(std::vector<std::string>& reasons, const CalcRecord& r)
                       HandbookTable::SpeedToolGradeFactors, HandbookTable::SpeedApproachFactors,
                       HandbookTable::SpeedMinorApproachFactors, HandbookTable::SpeedNoseRadiusFactors,
                       HandbookTable::TurningSpeedCoefficients, HandbookTable::CutOffSpeedCoefficients });
-    if (r.cutterTypeIndex == NoListEntry) reasons.push_back(NoCutterText);
+    if (r.cutterTypeIndex == NoListEntry) reasons.push_back(Translated(NoCutterText));
 }
 
 static void BlankDiameterReasons(std::vector<std::string>& reasons, const CalcRecord& r)
 {
     if (!(r.blankDiameter > 0 && std::isfinite(r.blankDiameter)))
-        reasons.push_back("диаметр заготовки " + Millimetres("D0", r.blankDiameter));
+        reasons.push_back(Filled(Translated("blank diameter %s"), { Millimetres("D0", r.blankDiameter) }));
 }
 
 static void ForceReasons(std::vector<std::string>& reasons, const CalcRecord& r)
@@ -288,24 +307,24 @@ static const struct CheckedValue {
     const char*          unit;
     void (*reasons)(std::vector<std::string>&, const CalcRecord&);
 } CheckedValues[] = {
-    { &CalcRecord::depthOfCut,   "глубина резания t",        "мм",     DepthReasons },
-    { &CalcRecord::travelLength, "длина рабочего хода L",    "мм",     TravelReasons },
-    { &CalcRecord::feed,         "подача S",                 "мм/об",  FeedReasons },
-    { &CalcRecord::cuttingSpeed, "скорость резания V",       "м/мин",  SpeedReasons },
-    { &CalcRecord::spindleSpeed, "частота вращения n",       "мин-1",  BlankDiameterReasons },
-    { &CalcRecord::actualSpeed,  "действительная скорость",  "м/мин",  BlankDiameterReasons },
-    { &CalcRecord::cuttingForce, "сила резания Pz",          "Н",      ForceReasons },
-    { &CalcRecord::cuttingPower, "мощность резания N",       "кВт",    NoOwnReasons },
-    { &CalcRecord::mainTime,     "основное время T0",        "мин",    TimeReasons },
+    { &CalcRecord::depthOfCut,   MessageId("depth of cut t"),        MessageId("mm"),     DepthReasons },
+    { &CalcRecord::travelLength, MessageId("travel at the working feed L"),    MessageId("mm"),     TravelReasons },
+    { &CalcRecord::feed,         MessageId("feed S"),                 MessageId("mm/rev"),  FeedReasons },
+    { &CalcRecord::cuttingSpeed, MessageId("cutting speed V"),       MessageId("m/min"),  SpeedReasons },
+    { &CalcRecord::spindleSpeed, MessageId("spindle speed n"),       MessageId("1/min"),  BlankDiameterReasons },
+    { &CalcRecord::actualSpeed,  MessageId("actual speed"),  MessageId("m/min"),  BlankDiameterReasons },
+    { &CalcRecord::cuttingForce, MessageId("cutting force Pz"),          MessageId("N"),      ForceReasons },
+    { &CalcRecord::cuttingPower, MessageId("cutting power N"),       MessageId("kW"),    NoOwnReasons },
+    { &CalcRecord::mainTime,     MessageId("main time T0"),        MessageId("min"),    TimeReasons },
 };
 
 // What a failing value is
 static std::string FailureKind(double value, const char* unit)
 {
-    if (std::isnan(value)) return "не число";
-    if (std::isinf(value)) return value > 0 ? "бесконечность" : "минус бесконечность";
-    if (value == 0) return "ноль";
-    return "меньше нуля, " + WithUnit(Shown(value), unit);
+    if (std::isnan(value)) return Translated("not a number");
+    if (std::isinf(value)) return value > 0 ? Translated("infinite") : Translated("minus infinity");
+    if (value == 0) return Translated("zero");
+    return Filled(Translated("below zero, %s"), { WithUnit(Shown(value), unit) });
 }
 
 static_assert(std::size(CheckedValues) == FinalCheckValueCount, "the final check has nine values");
@@ -313,7 +332,7 @@ static_assert(std::size(CheckedValues) == FinalCheckValueCount, "the final check
 FinalCheckItem FinalCheckValue(const CalcRecord& r, int index)
 {
     const CheckedValue& checked = CheckedValues[index];
-    FinalCheckItem item{ checked.name, checked.unit, r.*checked.field, false, "" };
+    FinalCheckItem item{ Translated(checked.name), Translated(checked.unit), r.*checked.field, false, "" };
     item.passes = std::isfinite(item.value) && item.value > 0;
     if (item.passes) return item;
     item.reasons = FailureKind(item.value, checked.unit);
@@ -359,16 +378,17 @@ std::string Warnings(const CalcRecord& r)
     std::string text;
     double computed;
     if (Lifted(r, HandbookTable::LatheSpindleSpeeds, r.spindleSpeed, computed) && r.actualSpeed > r.cuttingSpeed) {
-        text = "частота вращения поднята до наименьшей частоты станка " + WithUnit(Number(r.spindleSpeed), "мин-1")
-             + " (расчётная " + WithUnit(Shown(computed), "мин-1") + "): действительная скорость "
-             + WithUnit(Shown(r.actualSpeed), "м/мин") + " выше расчётной " + WithUnit(Shown(r.cuttingSpeed), "м/мин")
-             + " в " + Times(r.actualSpeed, r.cuttingSpeed) + " раза";
+        text = Filled(Translated("the spindle speed is lifted to the lathe's lowest, %s (computed %s): the actual "
+                                 "speed %s is above the computed %s, %s times it"),
+                      { WithUnit(Number(r.spindleSpeed), MessageId("1/min")), WithUnit(Shown(computed), MessageId("1/min")),
+                        WithUnit(Shown(r.actualSpeed), MessageId("m/min")), WithUnit(Shown(r.cuttingSpeed), MessageId("m/min")),
+                        Times(r.actualSpeed, r.cuttingSpeed) });
     }
     if (Lifted(r, HandbookTable::LatheFeeds, r.feed, computed)) {
         if (!text.empty()) text += "; ";
-        text += "подача поднята до наименьшей подачи станка " + WithUnit(Number(r.feed), "мм/об")
-              + ": она выше справочной " + WithUnit(Number(computed), "мм/об") + " в " + Times(r.feed, computed)
-              + " раза";
+        text += Filled(Translated("the feed is lifted to the lathe's lowest, %s: it is above the handbook's %s, %s times it"),
+                       { WithUnit(Number(r.feed), MessageId("mm/rev")), WithUnit(Number(computed), MessageId("mm/rev")),
+                         Times(r.feed, computed) });
     }
     return text;
 }

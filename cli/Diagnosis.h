@@ -33,8 +33,9 @@ struct FinalCheckItem {
 };
 FinalCheckItem FinalCheckValue(const CalcRecord& r, int index);
 
-// The name of a table as the help's text gives it, in the form "в ..." and
-// "по ..." take: "таблице подач для черновой обработки сталей".
+// The name of a table as the help's text gives it, in the user's language;
+// in Russian in the form "в ..." and "по ..." take: "таблице подач для
+// черновой обработки сталей".
 const char* HandbookTableName(HandbookTable table);
 
 // The inputs a table was looked up by, in words: "D = 50 мм, t = 2.5 мм".

@@ -1,6 +1,7 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
+#include "Messages.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
@@ -14,23 +15,23 @@
 #include <vector>
 
 const JobColumnInfo JobColumns[JobColumnCount] = {
-    { "cutterType",         "cutter",         "cutter type" },
-    { "toolGrade",          "grade",          "grade of the tool material" },
-    { "machineModel",       "lathe",          "lathe model" },
-    { "workMaterial",       "material",       "work material" },
-    { "materialStrength",   "strength",       "tensile strength, MPa (steels) or hardness, HB (cast irons)" },
-    { "machiningMode",      "mode",           "roughing or finishing" },
-    { "blankType",          "blank",          "kind of blank (roughing)" },
-    { "roughness",          "roughness",      "roughness Ra, micrometres (finishing)" },
-    { "partDiameter",       "part-diameter",  "part diameter D, mm" },
-    { "blankDiameter",      "blank-diameter", "blank diameter D0, mm" },
-    { "extent",             "extent",         "length of the machined surface, facing allowance h or cutter width b, mm" },
-    { "rakeAngle",          "rake",           "rake angle gamma, degrees" },
-    { "clearanceAngle",     "clearance",      "clearance angle alpha, degrees" },
-    { "inclinationAngle",   "inclination",    "inclination angle lambda of the main edge, degrees" },
-    { "approachAngle",      "approach",       "main approach angle phi, degrees" },
-    { "minorApproachAngle", "minor-approach", "secondary approach angle phi1, degrees" },
-    { "noseRadius",         "nose-radius",    "nose radius r, mm" },
+    { "cutterType",         "cutter",         MessageId("cutter type") },
+    { "toolGrade",          "grade",          MessageId("grade of the tool material") },
+    { "machineModel",       "lathe",          MessageId("lathe model") },
+    { "workMaterial",       "material",       MessageId("work material") },
+    { "materialStrength",   "strength",       MessageId("tensile strength, MPa (steels) or hardness, HB (cast irons)") },
+    { "machiningMode",      "mode",           MessageId("roughing or finishing") },
+    { "blankType",          "blank",          MessageId("kind of blank (roughing)") },
+    { "roughness",          "roughness",      MessageId("roughness Ra, micrometres (finishing)") },
+    { "partDiameter",       "part-diameter",  MessageId("part diameter D, mm") },
+    { "blankDiameter",      "blank-diameter", MessageId("blank diameter D0, mm") },
+    { "extent",             "extent",         MessageId("length of the machined surface, facing allowance h or cutter width b, mm") },
+    { "rakeAngle",          "rake",           MessageId("rake angle gamma, degrees") },
+    { "clearanceAngle",     "clearance",      MessageId("clearance angle alpha, degrees") },
+    { "inclinationAngle",   "inclination",    MessageId("inclination angle lambda of the main edge, degrees") },
+    { "approachAngle",      "approach",       MessageId("main approach angle phi, degrees") },
+    { "minorApproachAngle", "minor-approach", MessageId("secondary approach angle phi1, degrees") },
+    { "noseRadius",         "nose-radius",    MessageId("nose radius r, mm") },
 };
 
 // A text a choice column accepts, in UTF-8, and what it stands for: an
@@ -254,30 +255,30 @@ static std::string UnknownTextHint(JobColumn column, std::string_view text)
     if (!IsUtf8(text)) {
         std::string fromCp1251 = Cp1251ToUtf8(text);
         if (ChoiceCode(column, fromCp1251) != NoChoice)
-            return " (it is " + QuotedValue(fromCp1251) + " in Windows-1251; toch-calc reads UTF-8)";
-        return " (it is not UTF-8 text; toch-calc reads UTF-8)";
+            return Filled(Translated(" (it is %s in Windows-1251; toch-calc reads UTF-8)"), { QuotedValue(fromCp1251) });
+        return Translated(" (it is not UTF-8 text; toch-calc reads UTF-8)");
     }
     // UTF-8 read as Windows-1251 (--encoding cp1251 given for a UTF-8 file)
     std::string asRead;
     if (Utf8ToCp1251(text, asRead) && asRead != text && IsUtf8(asRead) && ChoiceCode(column, asRead) != NoChoice)
-        return " (it is " + QuotedValue(asRead) + " in UTF-8 read as Windows-1251: is the file UTF-8?)";
+        return Filled(Translated(" (it is %s in UTF-8 read as Windows-1251: is the file UTF-8?)"), { QuotedValue(asRead) });
     std::string changed;
     std::string cyrillic = WithCyrillicLetters(text, changed);
     if (!changed.empty() && ChoiceCode(column, cyrillic) != NoChoice)
-        return " (it has Latin letters that look like Cyrillic ones: " + changed + "; in Cyrillic letters it is "
-             + QuotedValue(cyrillic) + ")";
+        return Filled(Translated(" (it has Latin letters that look like Cyrillic ones: %s; in Cyrillic letters it is %s)"),
+                      { changed, QuotedValue(cyrillic) });
     return "";
 }
 
 static bool RefuseUnknownText(JobColumn column, std::string_view text, std::string& message)
 {
-    message = "unknown text " + QuotedValue(text) + UnknownTextHint(column, text);
+    message = Filled(Translated("unknown text %s"), { QuotedValue(text) }) + UnknownTextHint(column, text);
     if (choices[column].size() > MostChoicesListed) {
-        message += "; the nearest of the " + std::to_string(choices[column].size()) + " known: "
-                 + NearestTexts(column, text) + " (--help lists them all), or empty";
+        message += Filled(Translated("; the nearest of the %s known: %s (--help lists them all), or empty"),
+                          { std::to_string(choices[column].size()), NearestTexts(column, text) });
         return false;
     }
-    message += "; one of: " + AcceptedTexts(column) + ", or empty";
+    message += Filled(Translated("; one of: %s, or empty"), { AcceptedTexts(column) });
     if (column == WorkMaterialColumn) message += " (CarbonSteel)";
     if (column == MachiningModeColumn) message += " (Roughing)";
     return false;
@@ -363,16 +364,18 @@ static bool StoreDecimalText(std::string_view text, char (&field)[Size], bool de
             if (*c == ',') *c = '.';
     if (HasZeroByte(text) || !DecimalReadsWhole(checked)) {
         if (decimalComma)
-            message = QuotedValue(text) + " is not a decimal number (digits with an optional comma or point, as in 12,5)";
+            message = Filled(Translated("%s is not a decimal number (digits with an optional comma or point, as in 12,5)"),
+                             { QuotedValue(text) });
         else if (text.find(',') != std::string_view::npos)
-            message = QuotedValue(text) + " has a comma; the decimal separator is a point, as in 12.5";
+            message = Filled(Translated("%s has a comma; the decimal separator is a point, as in 12.5"), { QuotedValue(text) });
         else
-            message = QuotedValue(text) + " is not a decimal number (digits with an optional point, as in 12.5)";
+            message = Filled(Translated("%s is not a decimal number (digits with an optional point, as in 12.5)"),
+                             { QuotedValue(text) });
         return false;
     }
     if (text.size() > limit) {
-        message = QuotedValue(text) + " is " + std::to_string(text.size()) + " characters long; the calculator keeps "
-                + std::to_string(limit);
+        message = Filled(Translated("%s is %s characters long; the calculator keeps %s"),
+                         { QuotedValue(text), std::to_string(text.size()), std::to_string(limit) });
         return false;
     }
     return true;
@@ -398,8 +401,9 @@ static bool StoreWholeNumber(std::string_view text, Number& number, std::string&
     int value = 0;
     bool outOfRange = false;
     if (HasZeroByte(text) || !ReadWholeNumber(std::string(text).c_str(), value, outOfRange)) {
-        message = QuotedValue(text) + (outOfRange ? " is out of the range of a whole number"
-                                                  : " is not a whole number (digits with an optional sign, as in 45)");
+        message = Filled(outOfRange ? Translated("%s is out of the range of a whole number")
+                                    : Translated("%s is not a whole number (digits with an optional sign, as in 45)"),
+                         { QuotedValue(text) });
         return false;
     }
     number = value;
@@ -446,7 +450,8 @@ bool CheckJobCombination(const CalcRecord& r, JobColumn& column, std::string& me
         offered += Cp1251ToUtf8(ToolGradeList[i]);
     }
     column = ToolGradeColumn;
-    message = "the grade " + QuotedValue(Cp1251ToUtf8(ToolGradeList[jobGrade])) + " is not offered for "
-            + (steel ? "steels" : "cast irons") + "; one of: " + offered;
+    message = Filled(steel ? Translated("the grade %s is not offered for steels; one of: %s")
+                           : Translated("the grade %s is not offered for cast irons; one of: %s"),
+                     { QuotedValue(Cp1251ToUtf8(ToolGradeList[jobGrade])), offered });
     return false;
 }

@@ -6,6 +6,7 @@
 #include "HostSystem.h"
 #include "JobColumns.h"
 #include "MessageText.h"
+#include "Messages.h"
 #include "SingleJob.h"
 #include "core/Cp1251.h"
 #include "machine/LathesFile.h"
@@ -22,18 +23,18 @@
 #define TOCH_VERSION "unknown"
 #endif
 
-static const char UsageText[] =
+static const char* const UsageText = MessageId(
     "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] [--trace FILE] JOB OPTIONS... [--]\n"
     "       toch-calc [--lathes FILE] --csv FILE [--explain] [CSV FORMAT...] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
     "whether the lathe can take it, and the main time, exactly as the calculator\n"
-    "window does.\n";
+    "window does.\n");
 
 static void PrintHelp()
 {
-    std::printf("%s", UsageText);
-    std::printf(
+    std::fputs(Translated(UsageText), stdout);
+    std::fputs(Translated(
         "\nModes:\n"
         "  --csv FILE         compute one job per CSV row of FILE (- for standard input);\n"
         "                     CSV with the results on standard output\n"
@@ -48,7 +49,7 @@ static void PrintHelp()
         "  --encoding NAME    the input's character set: utf-8 or cp1251 (Windows-1251)\n"
         "\nCSV output (with --csv; UTF-8 always, by default commas and decimal points):\n"
         "  --separator CHAR   fields separated by CHAR, a tab or one of the marks\n"
-        "                     !#$%%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';')\n"
+        "                     !#$%&'()*,/:;<=>?@[\\]^_`{|}~ (--separator ';')\n"
         "  --decimal-comma    numbers with a decimal comma (12,5), fields that hold the\n"
         "                     separator quoted\n"
         "  --bom              the output starts with a UTF-8 byte order mark\n"
@@ -71,15 +72,15 @@ static void PrintHelp()
         "  --                 ends the options\n"
         "\nAn option's value is the next argument, or follows an equals sign (--extent=100);\n"
         "a value that starts with -- goes only after an equals sign.\n"
-        "\nJob options (CSV column in brackets); an option left out is left empty:\n");
+        "\nJob options (CSV column in brackets); an option left out is left empty:\n"), stdout);
     for (int column = 0; column < JobColumnCount; ++column) {
         const JobColumnInfo& info = JobColumns[column];
         std::string option = std::string("--") + info.optionName + " VALUE";
-        std::printf("  %-24s %s [%s]\n", option.c_str(), info.meaning, info.csvName);
+        std::printf("  %-24s %s [%s]\n", option.c_str(), Translated(info.meaning), info.csvName);
         std::string accepted = AcceptedTexts(static_cast<JobColumn>(column));
         if (!accepted.empty()) std::printf("  %-24s   %s\n", "", accepted.c_str());
     }
-    std::printf(
+    std::fputs(Translated(
         "\nValues are taken as the input page takes them: list texts as the lists show\n"
         "them (UTF-8; letter case aside: roughing, carbonsteel and т15к6 are taken), or\n"
         "empty for nothing chosen; material and mode empty mean CarbonSteel and\n"
@@ -102,9 +103,10 @@ static void PrintHelp()
         "answered at once.\n"
         "A rejected row is reported on standard error with its line and column, and\n"
         "goes out in its place with empty results and the reason in its error column;\n"
-        "every other row is computed. A row that breaks the CSV rules ends\n"
-        "lines after it are read again. Messages show control characters and bytes that\n"
-        "are not UTF-8 escaped (\\t, \\x1B, \\xFF).\n"
+        "every other row is computed. A row that breaks the CSV rules ends with its line\n"
+        "(a quoted field left open, with the line it opens on) and goes out as an error\n"
+        "row in its place; the lines after it are read again. Messages show control\n"
+        "characters and bytes that are not UTF-8 escaped (\\t, \\x1B, \\xFF).\n"
         "\nExit status:\n"
         "  0  every job computed and passed the final check\n"
         "  1  a job or a CSV row was rejected by the input checks, or --lathes refused a lathe\n"
@@ -113,18 +115,18 @@ static void PrintHelp()
         "     (a required column missing or given twice, a name that is not UTF-8)\n"
         "  3  every job computed, but one failed the final check (valid 0)\n"
         "  4  the results or the report could not be written\n"
-        "\nExamples:\n");
-    std::printf("%s", "  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
+        "\nExamples:\n"), stdout);
+    std::fputs("  toch-calc --cutter проходной --grade Т15К6 --lathe 16К20 --material CarbonSteel \\\n"
                       "            --strength 600 --mode Roughing --blank прокат --part-diameter 50 \\\n"
                       "            --blank-diameter 55 --extent 100 --rake 10 --clearance 8 --approach 45 \\\n"
                       "            --minor-approach 15 --nose-radius 1\n"
                       "  toch-calc --csv jobs.csv > results.csv\n"
-                      "  toch-calc --csv jobs.csv --excel > results.csv\n");
+                      "  toch-calc --csv jobs.csv --excel > results.csv\n", stdout);
 }
 
 static int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "toch-calc: %s\nTry 'toch-calc --help' for more information.\n", message.c_str());
+    std::fprintf(stderr, "toch-calc: %s\n%s\n", message.c_str(), Translated("Try 'toch-calc --help' for more information."));
     return ExitUsage;
 }
 
@@ -139,10 +141,24 @@ static int FindJobOption(std::string_view name)
 // Negative numbers ("-5") are values.
 static bool LooksLikeOption(std::string_view arg) { return arg.substr(0, 2) == "--"; }
 
+// What the system says of an error, in Windows-1251 as the passport file's
+// messages are
+static const char* SystemReasonCp1251(int error)
+{
+    static std::string reason;
+    if (!Utf8ToCp1251(ErrorText(error), reason)) reason = std::to_string(error);
+    return reason.c_str();
+}
+
 // The lathes of the passport file join the built-in ones; each refused
-// lathe is reported.
+// lathe is reported, in the user's language (the window's Russian words, or
+// English).
 static LathesFileOutcome LoadLathes(const char* path, bool& anyRefused)
 {
+    static LathesFileWords words;
+    words = RussianUser() ? RussianLathesFileWords : EnglishLathesFileWords;
+    words.systemReason = SystemReasonCp1251;
+    SayLathesFileIn(words);
     std::string shownPath = ShownText(path), fileName;
     if (!Utf8ToCp1251(shownPath, fileName)) fileName = "--lathes";
     std::vector<std::string> refusals;
@@ -189,8 +205,8 @@ static bool ChooseSeparator(const char* name, std::string_view given, char& sepa
 {
     unsigned char c = given.size() == 1 ? static_cast<unsigned char>(given[0]) : 0;
     if (!IsSeparatorAllowed(c)) {
-        message = std::string(name) + " takes a tab or one of " + SeparatorsAllowed + " (as " + name + " ';'), not '"
-                + ShownText(given) + "'";
+        message = Filled(Translated("%s takes a tab or one of %s (as %s ';'), not '%s'"),
+                         { name, SeparatorsAllowed, name, ShownText(given) });
         return false;
     }
     separator = static_cast<char>(c);
@@ -219,7 +235,7 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
         if (SameName(encoding, "cp1251") || SameName(encoding, "windows-1251")) {
             format.fromCp1251 = true;
         } else if (!SameName(encoding, "utf-8") && !SameName(encoding, "utf8")) {
-            message = "unknown encoding '" + ShownText(encoding) + "' for --encoding; one of: utf-8, cp1251";
+            message = Filled(Translated("unknown encoding '%s' for --encoding; one of: utf-8, cp1251"), { ShownText(encoding) });
             return false;
         }
     }
@@ -229,6 +245,7 @@ static bool ChooseCsvFormat(const CsvFormatOptions& options, CsvFormat& format, 
 int main(int argc, char** argv)
 {
     PrepareStandardStreams();
+    PrepareMessages();
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     const int count = static_cast<int>(arguments.size());
 
@@ -250,7 +267,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < count; ++i) {
         std::string_view arg = arguments[i];
         // toch-calc takes no arguments but options.
-        if (optionsEnded) return UsageError("unexpected argument '" + ShownText(arg) + "' after '--'");
+        if (optionsEnded) return UsageError(Filled(Translated("unexpected argument '%s' after '--'"), { ShownText(arg) }));
         if (arg == "-h" || arg == "--help") {
             wantHelp = true;
             continue;
@@ -271,11 +288,11 @@ int main(int argc, char** argv)
         for (const auto& csvSwitch : CsvSwitches)
             if (arg == csvSwitch.arg) flag = csvSwitch.flag;
         if (flag) {
-            if (*flag) return UsageError("option '" + std::string(arg) + "' given twice");
+            if (*flag) return UsageError(Filled(Translated("option '%s' given twice"), { std::string(arg) }));
             *flag = true;
             continue;
         }
-        if (arg.substr(0, 2) != "--") return UsageError("unexpected argument '" + ShownText(arg) + "'");
+        if (arg.substr(0, 2) != "--") return UsageError(Filled(Translated("unexpected argument '%s'"), { ShownText(arg) }));
 
         // --name VALUE or --name=VALUE
         std::string_view name = arg.substr(2);
@@ -295,16 +312,16 @@ int main(int argc, char** argv)
                           : name == "input-separator" ? &csvOptions.inputSeparator
                           : name == "encoding"  ? &csvOptions.encoding
                                                 : nullptr;
-        if (!slot) return UsageError("unknown option '--" + ShownText(name) + "'");
+        if (!slot) return UsageError(Filled(Translated("unknown option '--%s'"), { ShownText(name) }));
         if (!value) {
-            if (i + 1 >= count) return UsageError("option '--" + std::string(name) + "' needs a value");
+            if (i + 1 >= count) return UsageError(Filled(Translated("option '--%s' needs a value"), { std::string(name) }));
             if (LooksLikeOption(arguments[i + 1]))
-                return UsageError("option '--" + std::string(name) + "' needs a value; '" + ShownText(arguments[i + 1])
-                                  + "' after it is an option (a value that starts with -- goes as --"
-                                  + std::string(name) + "=VALUE)");
+                return UsageError(Filled(Translated("option '--%s' needs a value; '%s' after it is an option (a value that "
+                                                    "starts with -- goes as --%s=VALUE)"),
+                                         { std::string(name), ShownText(arguments[i + 1]), std::string(name) }));
             value = arguments[++i].c_str();
         }
-        if (*slot) return UsageError("option '--" + std::string(name) + "' given twice");
+        if (*slot) return UsageError(Filled(Translated("option '--%s' given twice"), { std::string(name) }));
         *slot = value;
         anyJobOption = anyJobOption || column >= 0;
     }
@@ -317,7 +334,8 @@ int main(int argc, char** argv)
     bool lathesRefused = false;
     LathesFileOutcome lathesOutcome = lathesPath ? LoadLathes(lathesPath, lathesRefused) : LathesFileRead;
     if (lathesOutcome == NoLathesFile)
-        std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(lathesPath).c_str(), std::strerror(ENOENT));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("cannot open %s: %s"), { ShownText(lathesPath), ErrorText(ENOENT) }).c_str());
     if (lathesOutcome != LathesFileRead) return ExitUsage;
     PrepareJobColumns();
     if (wantHelp) {
@@ -328,13 +346,14 @@ int main(int argc, char** argv)
     // A refused lathe says so in the exit status of a run that went well.
     auto withLathes = [lathesRefused](int code) { return lathesRefused && code == ExitOk ? ExitRejectedInput : code; };
     if (csvPath) {
-        if (anyJobOption) return UsageError("--csv takes the jobs from the file; job options do not go with it");
-        if (job.reportPath) return UsageError("--report writes the report of one job; it does not go with --csv");
-        if (job.tracePath) return UsageError("--trace writes the trace of one job; it does not go with --csv");
+        if (anyJobOption) return UsageError(Translated("--csv takes the jobs from the file; job options do not go with it"));
+        if (job.reportPath) return UsageError(Translated("--report writes the report of one job; it does not go with --csv"));
+        if (job.tracePath) return UsageError(Translated("--trace writes the trace of one job; it does not go with --csv"));
         bool standardInput = std::strcmp(csvPath, "-") == 0;
         int input = standardInput ? StandardInputDescriptor : OpenInputFile(csvPath);
         if (input < 0) {
-            std::fprintf(stderr, "toch-calc: cannot open %s: %s\n", ShownText(csvPath).c_str(), std::strerror(errno));
+            std::fprintf(stderr, "toch-calc: %s\n",
+                         Filled(Translated("cannot open %s: %s"), { ShownText(csvPath), ErrorText(errno) }).c_str());
             return ExitUsage;
         }
         ExitCode code = RunCsvBatch(input, standardInput ? "stdin" : csvPath, job.explain, csvFormat);
@@ -342,10 +361,10 @@ int main(int argc, char** argv)
         return withLathes(code);
     }
     if (csvOptions.AnyGiven())
-        return UsageError("the CSV format options (--separator, --input-separator, --encoding, --decimal-comma, "
-                          "--bom, --excel) go with --csv");
-    if (!anyJobOption) return UsageError("nothing to calculate: give the job options or --csv FILE");
+        return UsageError(Translated("the CSV format options (--separator, --input-separator, --encoding, --decimal-comma, "
+                                     "--bom, --excel) go with --csv"));
+    if (!anyJobOption) return UsageError(Translated("nothing to calculate: give the job options or --csv FILE"));
     if (job.tracePath && job.reportPath && std::strcmp(job.tracePath, "-") == 0 && std::strcmp(job.reportPath, "-") == 0)
-        return UsageError("--trace - and --report - cannot both go to standard output");
+        return UsageError(Translated("--trace - and --report - cannot both go to standard output"));
     return withLathes(RunSingleJob(job));
 }

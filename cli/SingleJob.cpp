@@ -3,6 +3,7 @@
 #include "Diagnosis.h"
 #include "HostSystem.h"
 #include "MessageText.h"
+#include "Messages.h"
 #include "OutputBuffer.h"
 #include "ResultFields.h"
 #include "WorkingValues.h"
@@ -19,9 +20,10 @@
 const std::size_t LabelWidth = 36;
 const std::size_t NumberWidth = 12;
 
-// What the window's error box says when the results fail the final check
+// What the window's error box says when the results fail the final check:
+// first written in Russian, its Russian is the window's own words.
 static const char* const CalculationErrorText =
-    "Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно";
+    MessageId("Calculation error!!! Some input data are not entered or are entered wrongly");
 
 // The results page, top to bottom: caption, value, unit.
 static void AppendResults(std::string& out, const CalcRecord& r)
@@ -107,30 +109,34 @@ ExitCode RunSingleJob(const SingleJob& job)
     const bool reportToOutput = job.reportPath && std::strcmp(job.reportPath, "-") == 0;
     if (reportToOutput) out.text += ComposeReport(r);
     if (!FlushOutput(out)) {
-        std::fprintf(stderr, "toch-calc: cannot write the results to standard output: %s\n", std::strerror(out.error));
+        std::fprintf(stderr, "toch-calc: %s\n",
+                     Filled(Translated("cannot write the results to standard output: %s"), { ErrorText(out.error) }).c_str());
         return ExitOutputFailure;
     }
 
     if (!valid) {
-        std::fprintf(stderr, "toch-calc: %s\n", CalculationErrorText);
+        std::fprintf(stderr, "toch-calc: %s\n", Translated(CalculationErrorText));
         std::fprintf(stderr, "toch-calc: %s\n", FailureReasons(r).c_str());
     }
     std::string warnings = Warnings(r);
-    if (!warnings.empty()) std::fprintf(stderr, "toch-calc: предупреждение: %s\n", warnings.c_str());
+    if (!warnings.empty()) std::fprintf(stderr, "toch-calc: %s\n", Filled(Translated("warning: %s"), { warnings }).c_str());
     if (job.reportPath && !reportToOutput) {
         errno = 0;
         if (!WriteReport(r, job.reportPath)) {
-            std::fprintf(stderr, "toch-calc: cannot write the report to %s%s%s\n", ShownText(job.reportPath).c_str(),
-                         errno ? ": " : "", errno ? std::strerror(errno) : "");
+            std::string message = errno ? Filled(Translated("cannot write the report to %s: %s"),
+                                                 { ShownText(job.reportPath), ErrorText(errno) })
+                                        : Filled(Translated("cannot write the report to %s"), { ShownText(job.reportPath) });
+            std::fprintf(stderr, "toch-calc: %s\n", message.c_str());
             return ExitOutputFailure;
         }
     }
     if (job.tracePath) {
         errno = 0;
         if (!WriteTrace(r, job.tracePath)) {
-            std::fprintf(stderr, "toch-calc: cannot write the trace to %s%s%s\n",
-                         traceToStandardOutput ? "standard output" : ShownText(job.tracePath).c_str(), errno ? ": " : "",
-                         errno ? std::strerror(errno) : "");
+            std::string where = traceToStandardOutput ? Translated("standard output") : ShownText(job.tracePath);
+            std::string message = errno ? Filled(Translated("cannot write the trace to %s: %s"), { where, ErrorText(errno) })
+                                        : Filled(Translated("cannot write the trace to %s"), { where });
+            std::fprintf(stderr, "toch-calc: %s\n", message.c_str());
             return ExitOutputFailure;
         }
     }

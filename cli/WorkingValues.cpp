@@ -12,10 +12,10 @@
 static const char* const DepthStage   = "Глубина резания и путь резца (depth of cut and travel)";
 static const char* const FeedStage    = "Подача (feed)";
 static const char* const LatheStage   = "Паспорт станка (lathe passport)";
-static const char* const SpeedStage   = "Скорость резания, V = Cv·Kv / (S^y·t^x·T^m), T = 60 мин (cutting speed)";
+static const char* const SpeedStage   = "Скорость резания, V = Cv·Kv / (S^yv·t^xv·T^m), T = 60 мин (cutting speed)";
 static const char* const SpindleStage = "Частота вращения и действительная скорость (spindle speed and actual speed)";
-static const char* const ForceStage   = "Сила резания, Pz = 10·Cp·t^x·S^y·V^n·Kp (cutting force)";
-static const char* const PowerStage   = "Мощность, N = Pz·V / 61200 (cutting power)";
+static const char* const ForceStage   = "Сила резания, Pz = 10·Cp·t^xp·S^yp·Vд^np·Kp (cutting force)";
+static const char* const PowerStage   = "Мощность, N = Pz·Vд / (1020·60) (cutting power)";
 static const char* const TimeStage    = "Основное время, T0 = (y + L) / (n·S) (main time)";
 
 #define ENTRY(field, symbol, unit, ru, en, stage) \
@@ -23,6 +23,9 @@ static const char* const TimeStage    = "Основное время, T0 = (y + 
 #define RESULT(field, symbol, unit, ru, en, stage) \
     { &CalcRecord::field, #field, symbol, unit, ru, en, stage, true }
 
+// Each symbol means one thing: the handbook's x, y and n are exponents of
+// both the speed and the force law (and n the spindle speed), so theirs
+// carry the law's index, v or p, and the meaning names the handbook's letter.
 const WorkingValue WorkingValues[WorkingValueCount] = {
     RESULT(depthOfCut, "t", "мм", "глубина резания", "depth of cut", DepthStage),
     ENTRY(travelLength, "L", "мм", "длина рабочего хода резца", "travel of the cutter at the working feed", DepthStage),
@@ -53,9 +56,10 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
     ENTRY(speedCorrection, "Kv", "", "общий поправочный коэффициент: Krv·Kφ1v·Kφv·Kиv·Kпv·Kmv",
           "correction, the product of the six factors", SpeedStage),
     ENTRY(speedCoefficient, "Cv", "", "коэффициент формулы скорости", "coefficient of the speed law", SpeedStage),
-    ENTRY(speedDepthExponent, "x", "", "показатель степени глубины (нет у отрезных резцов)",
-          "exponent of the depth of cut (none for cut-off cutters)", SpeedStage),
-    ENTRY(speedFeedExponent, "y", "", "показатель степени подачи", "exponent of the feed", SpeedStage),
+    ENTRY(speedDepthExponent, "xv", "", "показатель степени глубины, в справочнике x (нет у отрезных резцов)",
+          "exponent of the depth of cut, the handbook's x (none for cut-off cutters)", SpeedStage),
+    ENTRY(speedFeedExponent, "yv", "", "показатель степени подачи, в справочнике y",
+          "exponent of the feed, the handbook's y", SpeedStage),
     ENTRY(toolLifeExponent, "m", "", "показатель степени стойкости", "exponent of the tool life", SpeedStage),
     RESULT(cuttingSpeed, "V", "м/мин", "скорость резания", "cutting speed", SpeedStage),
 
@@ -65,9 +69,12 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
           SpindleStage),
 
     ENTRY(forceCoefficient, "Cp", "", "коэффициент формулы силы", "coefficient of the force law", ForceStage),
-    ENTRY(forceDepthExponent, "x", "", "показатель степени глубины", "exponent of the depth of cut", ForceStage),
-    ENTRY(forceFeedExponent, "y", "", "показатель степени подачи", "exponent of the feed", ForceStage),
-    ENTRY(forceSpeedExponent, "n", "", "показатель степени скорости", "exponent of the actual speed", ForceStage),
+    ENTRY(forceDepthExponent, "xp", "", "показатель степени глубины, в справочнике x",
+          "exponent of the depth of cut, the handbook's x", ForceStage),
+    ENTRY(forceFeedExponent, "yp", "", "показатель степени подачи, в справочнике y", "exponent of the feed, the handbook's y",
+          ForceStage),
+    ENTRY(forceSpeedExponent, "np", "", "показатель степени скорости, в справочнике n",
+          "exponent of the actual speed, the handbook's n", ForceStage),
     ENTRY(forceMaterialExponent, "nσ", "", "показатель степени в Kmp", "exponent of the material factor",
           ForceStage),
     ENTRY(forceMaterialFactor, "Kmp", "", "коэффициент обрабатываемого материала: (σ/750)^nσ, (HB/190)^nσ или (HB/150)^nσ",

@@ -32,5 +32,7 @@ else()
     endforeach()
     install(FILES ${PROJECT_SOURCE_DIR}/docs/man/toch.1 ${PROJECT_SOURCE_DIR}/docs/man/toch-desktop.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/man/ru/toch.1 ${PROJECT_SOURCE_DIR}/docs/man/ru/toch-desktop.1
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 endif()
 include(CPack)

@@ -27,8 +27,10 @@ std::string TableHtml(const HtmlTable& table);
 // approach angles the allowance table covers.
 void AddTableFragments(std::vector<Fragment>& fragments);
 
-// The name of an input of the job, as the help names it (HTML).
+// The name of an input of the job, as the help names it, and its unit,
+// "—" for a choice or a pure number (HTML).
 std::string InputName(JobColumn column);
+std::string InputUnit(JobColumn column);
 
 // The texts of the window's message boxes, one part each.
 void AddMessageFragments(std::vector<Fragment>& fragments);

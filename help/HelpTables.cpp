@@ -16,7 +16,6 @@
 #include "report/ReportWriter.h"
 #include "ui/MessageTexts.h"
 
-#include <climits>
 #include <cmath>
 
 const char NoValue[] = "—";
@@ -70,18 +69,49 @@ static std::vector<std::string> Bands(std::span<const Row> rows, Bound Row::*upp
     return bands;
 }
 
+// Feeds the handbook prints out of step with their neighbours in the column:
+// the program takes them as printed, and the help says so beside them.
+static const struct {
+    const char* tableId;
+    double      partDiameterUpToMm;
+    int         depthBand;
+} OddRoughingFeeds[] = {
+    { "steel-roughing-feeds", 600, DepthBandCount - 1 },  // 0.1 between 0.4 and 0.7
+};
+
+static std::string OddFeedNote(std::span<const RoughingFeedRow> rows, std::size_t row, int column,
+                               const std::vector<std::string>& bands, const std::vector<std::string>& depthBands)
+{
+    std::string note = "<p class=\"note\">* Так в справочнике: при " + bands[row] + " мм и " + depthBands[column]
+                     + " мм подача " + TableNumber(rows[row].feedMmPerRev[column]) + " мм/об";
+    if (row > 0 && row + 1 < rows.size())
+        note += ", хотя строкой выше — " + FeedCell(rows[row - 1].feedMmPerRev[column]) + ", строкой ниже — "
+              + FeedCell(rows[row + 1].feedMmPerRev[column]) + " мм/об";
+    return note + ". Программа берёт её, как напечатано.</p>\n";
+}
+
 static Fragment RoughingFeeds(const char* id, std::span<const RoughingFeedRow> rows)
 {
     HtmlTable table{ id, { "Диаметр детали D, мм" }, {} };
-    for (const std::string& band : Bands(RoughingDepthBandTable(), &DepthBand::depthUpToMm, "t"))
-        table.head.push_back("S при " + band + " мм");
+    std::vector<std::string> depthBands = Bands(RoughingDepthBandTable(), &DepthBand::depthUpToMm, "t");
+    for (const std::string& band : depthBands) table.head.push_back("S при " + band + " мм");
     std::vector<std::string> bands = Bands(rows, &RoughingFeedRow::partDiameterUpToMm, "D");
+    std::string notes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> cells{ bands[i] };
-        for (double feed : rows[i].feedMmPerRev) cells.push_back(FeedCell(feed));
+        for (int column = 0; column < DepthBandCount; ++column) {
+            std::string cell = FeedCell(rows[i].feedMmPerRev[column]);
+            for (const auto& odd : OddRoughingFeeds)
+                if (odd.tableId == std::string_view(id) && odd.partDiameterUpToMm == rows[i].partDiameterUpToMm
+                    && odd.depthBand == column) {
+                    cell += "*";
+                    notes += OddFeedNote(rows, i, column, bands, depthBands);
+                }
+            cells.push_back(cell);
+        }
         table.rows.push_back(cells);
     }
-    return { std::string("table:") + id, TableHtml(table) };
+    return { std::string("table:") + id, TableHtml(table) + notes };
 }
 
 static Fragment FinishingFeeds()
@@ -196,7 +226,7 @@ static Fragment BandFactors(const char* id, std::span<const Row> rows, Bound Row
 
 static Fragment TurningSpeedCoefficients()
 {
-    HtmlTable table{ "speed-turning-coefficients", { "Материал", "Подача S, мм/об", "C<sub>v</sub>", "x", "y", "m" }, {} };
+    HtmlTable table{ "speed-turning-coefficients", { "Материал", "Подача S, мм/об", "C<sub>v</sub>", "x<sub>v</sub>", "y<sub>v</sub>", "m" }, {} };
     std::span<const TurningSpeedRow> rows = TurningSpeedCoefficientTable();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TurningSpeedRow& row = rows[i];
@@ -211,7 +241,7 @@ static Fragment TurningSpeedCoefficients()
 
 static Fragment CutOffSpeedCoefficients()
 {
-    HtmlTable table{ "speed-cut-off-coefficients", { "Материал", "Инструмент", "C<sub>v</sub>", "y", "m" }, {} };
+    HtmlTable table{ "speed-cut-off-coefficients", { "Материал", "Инструмент", "C<sub>v</sub>", "y<sub>v</sub>", "m" }, {} };
     for (const CutOffSpeedRow& row : CutOffSpeedCoefficientTable())
         table.rows.push_back({ MaterialNames(row.firstMaterial, row.lastMaterial), ToolClassName(row.toolClass),
                                TableNumber(row.coefficient), TableNumber(row.feedExponent),
@@ -263,7 +293,7 @@ static std::string CutterNames(CutterGroup group)
 
 static Fragment ForceCoefficients()
 {
-    HtmlTable table{ "force-coefficients", { "Материал", "Инструмент", "Резцы", "C<sub>p</sub>", "x", "y", "n" }, {} };
+    HtmlTable table{ "force-coefficients", { "Материал", "Инструмент", "Резцы", "C<sub>p</sub>", "x<sub>p</sub>", "y<sub>p</sub>", "n<sub>p</sub>" }, {} };
     for (const ForceCoefficientRow& row : ForceCoefficientTable())
         table.rows.push_back({ MaterialNames(row.firstMaterial, row.lastMaterial), ToolClassName(row.toolClass),
                                CutterNames(row.cutterGroup), TableNumber(row.coefficient), TableNumber(row.depthExponent),
@@ -322,60 +352,118 @@ static std::string Grades(int first, int last)
 }
 
 static const char DecimalRule[] = "число с точкой (12.5, не 12,5)";
-static const char WholeRule[] = "целое число";
+static const char DigitsRule[] = "любое целое, только цифры";
+static const char SignedRule[] = "любое целое, может быть отрицательным";
+static const char NotCalculated[] = "в расчёт не входит";
+// What a pass does with a value no row of a table takes (the text above the
+// table says it in full)
+static const char NoRowThen[] = "вне их — ошибка расчёта";
 
-// The inputs of a job, in the order of toch-calc's columns: name, unit, and what is taken
+// The bands of a table that give a value, by the upper bounds of its rows:
+// "γ ≤ 15, 19 &lt; γ ≤ 25" for a table with gaps
+template <class Row, class Bound>
+static std::string CoveredBands(std::span<const Row> rows, Bound Row::*upperBound, double Row::*factor,
+                                const char* symbol)
+{
+    std::vector<std::string> bands = Bands(rows, upperBound, symbol);
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].*factor == NoFactor) continue;
+        if (!text.empty()) text += ", ";
+        text += bands[i];
+    }
+    return text;
+}
+
+// The finite strength bounds of a material table: "σ<sub>в</sub> = 450 МПа"
+template <class Row>
+static std::string StrengthBounds(std::span<const Row> rows, WorkMaterial Row::*material, double Row::*bound)
+{
+    std::string text;
+    for (const Row& row : rows) {
+        if (!std::isfinite(row.*bound)) continue;
+        if (!text.empty()) text += ", ";
+        bool steel = IsSteel(row.*material);
+        text += StrengthSymbol(row.*material) + " = " + TableNumber(row.*bound) + (steel ? " МПа" : "");
+    }
+    return text;
+}
+
+// The inputs of a job, in the order of toch-calc's columns: name, unit, what
+// the window takes, and what the handbook tables cover with what the pass
+// does outside them
 struct InputRow {
-    std::string name, unit, limits;
+    std::string name, unit, window, tables;
 };
 
 static InputRow InputOf(JobColumn column)
 {
     const JobInputs* in = nullptr;
-    std::string intRange = " от " + std::to_string(INT_MIN) + " до " + std::to_string(INT_MAX);
     switch (column) {
-    case CutterTypeColumn: return { "Тип резца", "", ListTexts(column) };
+    case CutterTypeColumn: return { "Тип резца", "", ListTexts(column), "все" };
     case ToolGradeColumn:
         return { "Марка инструментального материала", "",
                  "для сталей " + Grades(SteelGradeFirst, SteelGradeLast) + "; для чугунов "
-                     + Grades(CastIronGradeFirst, CastIronGradeLast) };
-    case MachineModelColumn: return { "Модель станка", "", ListTexts(column) + " и станки из файла lathes.txt" };
-    case WorkMaterialColumn: return { "Обрабатываемый материал", "", MaterialNames(CarbonSteel, MalleableCastIron) };
+                     + Grades(CastIronGradeFirst, CastIronGradeLast),
+                 "все марки списка" };
+    case MachineModelColumn:
+        return { "Модель станка", "", ListTexts(column) + " и станки из файла lathes.txt", NoValue };
+    case WorkMaterialColumn:
+        return { "Обрабатываемый материал", "", MaterialNames(CarbonSteel, MalleableCastIron), "все" };
     case MaterialStrengthColumn:
-        return { "Sigma или HB", "МПа или HB", std::string(WholeRule) + intRange };
+        return { "Sigma или HB", "МПа или HB", std::string(DigitsRule),
+                 "K<sub>mv</sub> и K<sub>mp</sub> — любое значение больше нуля, с границами полос "
+                     + StrengthBounds(SpeedMaterialFactorTable(), &SpeedMaterialRow::material, &SpeedMaterialRow::strengthBelow) + " и "
+                     + StrengthBounds(ForceMaterialFactorTable(), &ForceMaterialRow::firstMaterial, &ForceMaterialRow::strengthUpTo)
+                     + "; 0 — ошибка расчёта" };
     case MachiningModeColumn:
-        return { "Характер обработки", "", ProgramText(RoughingButtonText) + ", " + ProgramText(FinishingButtonText) };
-    case BlankTypeColumn: return { "Вид заготовки (черновая)", "", ListTexts(column) };
-    case RoughnessColumn: return { "Шероховатость Ra (чистовая)", "мкм", ListTexts(column) };
+        return { "Характер обработки", "", ProgramText(RoughingButtonText) + ", " + ProgramText(FinishingButtonText),
+                 "оба" };
+    case BlankTypeColumn: return { "Вид заготовки (черновая)", "", ListTexts(column), "все (K<sub>пv</sub>)" };
+    case RoughnessColumn:
+        return { "Шероховатость Ra (чистовая)", "мкм", ListTexts(column), "все (таблица чистовых подач)" };
     case PartDiameterColumn:
-        return { "Диаметр детали D", "мм",
-                 std::string(DecimalRule) + ", " + Characters(sizeof in->partDiameterText)
-                     + "; таблицы подач при черновой обработке — до D = "
-                     + TopBound(SteelRoughingFeedTable(), &RoughingFeedRow::partDiameterUpToMm) + " мм" };
+        return { "Диаметр детали D", "мм", std::string(DecimalRule) + ", " + Characters(sizeof in->partDiameterText),
+                 "черновые подачи — до D = " + TopBound(SteelRoughingFeedTable(), &RoughingFeedRow::partDiameterUpToMm)
+                     + " мм, чугуны — от D &gt; " + TableNumber(CastIronRoughingFeedTable()[0].partDiameterUpToMm)
+                     + " мм; подачи отрезных резцов — любой D; " + NoRowThen };
     case BlankDiameterColumn:
-        return { "Диаметр заготовки D<sub>0</sub>", "мм", std::string(DecimalRule) + ", " + Characters(sizeof in->blankDiameterText) };
+        return { "Диаметр заготовки D<sub>0</sub>", "мм",
+                 std::string(DecimalRule) + ", " + Characters(sizeof in->blankDiameterText),
+                 "через глубину t: черновые подачи — любая t, где в таблице есть число (прочерк — ошибка); врезание и "
+                 "перебег — до t = "
+                     + TopBound(TurningApproachAllowanceTable(), &AllowanceRow::depthUpToMm)
+                     + " мм, при большей y = 0" };
     case ExtentColumn:
         return { "Длина, припуск h или ширина резца b", "мм",
-                 std::string(DecimalRule) + ", " + Characters(sizeof in->extentText) };
-    case RakeAngleColumn: return { "Передний угол γ", "°", std::string(WholeRule) + intRange };
-    case ClearanceAngleColumn: return { "Задний угол α", "°", std::string(WholeRule) + "; в расчёт не входит" };
+                 std::string(DecimalRule) + ", " + Characters(sizeof in->extentText),
+                 "длина — любая; h — как глубина t (см. выше); b — в полосе строки диаметра в таблице подач отрезных "
+                 "резцов, до b = "
+                     + TableNumber(CutOffFeedTable().back().steel.widthUpToMm) + " мм; " + NoRowThen };
+    case RakeAngleColumn:
+        return { "Передний угол γ", "°", std::string(SignedRule),
+                 "K<sub>γp</sub>: твёрдый сплав — любой γ; быстрорежущая сталь — "
+                     + CoveredBands(HighSpeedSteelRakeFactorTable(), &RakeRow::angleUpToDeg, &RakeRow::factor, "γ") + "; "
+                     + NoRowThen };
+    case ClearanceAngleColumn: return { "Задний угол α", "°", std::string(DigitsRule), NotCalculated };
     case InclinationAngleColumn:
-        return { "Угол наклона главной режущей кромки λ", "°", std::string(WholeRule) + "; в расчёт не входит" };
+        return { "Угол наклона главной режущей кромки λ", "°", std::string(SignedRule), NotCalculated };
     case ApproachAngleColumn:
-        return { "Главный угол в плане φ", "°",
-                 std::string(WholeRule) + "; K<sub>φv</sub> и K<sub>φp</sub> — до φ = "
-                     + TopBound(SpeedApproachFactorTable(), &ApproachRow::angleUpToDeg) + "°, врезание и перебег — при φ = "
-                     + TurningAllowanceAngles() };
+        return { "Главный угол в плане φ", "°", std::string(DigitsRule),
+                 "K<sub>φv</sub> и K<sub>φp</sub> — до φ = "
+                     + TopBound(SpeedApproachFactorTable(), &ApproachRow::angleUpToDeg) + "°, " + NoRowThen
+                     + "; врезание и перебег — при φ = " + TurningAllowanceAngles()
+                     + ", при других y = 0" };
     case MinorApproachAngleColumn:
-        return { "Вспомогательный угол в плане φ<sub>1</sub>", "°",
-                 std::string(WholeRule) + "; K<sub>φ1v</sub> — до φ<sub>1</sub> = "
-                     + TopBound(SpeedMinorApproachFactorTable(), &ApproachRow::angleUpToDeg) + "°" };
+        return { "Вспомогательный угол в плане φ<sub>1</sub>", "°", std::string(DigitsRule),
+                 "K<sub>φ1v</sub> — до φ<sub>1</sub> = "
+                     + TopBound(SpeedMinorApproachFactorTable(), &ApproachRow::angleUpToDeg) + "°; " + NoRowThen };
     case NoseRadiusColumn:
-        return { "Радиус вершины r", "мм",
-                 std::string(DecimalRule) + ", " + Characters(sizeof in->noseRadiusText) + "; чистовая подача — до r = "
+        return { "Радиус вершины r", "мм", std::string(DecimalRule) + ", " + Characters(sizeof in->noseRadiusText),
+                 "чистовые подачи — до r = "
                      + TopBound(FinishingNoseRadiusBandTable(), &NoseRadiusBand::noseRadiusUpToMm) + " мм, K<sub>rv</sub> — до "
                      + TopBound(SpeedNoseRadiusFactorTable(), &NoseRadiusRow::noseRadiusUpToMm) + " мм, K<sub>rp</sub> — до "
-                     + TopBound(ForceNoseRadiusFactorTable(), &ForceNoseRadiusRow::noseRadiusUpToMm) + " мм" };
+                     + TopBound(ForceNoseRadiusFactorTable(), &ForceNoseRadiusRow::noseRadiusUpToMm) + " мм; " + NoRowThen };
     case JobColumnCount: break;
     }
     return {};
@@ -383,12 +471,18 @@ static InputRow InputOf(JobColumn column)
 
 std::string InputName(JobColumn column) { return InputOf(column).name; }
 
+std::string InputUnit(JobColumn column)
+{
+    std::string unit = InputOf(column).unit;
+    return unit.empty() ? NoValue : unit;
+}
+
 static Fragment Inputs()
 {
-    HtmlTable table{ "inputs", { "Поле", "Единица", "Что принимается, пределы", "toch-calc" }, {} };
+    HtmlTable table{ "inputs", { "Поле", "Единица", "Окно принимает", "Таблицы справочника охватывают", "toch-calc" }, {} };
     for (int column = 0; column < JobColumnCount; ++column) {
         InputRow input = InputOf(static_cast<JobColumn>(column));
-        table.rows.push_back({ input.name, input.unit.empty() ? NoValue : input.unit, input.limits,
+        table.rows.push_back({ input.name, InputUnit(static_cast<JobColumn>(column)), input.window, input.tables,
                                std::string("--") + JobColumns[column].optionName });
     }
     return { "table:inputs", TableHtml(table) };

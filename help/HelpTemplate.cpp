@@ -7,15 +7,16 @@ static const std::string_view MarkerEnd = "-->";
 
 std::string TableHtml(const HtmlTable& table)
 {
-    std::string html = "<table id=\"" + table.id + "\">\n<tr>";
+    // The heading row in <thead>: a printed table repeats it on every page.
+    std::string html = "<table id=\"" + table.id + "\">\n<thead><tr>";
     for (const std::string& cell : table.head) html += "<th>" + cell + "</th>";
-    html += "</tr>\n";
+    html += "</tr></thead>\n<tbody>\n";
     for (const std::vector<std::string>& row : table.rows) {
         html += "<tr>";
         for (const std::string& cell : row) html += "<td>" + cell + "</td>";
         html += "</tr>\n";
     }
-    html += "</table>\n";
+    html += "</tbody>\n</table>\n";
     return html;
 }
 

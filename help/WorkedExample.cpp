@@ -54,11 +54,12 @@ static void EnterJob(CalcRecord& r, const Job& job)
 
 static std::string Inputs(const Job& job)
 {
-    HtmlTable table{ "example-inputs", { "Поле", "Значение" }, {} };
+    HtmlTable table{ "example-inputs", { "Поле", "Значение", "Единица" }, {} };
     for (int column = 0; column < JobColumnCount; ++column) {
         std::string value = JobValue(job, static_cast<JobColumn>(column));
         if (value.empty()) continue;
-        table.rows.push_back({ InputName(static_cast<JobColumn>(column)), Html(value) });
+        table.rows.push_back({ InputName(static_cast<JobColumn>(column)), Html(value),
+                               InputUnit(static_cast<JobColumn>(column)) });
     }
     return TableHtml(table);
 }

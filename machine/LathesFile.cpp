@@ -19,7 +19,140 @@ unsigned lathesReadings = 0;
 
 // A larger file is no passport file; it is not read.
 const std::size_t LargestLathesFileBytes = 1 << 20;
-static const char* const LargestLathesFileText = "1 МБ"_cp1251;
+
+static const char* SystemReason(int error) { return std::strerror(error); }
+
+const LathesFileWords RussianLathesFileWords = {
+    "«"_cp1251, "»"_cp1251, "…"_cp1251,
+    "%s, строка %s: "_cp1251,
+    "; станок %s не принят"_cp1251,
+    "; станок из строки %s не принят"_cp1251,
+    "байт 0x98, которого нет в кодировке Windows-1251"_cp1251,
+    "знак, которого нет в кодировке Windows-1251"_cp1251,
+    "неверная запись UTF-8"_cp1251,
+    "управляющий знак"_cp1251,
+    "значение не указано"_cp1251,
+    "%s — дробную часть отделяйте точкой, а не запятой"_cp1251,
+    "%s — не число"_cp1251,
+    "%s — слишком большое число"_cp1251,
+    "%s от %s до %s, а не %s"_cp1251,
+    "мощность, кВт, должна быть"_cp1251,
+    "КПД должен быть"_cp1251,
+    "подача, мм/об, должна быть"_cp1251,
+    "частота вращения, мин-1, должна быть"_cp1251,
+    "ряд значений пуст"_cp1251,
+    "%s — значения ряда разделяйте пробелами, а не запятыми"_cp1251,
+    "значений в ряду %s, а можно не больше %s"_cp1251,
+    "наименьшее значение диапазона должно быть меньше наибольшего, а не %s"_cp1251,
+    "значения должны возрастать, а %s не больше предыдущего"_cp1251,
+    "модель станка не указана"_cp1251,
+    "модель %s длиннее %s знаков"_cp1251,
+    "в модели станка знак табуляции"_cp1251,
+    "в модели станка неразрывный пробел"_cp1251,
+    "такой станок уже есть в программе"_cp1251,
+    "такой станок уже описан в файле выше"_cp1251,
+    "модель %s не отличить от %s: они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами"_cp1251,
+    "встроенного станка %s"_cp1251,
+    "станка %s из строки %s"_cp1251,
+    "станка %s, описанного выше"_cp1251,
+    " = …"_cp1251,
+    "нет строки %s"_cp1251,
+    "неизвестная строка %s; строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения"_cp1251,
+    "строка %s стоит до первой строки «станок = …»"_cp1251,
+    "строка %s повторяется (она уже есть в строке %s)"_cp1251,
+    "в строке нет знака «=»"_cp1251,
+    "%s: файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251,
+    "%s: файл не удалось прочитать (%s)"_cp1251,
+    "%s: файл больше 1 МБ и не прочитан"_cp1251,
+    "файл не удалось открыть (%s)"_cp1251,
+    "файл не удалось прочитать (%s)"_cp1251,
+    "это не обычный файл (%s), он не прочитан"_cp1251,
+    "папка"_cp1251,
+    "именованный канал"_cp1251,
+    "устройство"_cp1251,
+    "не файл"_cp1251,
+    SystemReason,
+};
+
+// toch-calc's for a user who does not read Russian; the keys stay the
+// file's own.
+const LathesFileWords EnglishLathesFileWords = {
+    "\"", "\"", "...",
+    "%s, line %s: ",
+    "; lathe %s not taken",
+    "; the lathe of line %s not taken",
+    "byte 0x98, which Windows-1251 does not have",
+    "a character that Windows-1251 does not have",
+    "malformed UTF-8",
+    "a control character",
+    "no value given",
+    "%s: the decimal separator is a point, not a comma",
+    "%s is not a number",
+    "%s is too large a number",
+    "%s from %s to %s, not %s",
+    "the motor power, kW, must be",
+    "the efficiency must be",
+    "a feed, mm/rev, must be",
+    "a spindle speed, 1/min, must be",
+    "the series of values is empty",
+    "%s: separate the values of a series by blanks, not commas",
+    "%s values in the series, where at most %s are allowed",
+    "the lowest value of a range must be below the highest, not %s",
+    "the values must rise, but %s is not above the one before",
+    "no lathe model given",
+    "the model %s is longer than %s characters",
+    "a tab in the lathe model",
+    "a no-break space in the lathe model",
+    "the program has this lathe already",
+    "this lathe is described above in the file already",
+    "the model %s cannot be told from %s: they differ only in letter case, Latin letters for Cyrillic ones or blanks",
+    "the built-in lathe %s",
+    "the lathe %s of line %s",
+    "the lathe %s described above",
+    " = ...",
+    "no line %s",
+    "unknown line %s; the lines of a lathe: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения"_cp1251,
+    "the line %s stands before the first line \"станок = ...\""_cp1251,
+    "the line %s is repeated (line %s has it already)",
+    "the line has no \"=\"",
+    "%s: a file in UTF-16 (Unicode) is not read; save it in UTF-8",
+    "%s: the file could not be read (%s)",
+    "%s: the file is larger than 1 MB and is not read",
+    "the file could not be opened (%s)",
+    "the file could not be read (%s)",
+    "not a regular file (%s), not read",
+    "a folder",
+    "a named pipe",
+    "a device",
+    "not a file",
+    SystemReason,
+};
+
+static const LathesFileWords* words = &RussianLathesFileWords;
+
+void SayLathesFileIn(const LathesFileWords& chosen) { words = &chosen; }
+
+const LathesFileWords& LathesFileWordsInUse() { return *words; }
+
+std::string LathesFileSaid(const char* format, std::initializer_list<std::string> values)
+{
+    std::string text;
+    const std::string* next = values.begin();
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's') {
+            if (next != values.end()) text += *next++;
+            ++p;
+        } else {
+            text += *p;
+        }
+    }
+    return text;
+}
+
+static std::string Said(const char* format, std::initializer_list<std::string> values)
+{
+    return LathesFileSaid(format, values);
+}
 
 // Texts of the file quoted in a message are cut to this many characters.
 const std::size_t LongestQuote = 24;
@@ -42,24 +175,22 @@ static const struct LatheLineRule {
     std::vector<double> FileLathe::*seriesValues;     // or nullptr
     Series MachinePassport::*series;
     double lowest, highest;                           // of the number or of each value
-    const char* bounded;                              // what must lie within them
+    const char* LathesFileWords::*bounded;            // what must lie within them
 } LatheLineRules[LatheLineCount] = {
     { "станок"_cp1251, nullptr, nullptr, nullptr, 0, 0, nullptr },
-    { "мощность"_cp1251, &MachinePassport::motorPower, nullptr, nullptr, 0.1, 1000, "мощность, кВт, должна быть"_cp1251 },
-    { "кпд"_cp1251, &MachinePassport::driveEfficiency, nullptr, nullptr, 0.3, 1, "КПД должен быть"_cp1251 },
+    { "мощность"_cp1251, &MachinePassport::motorPower, nullptr, nullptr, 0.1, 1000, &LathesFileWords::motorPowerBounded },
+    { "кпд"_cp1251, &MachinePassport::driveEfficiency, nullptr, nullptr, 0.3, 1, &LathesFileWords::efficiencyBounded },
     { "продольные подачи"_cp1251, nullptr, &FileLathe::longitudinalFeedsMmPerRev, &MachinePassport::longitudinalFeeds,
-      0.001, 20, "подача, мм/об, должна быть"_cp1251 },
+      0.001, 20, &LathesFileWords::feedBounded },
     { "поперечные подачи"_cp1251, nullptr, &FileLathe::crossFeedsMmPerRev, &MachinePassport::crossFeeds,
-      0.001, 20, "подача, мм/об, должна быть"_cp1251 },
+      0.001, 20, &LathesFileWords::feedBounded },
     { "частоты вращения"_cp1251, nullptr, &FileLathe::spindleSpeedsPerMin, &MachinePassport::spindleSpeeds,
-      1, 20000, "частота вращения, мин-1, должна быть"_cp1251 },
+      1, 20000, &LathesFileWords::spindleSpeedBounded },
 };
 
 // A gearbox or a feed box offers a few dozen steps; more is no passport.
 const std::size_t MostSeriesValues = 400;
 
-static const char* const LatheLineKeysText =
-    "строки станка: станок, мощность, кпд, продольные подачи, поперечные подачи, частоты вращения"_cp1251;
 
 // The block being read: its lathe is the last of the lathes read.
 struct LatheBlock {
@@ -127,15 +258,15 @@ static std::string NameAsSeen(std::string_view model)
 
 static std::string Quoted(std::string_view text)
 {
-    std::string quoted = "«"_cp1251;
+    std::string quoted = words->openQuote;
     quoted += text.substr(0, LongestQuote);
-    if (text.size() > LongestQuote) quoted += "…"_cp1251;
-    return quoted + "»"_cp1251;
+    if (text.size() > LongestQuote) quoted += words->cutShort;
+    return quoted + words->closeQuote;
 }
 
 static std::string LineName(const char* fileName, int line)
 {
-    return std::string(fileName) + ", строка "_cp1251 + std::to_string(line) + ": ";
+    return Said(words->lineOfFile, { fileName, std::to_string(line) });
 }
 
 // One message for the fault; inside a block, its lathe is refused.
@@ -144,8 +275,8 @@ static void Refuse(LathesReader& reader, int line, const std::string& what)
     std::string message = LineName(reader.fileName, line) + what;
     if (reader.block.firstLine) {
         const char* model = reader.lathes.back().model;
-        message += *model ? "; станок "_cp1251 + Quoted(model) + " не принят"_cp1251
-                          : "; станок из строки "_cp1251 + std::to_string(reader.block.firstLine) + " не принят"_cp1251;
+        message += *model ? Said(words->latheRefused, { Quoted(model) })
+                          : Said(words->latheOfLineRefused, { std::to_string(reader.block.firstLine) });
         reader.block.refused = true;
     }
     reader.refusals.push_back(message);
@@ -160,16 +291,16 @@ static bool ProgramText(std::string_view part, bool utf8, std::string& text, con
         text = part;
         // The one byte Windows-1251 leaves undefined
         if (text.find('\x98') != std::string::npos) {
-            what = "байт 0x98, которого нет в кодировке Windows-1251"_cp1251;
+            what = words->byte98;
             return false;
         }
     } else if (!Utf8ToCp1251(part, text)) {
-        what = IsUtf8(part) ? "знак, которого нет в кодировке Windows-1251"_cp1251 : "неверная запись UTF-8"_cp1251;
+        what = IsUtf8(part) ? words->notInCp1251 : words->badUtf8;
         return false;
     }
     for (unsigned char c : text) {
         if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            what = "управляющий знак"_cp1251;
+            what = words->controlCharacter;
             return false;
         }
     }
@@ -187,13 +318,13 @@ static int LatheLineOf(const std::string& key)
 static std::string ReadNumber(std::string_view text, double& number)
 {
     std::string digits(Trimmed(text));
-    if (digits.empty()) return "значение не указано"_cp1251;
+    if (digits.empty()) return words->noValue;
     if (!DecimalReadsWhole(digits.c_str())) {
         bool comma = digits.find(',') != std::string::npos;
-        return Quoted(digits) + (comma ? " — дробную часть отделяйте точкой, а не запятой"_cp1251 : " — не число"_cp1251);
+        return Said(comma ? words->decimalComma : words->notANumber, { Quoted(digits) });
     }
     number = ParseDecimal(digits.c_str());
-    if (!std::isfinite(number)) return Quoted(digits) + " — слишком большое число"_cp1251;
+    if (!std::isfinite(number)) return Said(words->tooLarge, { Quoted(digits) });
     return {};
 }
 
@@ -216,18 +347,20 @@ static bool CommasBetweenValues(std::string_view text)
     return text.find(',') != std::string_view::npos && text.find('.') != std::string_view::npos;
 }
 
-static std::string Bounds(double lowest, double highest)
+// What the rule's value must be, and the one given instead
+static std::string OutOfBounds(const LatheLineRule& rule, std::string_view value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, " от %g до %g"_cp1251, lowest, highest);
-    return text;
+    char lowest[32], highest[32];
+    std::snprintf(lowest, sizeof lowest, "%g", rule.lowest);
+    std::snprintf(highest, sizeof highest, "%g", rule.highest);
+    return Said(words->outOfBounds, { words->*rule.bounded, lowest, highest, Quoted(value) });
 }
 
 static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, std::vector<double>& values,
                               bool& stepless)
 {
-    if (text.empty()) return "ряд значений пуст"_cp1251;
-    if (CommasBetweenValues(text)) return Quoted(text) + " — значения ряда разделяйте пробелами, а не запятыми"_cp1251;
+    if (text.empty()) return words->emptySeries;
+    if (CommasBetweenValues(text)) return Said(words->commasInSeries, { Quoted(text) });
     std::vector<std::string_view> parts;
     std::size_t dash = RangeDash(text);
     stepless = dash != std::string_view::npos;
@@ -241,44 +374,42 @@ static std::string ReadSeries(std::string_view text, const LatheLineRule& rule, 
             for (start = end; start < text.size() && IsBlank(text[start]);) ++start;
         }
         if (parts.size() > MostSeriesValues)
-            return "значений в ряду "_cp1251 + std::to_string(parts.size()) + ", а можно не больше "_cp1251 + std::to_string(MostSeriesValues);
+            return Said(words->tooManyValues, { std::to_string(parts.size()), std::to_string(MostSeriesValues) });
     }
     for (std::string_view part : parts) {
         double value = 0;
         std::string what = ReadNumber(part, value);
         if (!what.empty()) return what;
         if (!(value >= rule.lowest && value <= rule.highest))
-            return rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не "_cp1251 + Quoted(Trimmed(part));
+            return OutOfBounds(rule, Trimmed(part));
         if (!values.empty() && !(value > values.back()))
-            return stepless ? "наименьшее значение диапазона должно быть меньше наибольшего, а не "_cp1251 + Quoted(text)
-                            : "значения должны возрастать, а "_cp1251 + Quoted(Trimmed(part)) + " не больше предыдущего"_cp1251;
+            return stepless ? Said(words->rangeNotRising, { Quoted(text) }) : Said(words->seriesNotRising, { Quoted(Trimmed(part)) });
         values.push_back(value);
     }
     return {};
 }
 
-static const char* const LookAlikeText = ": они разнятся лишь регистром букв, латинскими буквами вместо русских или пробелами"_cp1251;
 
 // A model a person could take for another one's is refused as that one.
 static std::string ReadModel(LathesReader& reader, const std::string& model)
 {
     FileLathe& lathe = reader.lathes.back();
-    if (model.empty()) return "модель станка не указана"_cp1251;
+    if (model.empty()) return words->noModel;
     if (model.size() >= sizeof lathe.model)
-        return "модель "_cp1251 + Quoted(model) + " длиннее "_cp1251 + std::to_string(sizeof lathe.model - 1) + " знаков"_cp1251;
+        return Said(words->modelTooLong, { Quoted(model), std::to_string(sizeof lathe.model - 1) });
     for (unsigned char c : model) {
-        if (c == '\t') return "в модели станка знак табуляции"_cp1251;
-        if (c == 0xA0) return "в модели станка неразрывный пробел"_cp1251;
+        if (c == '\t') return words->tabInModel;
+        if (c == 0xA0) return words->noBreakSpaceInModel;
     }
     std::memcpy(lathe.model, model.data(), model.size());
     auto known = reader.knownNames.find(NameAsSeen(model));
     if (known == reader.knownNames.end()) return {};
     const KnownName& other = known->second;
-    if (other.model == model) return other.builtIn ? "такой станок уже есть в программе"_cp1251 : "такой станок уже описан в файле выше"_cp1251;
-    std::string which = other.builtIn ? "встроенного станка "_cp1251 + Quoted(other.model)
-                      : other.line    ? "станка "_cp1251 + Quoted(other.model) + " из строки "_cp1251 + std::to_string(other.line)
-                                      : "станка "_cp1251 + Quoted(other.model) + ", описанного выше"_cp1251;
-    return "модель "_cp1251 + Quoted(model) + " не отличить от "_cp1251 + which + LookAlikeText;
+    if (other.model == model) return other.builtIn ? words->builtInAlready : words->describedAlready;
+    std::string which = other.builtIn ? Said(words->builtInLathe, { Quoted(other.model) })
+                      : other.line    ? Said(words->latheOfLine, { Quoted(other.model), std::to_string(other.line) })
+                                      : Said(words->latheAbove, { Quoted(other.model) });
+    return Said(words->lookAlike, { Quoted(model), which });
 }
 
 static std::string ReadValue(LathesReader& reader, int latheLine, const std::string& value)
@@ -290,7 +421,7 @@ static std::string ReadValue(LathesReader& reader, int latheLine, const std::str
         double& number = lathe.passport.*rule.number;
         std::string what = ReadNumber(value, number);
         if (what.empty() && !(number >= rule.lowest && number <= rule.highest))
-            what = rule.bounded + Bounds(rule.lowest, rule.highest) + ", а не "_cp1251 + Quoted(value);
+            what = OutOfBounds(rule, value);
         return what;
     }
     return ReadModel(reader, value);
@@ -310,7 +441,8 @@ static void EndBlock(LathesReader& reader)
     if (!reader.block.firstLine) return;
     for (int line = 0; line < LatheLineCount; ++line)
         if (!reader.block.lineOf[line])
-            Refuse(reader, reader.block.firstLine, "нет строки "_cp1251 + Quoted(std::string(LatheLineRules[line].key) + " = …"_cp1251));
+            Refuse(reader, reader.block.firstLine,
+                   Said(words->lineMissing, { Quoted(std::string(LatheLineRules[line].key) + words->anyValue) }));
     FileLathe& lathe = reader.lathes.back();
     if (reader.block.refused) {
         reader.lathes.pop_back();
@@ -333,17 +465,17 @@ static int PlaceLine(LathesReader& reader, int line, const std::string& key)
 {
     int latheLine = LatheLineOf(key);
     if (latheLine == NoLatheLine) {
-        Refuse(reader, line, "неизвестная строка "_cp1251 + Quoted(key) + "; " + LatheLineKeysText);
+        Refuse(reader, line, Said(words->unknownLine, { Quoted(key) }));
         return NoLatheLine;
     }
     if (latheLine == ModelLine) {
         EndBlock(reader);
         StartBlock(reader, line);
     } else if (!reader.block.firstLine) {
-        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " стоит до первой строки «станок = …»"_cp1251);
+        Refuse(reader, line, Said(words->lineBeforeModel, { Quoted(key) }));
         return NoLatheLine;
     } else if (int first = reader.block.lineOf[latheLine]) {
-        Refuse(reader, line, "строка "_cp1251 + Quoted(key) + " повторяется (она уже есть в строке "_cp1251 + std::to_string(first) + ")");
+        Refuse(reader, line, Said(words->lineRepeated, { Quoted(key), std::to_string(first) }));
         return NoLatheLine;
     }
     reader.block.lineOf[latheLine] = line;
@@ -356,7 +488,7 @@ static void ReadLine(LathesReader& reader, int line, std::string_view text, bool
     if (text.empty() || text.front() == '#') return;
     std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
-        Refuse(reader, line, "в строке нет знака «=»"_cp1251);
+        Refuse(reader, line, words->noEqualsSign);
         return;
     }
     std::string key, value;
@@ -419,7 +551,7 @@ void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<Fil
 {
     ++lathesReadings;
     if (StartsWith(fileBytes, Utf16LittleEndianMark) || StartsWith(fileBytes, Utf16BigEndianMark)) {
-        refusals.push_back(std::string(fileName) + ": файл в кодировке UTF-16 (Юникод) не прочитан; сохраните его в UTF-8"_cp1251);
+        refusals.push_back(Said(words->utf16, { fileName }));
         return;
     }
     bool byteOrderMark = StartsWith(fileBytes, Utf8ByteOrderMark);
@@ -443,11 +575,11 @@ static LathesFileOutcome LoadLathesFrom(std::FILE* file, const char* fileName, s
     while (bytes.size() <= LargestLathesFileBytes && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, count);
     if (std::ferror(file)) {
-        refusals.push_back(std::string(fileName) + ": файл не удалось прочитать ("_cp1251 + std::strerror(errno) + ")");
+        refusals.push_back(Said(words->cannotRead, { fileName, words->systemReason(errno) }));
         return LathesFileUnread;
     }
     if (bytes.size() > LargestLathesFileBytes) {
-        refusals.push_back(std::string(fileName) + ": файл больше "_cp1251 + LargestLathesFileText + " и не прочитан"_cp1251);
+        refusals.push_back(Said(words->tooLargeFile, { fileName }));
         return LathesFileUnread;
     }
     ReadLathes(bytes, fileName, fileLathes, refusals);

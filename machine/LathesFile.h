@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,75 @@ extern unsigned lathesReadings;
 // refused. Any bytes are safe.
 void ReadLathes(std::string_view fileBytes, const char* fileName, std::deque<FileLathe>& lathes,
                 std::vector<std::string>& refusals);
+
+// The words of the refusals, in Windows-1251: formats whose each %s takes
+// the next value. Russian, the window's, unless SayLathesFileIn chooses
+// others (toch-calc's English). Each member is set.
+struct LathesFileWords {
+    const char* openQuote;
+    const char* closeQuote;
+    const char* cutShort;            // ends a quote cut short
+    const char* lineOfFile;          // file, line: (then the fault)
+    const char* latheRefused;        // model
+    const char* latheOfLineRefused;  // line of its block
+    const char* byte98;
+    const char* notInCp1251;
+    const char* badUtf8;
+    const char* controlCharacter;
+    const char* noValue;
+    const char* decimalComma;        // value
+    const char* notANumber;          // value
+    const char* tooLarge;            // value
+    const char* outOfBounds;         // what must lie within, lowest, highest, value
+    const char* motorPowerBounded;
+    const char* efficiencyBounded;
+    const char* feedBounded;
+    const char* spindleSpeedBounded;
+    const char* emptySeries;
+    const char* commasInSeries;      // series
+    const char* tooManyValues;       // count, most allowed
+    const char* rangeNotRising;      // range
+    const char* seriesNotRising;     // value
+    const char* noModel;
+    const char* modelTooLong;        // model, most characters
+    const char* tabInModel;
+    const char* noBreakSpaceInModel;
+    const char* builtInAlready;
+    const char* describedAlready;
+    const char* lookAlike;           // model, the other lathe (one of the three below)
+    const char* builtInLathe;        // model
+    const char* latheOfLine;         // model, line
+    const char* latheAbove;          // model
+    const char* anyValue;            // after a key: " = ..."
+    const char* lineMissing;         // "key = ..."
+    const char* unknownLine;         // key
+    const char* lineBeforeModel;     // key
+    const char* lineRepeated;        // key, the line that has it
+    const char* noEqualsSign;
+    const char* utf16;               // file
+    const char* cannotRead;          // file, the system's reason
+    const char* tooLargeFile;        // file
+    const char* cannotOpenFault;     // the system's reason
+    const char* cannotReadFault;     // the system's reason
+    const char* notRegularFault;     // its kind (one of the four below)
+    const char* folder;
+    const char* namedPipe;
+    const char* device;
+    const char* notAFile;
+    const char* (*systemReason)(int error);  // what an errno value says
+};
+
+extern const LathesFileWords RussianLathesFileWords;
+extern const LathesFileWords EnglishLathesFileWords;
+
+// The refusals from here on are said in words (which must outlive them).
+void SayLathesFileIn(const LathesFileWords& words);
+
+// words' format with each %s replaced by the next of values
+std::string LathesFileSaid(const char* format, std::initializer_list<std::string> values);
+
+// The words the refusals are said in now
+const LathesFileWords& LathesFileWordsInUse();
 
 enum LathesFileOutcome {
     NoLathesFile,      // nothing at the path: nothing added, nothing refused

@@ -10,31 +10,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static const char* KindOf(mode_t mode)
+static const char* KindOf(mode_t mode, const LathesFileWords& words)
 {
-    if (S_ISDIR(mode)) return "папка"_cp1251;
-    if (S_ISFIFO(mode)) return "именованный канал"_cp1251;
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "устройство"_cp1251;
-    return "не файл"_cp1251;
+    if (S_ISDIR(mode)) return words.folder;
+    if (S_ISFIFO(mode)) return words.namedPipe;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return words.device;
+    return words.notAFile;
 }
 
 std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault)
 {
+    const LathesFileWords& words = LathesFileWordsInUse();
     int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     missing = descriptor < 0 && errno == ENOENT;
     if (descriptor < 0) {
-        fault = std::string("файл не удалось открыть ("_cp1251) + std::strerror(errno) + ")";
+        fault = LathesFileSaid(words.cannotOpenFault, { words.systemReason(errno) });
         return nullptr;
     }
     struct stat status;
     if (fstat(descriptor, &status) != 0) {
-        fault = std::string("файл не удалось прочитать ("_cp1251) + std::strerror(errno) + ")";
+        fault = LathesFileSaid(words.cannotReadFault, { words.systemReason(errno) });
     } else if (!S_ISREG(status.st_mode)) {
-        fault = std::string("это не обычный файл ("_cp1251) + KindOf(status.st_mode) + "), он не прочитан"_cp1251;
+        fault = LathesFileSaid(words.notRegularFault, { KindOf(status.st_mode, words) });
     } else if (std::FILE* file = fdopen(descriptor, "rb")) {
         return file;
     } else {
-        fault = std::string("файл не удалось открыть ("_cp1251) + std::strerror(errno) + ")";
+        fault = LathesFileSaid(words.cannotOpenFault, { words.systemReason(errno) });
     }
     close(descriptor);
     return nullptr;

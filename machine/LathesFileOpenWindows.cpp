@@ -11,6 +11,7 @@
 
 std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault)
 {
+    const LathesFileWords& words = LathesFileWordsInUse();
     missing = false;
     std::wstring wide;
     int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
@@ -22,18 +23,18 @@ std::FILE* OpenLathesFile(const char* path, bool& missing, std::string& fault)
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), size);
     DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        fault = "это не обычный файл (папка), он не прочитан"_cp1251;
+        fault = LathesFileSaid(words.notRegularFault, { words.folder });
         return nullptr;
     }
     std::FILE* file = _wfopen(wide.c_str(), L"rb");
     if (!file) {
         missing = errno == ENOENT;
-        fault = std::string("файл не удалось открыть ("_cp1251) + std::strerror(errno) + ")";
+        fault = LathesFileSaid(words.cannotOpenFault, { words.systemReason(errno) });
         return nullptr;
     }
     if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != FILE_TYPE_DISK) {
         std::fclose(file);
-        fault = "это не обычный файл (устройство), он не прочитан"_cp1251;
+        fault = LathesFileSaid(words.notRegularFault, { words.device });
         return nullptr;
     }
     return file;

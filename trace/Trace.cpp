@@ -8,6 +8,7 @@
 #include "HtmlText.h"
 
 #include "cli/Diagnosis.h"
+#include "cli/Messages.h"
 #include "cli/WorkingValues.h"
 #include "core/Cp1251.h"
 #include "core/ListTexts.h"
@@ -311,6 +312,8 @@ static std::string Explanation(const CalcRecord& r)
 
 std::string TracePage(const CalcRecord& r)
 {
+    // The page is data: in Russian whoever makes it, the same bytes everywhere
+    RussianData russian;
     std::string title = r.operationKind ? ProgramText(r.operationKind) : std::string("операция не определена");
     std::string html = "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

@@ -145,9 +145,9 @@ static std::string SpeedStep(const CalcRecord& r)
     const char* materials = IsCastIron(r.workMaterial) ? "для чугунов" : "для сталей";
     if (FindLookup(r.lookups, HandbookTable::CutOffSpeedCoefficients)) {
         html += std::string("Коэффициенты формулы отрезания и прорезания ") + materials + ": C<sub>v</sub> = "
-              + WorkingNumber(r.speedCoefficient) + ", y = " + WorkingNumber(r.speedFeedExponent) + ", m = "
+              + WorkingNumber(r.speedCoefficient) + ", y<sub>v</sub> = " + WorkingNumber(r.speedFeedExponent) + ", m = "
               + WorkingNumber(r.toolLifeExponent) + ":\n";
-        html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y</sup> · T<sup>m</sup>) = " + WorkingNumber(r.speedCoefficient)
+        html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y<sub>v</sub></sup> · T<sup>m</sup>) = " + WorkingNumber(r.speedCoefficient)
                      + " · " + WorkingNumber(r.speedCorrection) + " / (" + Power(r.feed, r.speedFeedExponent) + " · "
                      + Power(ToolLifeMin, r.toolLifeExponent) + ") = " + ResultNumber(r.cuttingSpeed) + " м/мин");
         return html + "</li>\n";
@@ -155,9 +155,10 @@ static std::string SpeedStep(const CalcRecord& r)
     html += std::string("Коэффициенты формулы ") + materials + " при "
           + BandOfRow(TurningSpeedCoefficientTable(), &TurningSpeedRow::feedUpToMmPerRev,
                       RowOf(r, HandbookTable::TurningSpeedCoefficients), "S")
-          + " мм/об: C<sub>v</sub> = " + WorkingNumber(r.speedCoefficient) + ", x = " + WorkingNumber(r.speedDepthExponent)
-          + ", y = " + WorkingNumber(r.speedFeedExponent) + ", m = " + WorkingNumber(r.toolLifeExponent) + ":\n";
-    html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y</sup> · t<sup>x</sup> · T<sup>m</sup>) = "
+          + " мм/об: C<sub>v</sub> = " + WorkingNumber(r.speedCoefficient) + ", x<sub>v</sub> = " + WorkingNumber(r.speedDepthExponent)
+          + ", y<sub>v</sub> = " + WorkingNumber(r.speedFeedExponent) + ", m = " + WorkingNumber(r.toolLifeExponent) + ":\n";
+    html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y<sub>v</sub></sup> · t<sup>x<sub>v</sub></sup> · "
+                 "T<sup>m</sup>) = "
                  + WorkingNumber(r.speedCoefficient) + " · " + WorkingNumber(r.speedCorrection) + " / ("
                  + Power(r.feed, r.speedFeedExponent) + " · " + Power(r.depthOfCut, r.speedDepthExponent) + " · "
                  + Power(ToolLifeMin, r.toolLifeExponent) + ") = " + ResultNumber(r.cuttingSpeed) + " м/мин");
@@ -205,10 +206,11 @@ static std::string ForceStep(const CalcRecord& r)
     html += Line("K<sub>p</sub> = " + WorkingNumber(r.forceMaterialFactor) + " · " + WorkingNumber(r.forceApproachFactor)
                  + " · " + WorkingNumber(r.forceRakeFactor) + " · " + WorkingNumber(r.forceNoseRadiusFactor) + " = "
                  + WorkingNumber(r.forceCorrection));
-    html += "Коэффициенты формулы: C<sub>p</sub> = " + WorkingNumber(r.forceCoefficient) + ", x = "
-          + WorkingNumber(r.forceDepthExponent) + ", y = " + WorkingNumber(r.forceFeedExponent) + ", n = "
+    html += "Коэффициенты формулы: C<sub>p</sub> = " + WorkingNumber(r.forceCoefficient) + ", x<sub>p</sub> = "
+          + WorkingNumber(r.forceDepthExponent) + ", y<sub>p</sub> = " + WorkingNumber(r.forceFeedExponent) + ", n<sub>p</sub> = "
           + WorkingNumber(r.forceSpeedExponent) + ":\n";
-    html += Line("P<sub>z</sub> = 10 · C<sub>p</sub> · t<sup>x</sup> · S<sup>y</sup> · V<sub>д</sub><sup>n</sup> · K<sub>p</sub> = 10 · "
+    html += Line("P<sub>z</sub> = 10 · C<sub>p</sub> · t<sup>x<sub>p</sub></sup> · S<sup>y<sub>p</sub></sup> · "
+                 "V<sub>д</sub><sup>n<sub>p</sub></sup> · K<sub>p</sub> = 10 · "
                  + WorkingNumber(r.forceCoefficient) + " · " + Power(r.depthOfCut, r.forceDepthExponent) + " · "
                  + Power(r.feed, r.forceFeedExponent) + " · " + Power(r.actualSpeed, r.forceSpeedExponent, ResultNumber)
                  + " · " + WorkingNumber(r.forceCorrection) + " = " + ResultNumber(r.cuttingForce) + " Н");

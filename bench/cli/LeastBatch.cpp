@@ -7,6 +7,7 @@
 //
 // Usage: least-batch < jobs.csv > results.csv
 #include "Diagnosis.h"
+#include "Messages.h"
 #include "core/CalcRecord.h"
 #include "core/CalculationPass.h"
 #include "core/Cp1251.h"
@@ -166,6 +167,7 @@ static void WriteJob(Lists& lists, std::string_view line, std::string& out)
     out += ',';
     AppendNumber(out, r.mainTime);
     out += valid ? ",1," : ",0,";
+    RussianData inRussian;  // the columns' words, as toch-calc writes them for everyone
     if (!valid) AppendField(out, FailureReasons(r));
     out += ',';
     AppendField(out, Warnings(r));

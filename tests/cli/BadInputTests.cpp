@@ -75,7 +75,8 @@ TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
     job[bad.column] = bad.value;
     for (const auto& [column, value] : bad.alsoChanged) job[column] = value;
 
-    ToolRun run = RunTochCalc({ "--csv", "-" }, CsvOf({ ThroughTurningJob(), job, ThroughTurningJob() }));
+    std::string input = CsvOf({ ThroughTurningJob(), job, ThroughTurningJob() });
+    ToolRun run = RunTochCalc({ "--csv", "-" }, input);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(std::string("toch-calc: stdin:3: column ") + bad.column + ": "), std::string::npos)
         << run.err;
@@ -90,8 +91,9 @@ TEST_P(BadValueRow, IsReportedAndTheOtherRowsGoOut)
         << "the rejected row's field as it came, in UTF-8";
     EXPECT_EQ(Cell(rows, 1, "cuttingSpeed"), "");
     EXPECT_EQ(Cell(rows, 1, "valid"), "0");
-    EXPECT_EQ(Cell(rows, 1, "error").find(std::string("column ") + bad.column + ": "), 0u) << Cell(rows, 1, "error");
-    EXPECT_NE(Cell(rows, 1, "error").find(bad.message), std::string::npos) << Cell(rows, 1, "error");
+    // In Russian whoever runs it: what standard error says to a Russian user
+    EXPECT_EQ(Cell(rows, 1, "error").find(std::string("столбец ") + bad.column + ": "), 0u) << Cell(rows, 1, "error");
+    EXPECT_TRUE(ToldInRussian({ "--csv", "-" }, input, Cell(rows, 1, "error"))) << Cell(rows, 1, "error");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, BadValueRow, testing::ValuesIn(BadValues),
@@ -189,7 +191,8 @@ static const std::vector<BrokenRow>& BrokenRows()
 TEST(BadInput, BrokenRowsAreReportedAndTheOtherRowsGoOut)
 {
     for (const BrokenRow& broken : BrokenRows()) {
-        ToolRun run = RunTochCalc({ "--csv", "-" }, Header() + GoodRow() + broken.row + GoodRow());
+        std::string input = Header() + GoodRow() + broken.row + GoodRow();
+        ToolRun run = RunTochCalc({ "--csv", "-" }, input);
         EXPECT_EQ(run.exitCode, 1) << broken.name;
         EXPECT_NE(run.err.find("toch-calc: stdin:3: "), std::string::npos) << broken.name << ": " << run.err;
         EXPECT_NE(run.err.find(broken.message), std::string::npos) << broken.name << ": " << run.err;
@@ -198,10 +201,8 @@ TEST(BadInput, BrokenRowsAreReportedAndTheOtherRowsGoOut)
         ASSERT_EQ(rows.size(), 4u) << broken.name;
         EXPECT_EQ(rows[1], rows[3]) << broken.name;
         EXPECT_EQ(Cell(rows, 1, "valid"), "0") << broken.name;
-        std::string message = broken.message;
-        message = message.substr(message.find(':') == 5 ? message.find(' ') + 1 : 0);  // without "stdin:3: "
-        if (!message.empty() && message.back() == '\n') message.pop_back();
-        EXPECT_NE(Cell(rows, 1, "error").find(message), std::string::npos) << broken.name << ": " << Cell(rows, 1, "error");
+        EXPECT_TRUE(ToldInRussian({ "--csv", "-" }, input, "stdin:3: " + Cell(rows, 1, "error") + "\n"))
+            << broken.name << ": " << Cell(rows, 1, "error");
     }
 }
 
@@ -228,7 +229,7 @@ TEST(BadInput, AQuoteLeftOpenAtTheEndIsReported)
     CsvRows rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(Cell(rows, 1, "cutterType"), "проходной,Т15К6") << "the field as far as the line goes";
-    EXPECT_EQ(Cell(rows, 1, "error"), "column cutterType: a quoted field is not closed");
+    EXPECT_EQ(Cell(rows, 1, "error"), "столбец cutterType: поле в кавычках не закрыто");
 }
 
 // The rows after the line of the open quote are read again and counted.
@@ -259,7 +260,7 @@ TEST(BadInput, ATooLongRecordIsNotBlamedOnAColumn)
     CsvRows rows = ParseCsv(run.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(Cell(rows, 0, "cutterType"), "") << "nothing of the record is kept";
-    EXPECT_EQ(Cell(rows, 0, "error"), "the record is longer than the reader takes (1 MiB)");
+    EXPECT_EQ(Cell(rows, 0, "error"), "запись длиннее, чем принимает чтение (1 МиБ)");
     EXPECT_EQ(Cell(rows, 1, "valid"), "1");
 }
 
@@ -305,7 +306,7 @@ TEST(BadInput, EveryFaultOfARowIsNamed)
     ASSERT_EQ(rows.size(), 2u);
     for (const char* column : { "cutterType", "partDiameter", "rakeAngle" }) {
         EXPECT_NE(run.err.find(std::string("stdin:2: column ") + column), std::string::npos) << column;
-        EXPECT_NE(Cell(rows, 0, "error").find(std::string("column ") + column), std::string::npos) << column;
+        EXPECT_NE(Cell(rows, 0, "error").find(std::string("столбец ") + column), std::string::npos) << column;
     }
 }
 

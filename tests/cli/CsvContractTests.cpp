@@ -357,12 +357,14 @@ TEST(CsvContract, ErrorAndWarningColumnsSayWhatTheSingleJobSays)
     std::string reasons = Cell(rows, 0, "error");
     EXPECT_EQ(reasons.rfind("подача S: ноль — в таблице подач для отрезания и прорезания нет строки для D = 0 мм", 0), 0u)
         << reasons;
-    EXPECT_NE(RunTochCalc(OptionsOf(offTheTable)).err.find("toch-calc: " + reasons + "\n"), std::string::npos);
+    // In Russian whoever runs it: what a single job tells a Russian user
+    EXPECT_NE(RunTochCalc(OptionsOf(offTheTable), "", RussianLocale).err.find("toch-calc: " + reasons + "\n"),
+              std::string::npos);
 
     std::string warning = Cell(rows, 1, "warning");
     EXPECT_EQ(Cell(rows, 1, "valid"), "1");
     EXPECT_EQ(Cell(rows, 1, "error"), "");
-    EXPECT_EQ(RunTochCalc(OptionsOf(lifted)).err, "toch-calc: предупреждение: " + warning + "\n");
+    EXPECT_EQ(RunTochCalc(OptionsOf(lifted), "", RussianLocale).err, "toch-calc: предупреждение: " + warning + "\n");
     EXPECT_NE(warning.find("действительная скорость 392.660 м/мин"), std::string::npos) << warning;
 
     EXPECT_EQ(Cell(rows, 2, "error"), "");

@@ -1,6 +1,8 @@
 // Why a job failed, in words: the value that failed, what it is and the
 // handbook table that had no row for which inputs; and the warning when the
 // lathe's lowest speed or feed makes it run faster than the handbook asks.
+// Run by a Russian user here, as the words were first written (the test
+// in process and LanguageTests have the English).
 #include "CsvText.h"
 #include "Diagnosis.h"
 #include "RunTochCalc.h"
@@ -22,7 +24,7 @@ static CsvJob PartingJob(const CsvJob& changes)
 
 TEST(Diagnosis, APartingJobOffTheCutOffTableNamesTheTableAndTheDiameter)
 {
-    ToolRun run = RunTochCalc(OptionsOf(PartingJob({ { "partDiameter", "0" }, { "extent", "4" } })));
+    ToolRun run = RunTochCalc(OptionsOf(PartingJob({ { "partDiameter", "0" }, { "extent", "4" } })), "", RussianLocale);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("Подача:                                    0.000 мм/об"), std::string::npos) << run.out;
     EXPECT_EQ(run.err.rfind(GenericFailure, 0), 0u) << "the generic text stays first:\n" << run.err;
@@ -80,7 +82,7 @@ static const FailingJob FailingJobs[] = {
 TEST(Diagnosis, EachStageThatFailsNamesItsValueAndTable)
 {
     for (const FailingJob& failing : FailingJobs) {
-        ToolRun run = RunTochCalc(OptionsOf(With(ThroughTurningJob(), failing.changes)));
+        ToolRun run = RunTochCalc(OptionsOf(With(ThroughTurningJob(), failing.changes)), "", RussianLocale);
         EXPECT_EQ(run.exitCode, 3) << failing.name;
         EXPECT_EQ(run.err.rfind(GenericFailure + "toch-calc: ", 0), 0u) << failing.name << ":\n" << run.err;
         EXPECT_NE(run.err.find(failing.says), std::string::npos) << failing.name << ":\n" << run.err;
@@ -91,7 +93,7 @@ TEST(Diagnosis, ALiftedSpindleSpeedWarnsByHowMuch)
 {
     // V = 78.540, n = 1000 V / (9999 pi) = 2.500, below the 16К20's lowest 12.5;
     // Vact = 12.5 * 9999 * pi / 1000 = 392.660
-    ToolRun run = RunTochCalc(OptionsOf(PartingJob({ { "extent", "5" }, { "blankDiameter", "9999" } })));
+    ToolRun run = RunTochCalc(OptionsOf(PartingJob({ { "extent", "5" }, { "blankDiameter", "9999" } })), "", RussianLocale);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "toch-calc: предупреждение: частота вращения поднята до наименьшей частоты станка 12.5 мин-1 "
                        "(расчётная 2.500 мин-1): действительная скорость 392.660 м/мин выше расчётной 78.540 м/мин "
@@ -103,7 +105,8 @@ TEST(Diagnosis, ALiftedFeedWarnsByHowMuch)
     std::string path = TemporaryPath("lathes.txt");
     WriteFile(path, "станок = ТВ-800\nмощность = 10\nкпд = 0.75\nпродольные подачи = 0.8 1.2\n"
                     "поперечные подачи = 0.4 0.8\nчастоты вращения = 20 40 80 160 315 630 1250\n");
-    ToolRun run = RunTochCalc(Plus({ "--lathes", path }, OptionsOf(With(ThroughTurningJob(), { { "machineModel", "ТВ-800" } }))));
+    ToolRun run = RunTochCalc(Plus({ "--lathes", path }, OptionsOf(With(ThroughTurningJob(), { { "machineModel", "ТВ-800" } }))), "",
+                              RussianLocale);
     EXPECT_NE(run.err.find("toch-calc: предупреждение: подача поднята до наименьшей подачи станка 0.8 мм/об: "
                            "она выше справочной 0.5 мм/об в 1.60 раза"),
               std::string::npos)
@@ -128,7 +131,7 @@ TEST(Diagnosis, HandCheckedJobsHaveNoReasonAndNoWarning)
         EXPECT_EQ(FailureReasons(r).empty(), checked.valid) << checked.name << ": " << FailureReasons(r);
         EXPECT_EQ(Warnings(r), "") << checked.name;
     }
-    EXPECT_NE(FailureReasons(PassedRecord(JobOf(BoringNegativeDepth))).find("глубина резания t: меньше нуля"),
+    EXPECT_NE(FailureReasons(PassedRecord(JobOf(BoringNegativeDepth))).find("depth of cut t: below zero"),
               std::string::npos);
 }
 

@@ -90,6 +90,7 @@ TEST(HandCheckedJobs, SingleJobModeAgreesWithBatchMode)
 
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         ToolRun single = RunTochCalc(OptionsOf(jobs[i]));
+        ToolRun singleInRussian = RunTochCalc(OptionsOf(jobs[i]), "", RussianLocale);
         bool valid = Cell(batch, i, "valid") == "1";
         EXPECT_EQ(single.exitCode, valid ? 0 : 3) << "job " << i;
         CsvJob page = ResultsOfPage(single.out);
@@ -97,11 +98,12 @@ TEST(HandCheckedJobs, SingleJobModeAgreesWithBatchMode)
             if (column == "valid" || column == "error" || column == "warning") continue;
             EXPECT_EQ(page[column], Cell(batch, i, column)) << "job " << i << ", " << column;
         }
-        // The error column says what the single job says on standard error.
+        // The error column says what the single job says on standard error
+        // to a Russian user.
         if (valid) {
             EXPECT_EQ(Cell(batch, i, "error"), "") << "job " << i;
         } else {
-            EXPECT_NE(single.err.find(Cell(batch, i, "error")), std::string::npos) << "job " << i;
+            EXPECT_NE(singleInRussian.err.find(Cell(batch, i, "error")), std::string::npos) << "job " << i;
         }
     }
 }

@@ -28,7 +28,7 @@ const char LathesFile[] =
 // The refusal names the file as the option gave it.
 std::string Refusal(const std::string& path)
 {
-    return "toch-calc: " + path + ", строка 18: КПД должен быть от 0.3 до 1, а не «1.5»; станок «1К62» не принят\n";
+    return "toch-calc: " + path + ", line 18: the efficiency must be from 0.3 to 1, not \"1.5\"; lathe \"1К62\" not taken\n";
 }
 
 std::string LathesPath()
@@ -103,9 +103,9 @@ TEST(LathesOption, AFileThatCannotBeReadIsAnErrorWithItsReason)
     WriteFile(file, "# файл\n");
     const struct { std::string path; std::string reason; } cases[] = {
         { TemporaryPath("no-lathes.txt"), "No such file or directory" },
-        { folder, folder + ": это не обычный файл (папка), он не прочитан" },
-        { "/dev/zero", "/dev/zero: это не обычный файл (устройство), он не прочитан" },
-        { file + "/lathes.txt", "файл не удалось открыть (Not a directory)" },
+        { folder, folder + ": not a regular file (a folder), not read" },
+        { "/dev/zero", "/dev/zero: not a regular file (a device), not read" },
+        { file + "/lathes.txt", "the file could not be opened (Not a directory)" },
     };
     for (const auto& c : cases) {
         ToolRun run = RunTochCalc(Plus({ "--lathes", c.path }, JobOn("16К20")));

@@ -112,6 +112,11 @@ ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& inp
             std::signal(SIGXFSZ, SIG_IGN);
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
+        for (const std::string& setting : setting.environment) {
+            std::size_t equals = setting.find('=');
+            std::string name = setting.substr(0, equals), value = setting.substr(equals + 1);
+            if (value.empty() ? unsetenv(name.c_str()) != 0 : setenv(name.c_str(), value.c_str(), 1) != 0) _exit(127);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -189,4 +194,9 @@ int FinishTochCalc(TochCalcSession& session)
     int status = 0;
     waitpid(session.pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ToldInRussian(const std::vector<std::string>& args, const std::string& input, const std::string& error)
+{
+    return !error.empty() && RunTochCalc(args, input, RussianLocale).err.find(error) != std::string::npos;
 }

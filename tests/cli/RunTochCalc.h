@@ -18,10 +18,19 @@ struct RunSetting {
     std::string output;        // standard output goes to this file instead of being captured
     bool        unprivileged;  // run by an ordinary user, so file permissions hold even for root
     long        fileSizeLimit = 0;  // bytes a file may grow to (a full disk, as RLIMIT_FSIZE makes it); 0 for none
+    std::vector<std::string> environment = {};  // NAME=VALUE set for the program, NAME= removed (the locale)
 };
 
 ToolRun RunTochCalc(const std::vector<std::string>& args, const std::string& input = "",
                     const RunSetting& setting = RunSetting{ "", false });
+
+// A Russian user's locale, in which standard error says in Russian what the
+// CSV's error column says (in Russian for everyone)
+inline const RunSetting RussianLocale = { "", false, 0, { "LC_ALL=ru_RU.UTF-8", "LANGUAGE=" } };
+
+// The message of standard error that the error column text stands in,
+// from a run of args and input in the Russian locale
+bool ToldInRussian(const std::vector<std::string>& args, const std::string& input, const std::string& error);
 
 // toch-calc started with pipes on standard input and output, to talk to it
 // as a program that writes one job and waits for its answer would.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 static std::vector<std::string> ThroughTurningOptions() { return OptionsOf(ThroughTurningJob()); }
 
 
@@ -40,9 +43,9 @@ TEST(SingleJob, FailedFinalCheckShowsTheResultsAndTheErrorText)
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.out.find("-2.000 мм"), std::string::npos) << run.out;
     // The window's words, then why
-    EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
-                            "toch-calc: глубина резания t: меньше нуля, -2.000 мм — отверстие детали меньше отверстия "
-                            "заготовки: D0 = 50 мм, D = 46 мм; ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
+                            "toch-calc: depth of cut t: below zero, -2.000 mm — the hole of the part is smaller than "
+                            "the hole of the blank: D0 = 50 mm, D = 46 mm; ", 0), 0u) << run.err;
 }
 
 // Jobs the final check refuses: their results are shown, the verdict is
@@ -70,7 +73,7 @@ TEST(SingleJob, JobsThatFailTheFinalCheckExitWithThree)
         EXPECT_EQ(run.exitCode, 3) << failed.name;
         EXPECT_NE(run.out.find(std::string(failed.shown) + "\n"), std::string::npos) << failed.name << ":\n" << run.out;
         EXPECT_EQ(run.out.find("Обработка"), std::string::npos) << failed.name << ": no verdict";
-        EXPECT_EQ(run.err.rfind("toch-calc: Ошибка расчёта !!! Некоторые исходные данные не введены или введены неверно\n"
+        EXPECT_EQ(run.err.rfind("toch-calc: Calculation error!!! Some input data are not entered or are entered wrongly\n"
                                 "toch-calc: ", 0), 0u) << run.err;
     }
     ToolRun batch = RunTochCalc({ "--csv", "-" }, CsvOf(jobs));
@@ -195,6 +198,45 @@ TEST(SingleJob, ExplainTracesTheResultsToTheirWorkingValues)
     for (const char* name : { "speedMaterialGroupFactor", "forceMaterialExponent", "toolLifeExponent",
                               "forceCorrection", "driveEfficiency", "cuttingPower", "mainTime" })
         EXPECT_NE(run.out.find(name), std::string::npos) << name;
+}
+
+// The symbol and the name of each line of --explain: "  x     0.15   speedDepthExponent  ...". The
+// symbol may be missing (a code); the name is the first word in lowercase-led Latin camel case.
+static std::vector<std::pair<std::string, std::string>> ExplainedSymbolsAndNames(const std::string& out)
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream text(out);
+    std::string line;
+    while (std::getline(text, line)) {
+        if (line.rfind("  ", 0) != 0 || line.find(" / ") == std::string::npos) continue;
+        std::istringstream words(line);
+        std::string word, symbol, name;
+        if (line[2] != ' ') words >> symbol;
+        while (words >> word && name.empty())
+            if (word[0] >= 'a' && word[0] <= 'z'
+                && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") == std::string::npos)
+                name = word;
+        lines.emplace_back(symbol, name);
+    }
+    return lines;
+}
+
+// x, y and n are exponents of both laws in the handbook, and n is also the spindle speed: each line
+// of --explain has a symbol and a name of its own.
+TEST(SingleJob, ExplainNamesEveryValueOnce)
+{
+    for (const HandCheckedJob& checked : HandCheckedJobs) {
+        ToolRun run = RunTochCalc(Plus(OptionsOf(CsvJobOf(checked.job)), { "--explain" }));
+        std::vector<std::pair<std::string, std::string>> lines = ExplainedSymbolsAndNames(run.out);
+        EXPECT_GT(lines.size(), std::size_t(40)) << checked.name << ":\n" << run.out;
+        std::map<std::string, int> symbols, names;
+        for (const auto& [symbol, name] : lines) {
+            if (!symbol.empty()) ++symbols[symbol];
+            ++names[name];
+        }
+        for (const auto& [symbol, count] : symbols) EXPECT_EQ(count, 1) << checked.name << ": symbol " << symbol;
+        for (const auto& [name, count] : names) EXPECT_EQ(count, 1) << checked.name << ": name '" << name << "'";
+    }
 }
 
 struct UsageCase {

@@ -130,7 +130,7 @@ TEST(Trace, OfAFailedJobNamesTheTableAndTheValueThatFailed)
     };
     for (const auto& c : cases) {
         ToolRun run = RunTochCalc(Plus(OptionsOf(c.job), { "--trace", "-" }));
-        ToolRun plain = RunTochCalc(OptionsOf(c.job));
+        ToolRun plain = RunTochCalc(OptionsOf(c.job), "", RussianLocale);
         EXPECT_EQ(run.exitCode, 3);
         if (c.table) {
             EXPECT_NE(run.out.find(c.table), std::string::npos) << c.table;

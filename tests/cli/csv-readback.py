@@ -159,7 +159,7 @@ def check_libreoffice_sheet(tool, folder):
             check(len(rows[number + 1]) == len(rows[0]), f"{what}: row {number + 1} has {len(rows[number + 1])} fields")
             bad = number == SHEET_BAD_ROW
             check((row["valid"] == "1") != bad, f"{what}: row {number + 1} valid {row['valid']!r}")
-            check(row["error"].startswith("column toolGrade: unknown text") == bad,
+            check(row["error"].startswith("столбец toolGrade: неизвестный текст") == bad,
                   f"{what}: row {number + 1} error {row['error']!r}")
             check((row["cuttingSpeed"] == "") == bad, f"{what}: row {number + 1} cutting speed {row['cuttingSpeed']!r}")
         check(read[3]["partDiameter"] == "40,5", f"{what}: the decimal comma as it came: {read[3]['partDiameter']!r}")

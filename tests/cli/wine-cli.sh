@@ -3,7 +3,10 @@
 # standard output, standard error, the exit status and every file written
 # must be the same bytes. Wine gives a program the ANSI code page of its
 # locale: 1251 under ru_RU.UTF-8, 1252 under en_US.UTF-8; the Cyrillic
-# options and file names must come through under both.
+# options and file names must come through under both. The locale gives the
+# user's interface language too: Russian under ru_RU.UTF-8, in which
+# toch-calc.exe speaks Russian as the Linux toch-calc does, and English
+# under en_US.UTF-8.
 #   wine-cli.sh STATE_DIR LINUX_TOOL WINDOWS_BUILD_DIR SOURCE_DIR
 # STATE_DIR is the Wine prepared by tests/e2e/wine-e2e.sh setup (a private
 # prefix); without it the test is skipped (77), unless TOCH_REQUIRE_WINE=1.
@@ -45,6 +48,7 @@ mkdir -p "$inputs"
 cp "$batches"/*.csv "$inputs/"
 cp "$batches/jobs.csv" "$inputs/задания.csv"
 cp "$source/ui/help/lathes.txt" "$inputs/станки.txt"
+printf 'станок = 1К62\nмощность = 10\nкпд = 1.5\n' >"$inputs/refused-lathe.txt"
 mkdir "$inputs/lathes-folder"
 # A report of an earlier run, which --report Result.txt replaces whole
 printf 'earlier report\r\n' >"$inputs/Result.txt"
@@ -58,8 +62,8 @@ case_() {
     for side in linux wine; do
         rm -rf "${work:?}/$side"
         cp -r "$inputs" "$work/$side"
-        local tool=("$linux_tool")
-        [ $side = wine ] && tool=(env LC_ALL="$locale" timeout 60 wine "$exe")
+        local tool=(env -u LANGUAGE LC_ALL="$locale" "$linux_tool")
+        [ $side = wine ] && tool=(env -u LANGUAGE LC_ALL="$locale" timeout 60 wine "$exe")
         (
             cd "$work/$side" || exit 99
             if [ "$input" = - ]; then
@@ -115,6 +119,23 @@ for locale in ru_RU.UTF-8 en_US.UTF-8; do
     case_ "Cyrillic file name"          $locale - -- --csv задания.csv
     case_ "Cyrillic lathes file"        $locale - -- --lathes станки.txt "${job[@]}"
     case_ "Cyrillic in a message"       $locale - -- "${job[@]:0:4}" --lathe 16Ж20
+done
+
+# The language: the same bytes as Linux in both, and Russian is Russian
+# (the catalogue compiled in, chosen by the interface language).
+for locale in ru_RU.UTF-8 en_US.UTF-8; do
+    case_ "help"                     $locale - -- --help
+    if [ $locale = ru_RU.UTF-8 ]; then expected="Использование: toch-calc"; else expected="Usage: toch-calc"; fi
+    head -n 1 "$work/wine.out" | grep -q "^$expected" ||
+        { log "FAILED help ($locale): starts '$(head -n 1 "$work/wine.out")'"; failures=$((failures + 1)); }
+    case_ "unknown option"           $locale - -- --cutters проходной
+    case_ "missing file"             $locale - -- --csv nowhere.csv
+    case_ "final check failed"       $locale - -- --cutter расточной --lathe 16К20 --part-diameter 46 --blank-diameter 50
+    case_ "rejected rows"            $locale - -- --csv bad-rows.csv
+    case_ "refused lathe"            $locale - -- --lathes refused-lathe.txt "${job[@]}"
+    if [ $locale = ru_RU.UTF-8 ]; then expected="строка 3: КПД должен быть"; else expected="line 3: the efficiency must be"; fi
+    grep -q "$expected" "$work/wine.err" ||
+        { log "FAILED refused lathe ($locale): $(head -n 1 "$work/wine.err")"; failures=$((failures + 1)); }
 done
 
 [ $failures -eq 0 ] || { log "$failures cases differ"; exit 1; }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -54,7 +56,7 @@ TEST(HelpDocument, TablesHoldTheHandbookFigures)
         { "steel-roughing-feeds", 3, 0, "40 &lt; D ≤ 60" },
         { "steel-roughing-feeds", 3, 3, "0.3" },
         { "steel-roughing-feeds", 1, 2, "—" },
-        { "steel-roughing-feeds", 7, 5, "0.1" },
+        { "steel-roughing-feeds", 7, 5, "0.1*" },
         { "steel-roughing-feeds", 0, 5, "S при t &gt; 12 мм" },
         { "cast-iron-roughing-feeds", 1, 1, "—" },
         { "cast-iron-roughing-feeds", 9, 5, "1.2" },
@@ -126,7 +128,7 @@ TEST(HelpDocument, TablesHoldEveryRowOfTheCode)
         { "force-nose-radius-factors", ForceNoseRadiusFactorTable().size(), 2 },
         { "force-coefficients", ForceCoefficientTable().size(), 7 },
         { "approach-allowances", TurningApproachAllowanceTable().size(), 1 + TurningAllowanceAngleCount },
-        { "inputs", JobColumnCount, 4 },
+        { "inputs", JobColumnCount, 5 },
     };
     std::string help = BuiltHelp();
     for (const auto& expected : tables) {
@@ -171,4 +173,30 @@ TEST(HelpDocument, AllowanceAnglesAreThoseOfTheTable)
     std::string help = BuiltHelp();
     EXPECT_NE(help.find("при φ = 45, 60, 75 и 90°"), std::string::npos);
     EXPECT_EQ(help.find("<!--toch:"), std::string::npos);
+}
+
+// What a student reads beside the tables: the inputs' units, limits a user
+// can type, the handbook's odd feed marked, no letter of the laws standing
+// for two things
+TEST(HelpDocument, ReadsAsTheStudentNeedsIt)
+{
+    std::string help = BuiltHelp();
+    // The example's first table is its inputs
+    std::size_t table = help.find("<table id=\"", help.find("<h2 id=\"example\">"));
+    ASSERT_NE(table, std::string::npos);
+    std::size_t idStart = table + std::strlen("<table id=\"");
+    Rows inputs = TableRows(help, help.substr(idStart, help.find('"', idStart) - idStart));
+    ASSERT_GT(inputs.size(), 1u);
+    for (const char* text : { "2147483647", "2147483648", "t<sup>x</sup>", "S<sup>y</sup>", "<sup>n</sup>",
+                              "<th>x</th>", "<th>y</th>", "<th>n</th>" })
+        EXPECT_EQ(help.find(text), std::string::npos) << text;
+    for (const char* text : { "<td>0.1*</td>", "* Так в справочнике: при 500 &lt; D ≤ 600 мм и t &gt; 12 мм подача 0.1",
+                              "<th>x<sub>p</sub></th>", "<th>n<sub>p</sub></th>", "1 кгс = 10 Н",
+                              "102 кгс·м/с в киловатте" })
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+
+    std::size_t unit = std::find(inputs[0].begin(), inputs[0].end(), "Единица") - inputs[0].begin();
+    ASSERT_LT(unit, inputs[0].size()) << "the example's inputs have no units";
+    for (const std::vector<std::string>& row : inputs)
+        if (row[0].rfind("Диаметр детали D", 0) == 0 || row[0].rfind("Радиус", 0) == 0) EXPECT_EQ(row[unit], "мм") << row[0];
 }

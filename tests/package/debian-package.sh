@@ -3,7 +3,8 @@
 # source (the checkout itself gets no files), then checks them: lintian on
 # both with no errors or warnings (debian/toch.lintian-overrides gives the
 # reason of each override), the AppStream metadata (with its Russian texts)
-# and the desktop entry as installed, a manual page for every program, the
+# and the desktop entry as installed, a manual page for every program (and
+# a Russian one), toch-calc's Russian catalogue, the
 # bash completion of toch-calc, the icons' sizes, the computed dependencies,
 # and a simulated install beside Chromium that pulls no other browser. It
 # works in a temporary folder, removed when all checks pass and kept for a
@@ -74,6 +75,16 @@ for program in "$root"/usr/bin/*; do
     [ -e "$root/usr/share/man/man1/$name.1.gz" ] || fail "no manual page for $name"
 done
 [ -x "$root/usr/bin/toch" ] || fail "toch not installed"
+# toch-calc speaks Russian to a Russian user: its catalogue, and the Russian
+# manual page of every program.
+if [ -x "$root/usr/bin/toch-calc" ]; then
+    [ -f "$root/usr/share/locale/ru/LC_MESSAGES/toch-calc.mo" ] || fail "no Russian catalogue of toch-calc"
+    LC_ALL=ru_RU.UTF-8 "$root/usr/bin/toch-calc" --help | grep -q '^Использование: toch-calc' ||
+        fail "the packaged toch-calc --help is not Russian under ru_RU.UTF-8"
+fi
+for program in "$root"/usr/bin/*; do
+    [ -e "$root/usr/share/man/ru/man1/$(basename "$program").1.gz" ] || fail "no Russian manual page for $(basename "$program")"
+done
 if [ -x "$root/usr/bin/toch-calc" ]; then
     [ -f "$root/usr/share/bash-completion/completions/toch-calc" ] || fail "no bash completion for toch-calc"
 fi
