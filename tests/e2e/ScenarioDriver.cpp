@@ -700,9 +700,19 @@ private:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string commandLine = "\"" + exe_ + "\"";
-        if (!CreateProcessA(exe_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir_.c_str(), &startup, &info))
-            Fail("cannot start " + exe_ + " (error " + std::to_string(GetLastError()) + ")");
-        return info.hProcess;
+        // On a loaded machine Wine's own process creation now and then fails
+        // with ERROR_INTERNAL_ERROR before the program runs at all (seen once
+        // in a CI run); that is Wine's fault, not the program's, so such a
+        // start is tried again, a few times at most.
+        for (int attempt = 1;; ++attempt) {
+            if (CreateProcessA(exe_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir_.c_str(),
+                               &startup, &info))
+                return info.hProcess;
+            DWORD error = GetLastError();
+            if (error != ERROR_INTERNAL_ERROR || attempt == 3)
+                Fail("cannot start " + exe_ + " (error " + std::to_string(error) + ")");
+            Sleep(500);
+        }
     }
 
     bool OwnProcess(HWND window) const

@@ -15,60 +15,11 @@ import sys
 import tempfile
 import time
 
-from webpage import browser, choose_menu, fill_example_job, require_browser, serve
+from webpage import LABELS_OUT_OF_THEIR_BOXES, browser, choose_menu, fill_example_job, require_browser, serve
 
 NEW_CALCULATION, HELP_CONTENTS, FILE_EXIT, IDYES = 40021, 40016, 40019, 6
 PAGE_SOURCES = pathlib.Path(__file__).resolve().parents[2] / 'platform' / 'web'
 INPUT_PAGE, RESULTS_PAGE, WIZARD_BAR, WIZARD_NEXT = 106, 108, 105, 1007
-
-# Every label-like element of the shown pages whose text is wider than the
-# room its box gives it, or whose text lies over another control.
-LABELS_OUT_OF_THEIR_BOXES = r'''
-var faults = [];
-var pages = document.querySelectorAll('.dialog:not([hidden])');
-// the words' extent: a wrapping label's spaces hang past its edge unseen
-function textRect(el) {
-    var left = Infinity, right = -Infinity, top = Infinity, bottom = -Infinity;
-    var walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT), node, word, range = document.createRange();
-    while ((node = walker.nextNode())) {
-        var words = /\S+/g;
-        while ((word = words.exec(node.data))) {
-            range.setStart(node, word.index);
-            range.setEnd(node, word.index + word[0].length);
-            var r = range.getBoundingClientRect();
-            left = Math.min(left, r.left); right = Math.max(right, r.right);
-            top = Math.min(top, r.top); bottom = Math.max(bottom, r.bottom);
-        }
-    }
-    return {left: left, right: right, top: top, bottom: bottom};
-}
-function name(el) { return (el.closest('[data-dlg]') || {dataset: {}}).dataset.dlg + '/' + el.dataset.ctl + ' "' + el.textContent + '"'; }
-pages.forEach(function (page) {
-    var controls = page.querySelectorAll('.edit, .combo, .push, .radio, .check');
-    page.querySelectorAll('.static, .push, .radio, .check, .groupbox').forEach(function (el) {
-        if (el.closest('[hidden]') || !el.textContent.trim()) return;
-        var box = el.getBoundingClientRect();
-        var style = getComputedStyle(el);
-        var left = box.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
-        var right = box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
-        var holder = el.classList.contains('groupbox') ? el.querySelector('legend')
-                   : el.classList.contains('radio') || el.classList.contains('check') ? el.querySelector('span') : el;
-        var text = textRect(holder);
-        if (text.left < left - 0.5 || text.right > right + 0.5)
-            faults.push(name(el) + ': text ' + text.left.toFixed(1) + '..' + text.right.toFixed(1) +
-                        ' in a box ' + left.toFixed(1) + '..' + right.toFixed(1));
-        if (!el.classList.contains('static')) return;
-        controls.forEach(function (control) {
-            var c = control.getBoundingClientRect();
-            if (control.closest('[hidden]') || c.width === 0) return;
-            if (text.left < c.right - 0.5 && c.left < text.right - 0.5 && text.top < c.bottom - 0.5 && c.top < text.bottom - 0.5)
-                faults.push(name(el) + ' lies over ' + name(control));
-        });
-    });
-});
-return faults;
-'''
-
 
 def wait(driver, script, *args, seconds=10):
     deadline = time.monotonic() + seconds

@@ -230,13 +230,7 @@ def narrow_screen_scales_the_window(page):
     zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
     room = page.driver.execute_script('return document.documentElement.clientWidth')
     main = page.driver.execute_script('return document.querySelector(".window.main").offsetWidth')
-    return expect(abs(zoom - room / main) < 0.001 and 0.6 < zoom < 1, 'zoom %.3f for %d of %d pixels' % (zoom, room, main))
-
-
-def below_the_smallest_scale_the_page_scrolls(page):
-    zoom = float(page.driver.execute_script('return document.getElementById("desktop").style.zoom'))
-    scrolls = page.driver.execute_script('return document.documentElement.scrollWidth > document.documentElement.clientWidth')
-    return expect(abs(zoom - 0.6) < 0.001 and scrolls, 'zoom %.3f, scrolls: %s' % (zoom, scrolls))
+    return expect(abs(zoom - room / main) < 0.001 and 0.85 < zoom < 1, 'zoom %.3f for %d of %d pixels' % (zoom, room, main))
 
 
 def radio_buttons_show_the_choice(page):
@@ -425,8 +419,7 @@ CHECKS = {
     'alt-letter-opens-the-menu': (alt_letter_opens_the_menu, 1000),
     'saved-report-downloads': (saved_report_downloads, 1000),
     'printed-report-reaches-the-print-dialog': (printed_report_reaches_the_print_dialog, 1000),
-    'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 460),
-    'below-the-smallest-scale-the-page-scrolls': (below_the_smallest_scale_the_page_scrolls, 300),
+    'narrow-screen-scales-the-window': (narrow_screen_scales_the_window, 640),
     'radio-buttons-show-the-choice': (radio_buttons_show_the_choice, 1000),
     'new-calculation-focuses-the-cutter-list': (new_calculation_focuses_the_cutter_list, 1000),
     'focus-returns-after-the-comma-warning': (focus_returns_after_the_comma_warning, 1000),

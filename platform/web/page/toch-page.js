@@ -13,8 +13,16 @@ var TochPage = (function () {
     var BS_DEFPUSHBUTTON = 1, SS_CENTER = 1, SS_RIGHT = 2, SS_LEFTNOWORDWRAP = 0xC, SS_NOPREFIX = 0x80, SS_CENTERIMAGE = 0x200;
     var ES_NUMBER = 0x2000, ES_READONLY = 0x800, ES_PASSWORD = 0x20;
     var WS_EX_CLIENTEDGE = 0x200, WS_EX_STATICEDGE = 0x20000, WS_EX_DLGMODALFRAME = 1;
-    // Below this the window is not made smaller; the page scrolls instead.
-    var MinimumScale = 0.6;
+    // Below this width the window is not scaled but laid out as one column
+    // (the phone layout): scaled to fit, its labels would be 7 px high.
+    // The width the media query reads is the layout viewport's, which on
+    // a phone stays the screen's when a wider window is shown.
+    var PhoneWidth = 600;
+    var phoneScreen = typeof window !== 'undefined' ? window.matchMedia('(max-width: ' + (PhoneWidth - 0.02) + 'px)') : null;
+    // Controls whose tops are this close, in pixels, stand on one row.
+    var RowSlack = 8;
+    // The row a group box's legend takes in the one-column layout.
+    var LegendRow = '36px';
     // The Russian letter on the key of a Latin one, for Alt with a letter
     // whatever layout is active.
     var LatinKeys = 'qwertyuiop[]asdfghjkl;\'zxcvbnm,.`';
@@ -26,6 +34,7 @@ var TochPage = (function () {
     var desktop = null;
     var mainId = 0;
     var focusedId = 0;   // the window the program gave the keyboard focus
+    var phone = false;   // the one-column layout is on
 
     function push(kind, window, a, b, text) {
         queue.push({ kind: kind, window: window, a: a | 0, b: b | 0, text: text || '' });
@@ -206,8 +215,8 @@ var TochPage = (function () {
     }
 
     function create(id, parent, kind, ctlId, templateId, style, exStyle) {
-        var w = { id: id, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1, selection: null,
-                  checked: false };
+        var w = { id: id, parent: parent, kind: kind, style: style, exStyle: exStyle, width: 0, height: 0, selected: -1,
+                  selection: null, checked: false };
         var el, input = null;
         switch (kind) {
         case 'main':
@@ -265,6 +274,8 @@ var TochPage = (function () {
         if (exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) el.classList.add('sunken');
         if (exStyle & WS_EX_DLGMODALFRAME) el.classList.add('framed');
         el.dataset.hwnd = String(id);
+        el.id = 'toch-' + id;
+        if (kind === 'groupbox') w.label.id = el.id + '-legend';
         if (kind !== 'main' && kind !== 'box' && kind !== 'dialog') el.dataset.ctl = String(ctlId);
         w.el = el;
         w.input = input;
@@ -338,7 +349,12 @@ var TochPage = (function () {
     var TextInset = { static: 0, push: 6, radio: 16, check: 16, groupbox: 14 };
     function fitText(w) {
         var inset = TextInset[w.kind];
-        if (inset === undefined || !w.width || (w.kind === 'static' && w.height >= 20 && !w.el.classList.contains('nowrap'))) return;
+        if (inset === undefined) return;
+        if (phone) {
+            (w.label || w.el).style.fontSize = '';
+            return;
+        }
+        if (!w.width || (w.kind === 'static' && w.height >= 20 && !w.el.classList.contains('nowrap'))) return;
         var holder = w.label || w.el;
         holder.style.fontSize = '';
         var text = holder.textContent;
@@ -400,6 +416,7 @@ var TochPage = (function () {
         if (w.kind === 'static') w.el.classList.toggle('one-line', height < 20);
         fitText(w);
         if (id === mainId) fitToViewport();
+        arrangeSoon();
     }
 
     function setClient(id, x, y, width, height) {
@@ -488,7 +505,8 @@ var TochPage = (function () {
         var el = focusElement(w);
         if (document.activeElement === el) return;
         if (!el.hasAttribute('tabindex') && !w.input) el.tabIndex = -1;
-        el.focus({ preventScroll: true });
+        // the window stays put on a desktop; the column scrolls to the field
+        el.focus({ preventScroll: !phone });
     }
 
     function focus(id) {
@@ -601,17 +619,186 @@ var TochPage = (function () {
         layOutFrame(w);
     }
 
+    // The phone layout on or off as the screen's width asks.
+    function followScreen() {
+        if (phoneScreen.matches === phone) return;
+        phone = phoneScreen.matches;
+        document.documentElement.classList.toggle('phone', phone);
+        windows.forEach(fitText);
+        arrangeSoon();
+    }
+
     // Scales the whole window to the viewport's width, never above its own
-    // size nor below MinimumScale; below that the page scrolls.
+    // size; below PhoneWidth the window is laid out as one column instead.
     function fitToViewport() {
+        followScreen();
         var main = windows.get(mainId);
-        if (!main || !main.width) return;
-        var room = document.documentElement.clientWidth || window.innerWidth;
-        var scale = Math.min(1, Math.max(MinimumScale, room / main.width));
         var d = theDesktop();
+        if (phone || !main || !main.width) {
+            d.style.zoom = d.style.width = d.style.height = '';
+            return;
+        }
+        var room = document.documentElement.clientWidth || window.innerWidth;
+        var scale = Math.min(1, room / main.width);
         d.style.zoom = String(scale);
         d.style.width = main.width + 'px';
         d.style.height = main.height + 'px';
+    }
+
+    // Which control each label names, by the places the program gave them,
+    // in every layout: the names a screen reader reads, and the rows of the
+    // one-column layout. Arranged once the program has placed a batch.
+    var arrangeQueued = false;
+    function arrangeSoon() {
+        if (arrangeQueued) return;
+        arrangeQueued = true;
+        Promise.resolve().then(function () {
+            arrangeQueued = false;
+            windows.forEach(function (w) { if (w.kind === 'dialog' || w.kind === 'box') arrange(w); });
+        });
+    }
+
+    function isField(w) {
+        return w.kind === 'edit' || w.kind === 'combo' || (w.kind === 'static' && w.el.classList.contains('sunken'));
+    }
+    function isLabel(w) { return w.kind === 'static' && !w.el.classList.contains('sunken'); }
+    function within(inner, outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+    function sameRow(a, b) { return a.y < b.y + b.height && b.y < a.y + a.height; }
+    function sameColumn(a, b) { return a.x < b.x + b.width && b.x < a.x + a.width; }
+    function nearest(list, distance) {
+        var best = null, bestDistance = Infinity;
+        list.forEach(function (w) {
+            var d = distance(w);
+            if (d !== null && d < bestDistance) { best = w; bestDistance = d; }
+        });
+        return best;
+    }
+
+    // Each label names the field to its right on its row, or else the one
+    // directly below it; a label left over with a field to its left is that
+    // field's unit. Only within one group box.
+    function pairUp(members) {
+        members.forEach(function (w) {
+            w.group = null;
+            w.named = w.unit = w.pairedWith = null;
+            members.forEach(function (g) {
+                if (g !== w && g.kind === 'groupbox' && within(w, g) && (!w.group || within(g, w.group))) w.group = g;
+            });
+        });
+        var fields = members.filter(isField), labels = members.filter(isLabel);
+        labels.forEach(function (s) {
+            var free = fields.filter(function (f) { return f.group === s.group && !f.named; });
+            var field = nearest(free, function (f) {
+                return sameRow(s, f) && f.x >= s.x + s.width / 2 ? f.x - s.x : null;
+            }) || nearest(free, function (f) {
+                var gap = f.y - (s.y + s.height);
+                return sameColumn(s, f) && gap >= -2 && gap < 2 * s.height + 8 ? gap : null;
+            });
+            if (field) { field.named = s; s.pairedWith = field; }
+        });
+        labels.forEach(function (s) {
+            if (s.pairedWith) return;
+            var field = nearest(fields, function (f) {
+                return f.group === s.group && !f.unit && sameRow(s, f) && f.x + f.width <= s.x + 2 ? s.x - f.x - f.width : null;
+            });
+            if (field) { field.unit = s; s.pairedWith = field; }
+        });
+    }
+
+    // The accessible names of the pairing: an edit or list by its label and
+    // unit, a shown value by its label, itself and its unit, a field with no
+    // label by its group box, which owns what lies in it.
+    function nameFields(members) {
+        members.forEach(function (w) {
+            if (isField(w)) {
+                var by = w.named || w.group;
+                var ids = [];
+                if (by) ids.push((by.kind === 'groupbox' ? by.label : by.el).id);
+                var shown = w.kind === 'static';
+                if (shown && ids.length) {
+                    w.el.setAttribute('role', 'textbox');
+                    w.el.setAttribute('aria-readonly', 'true');
+                    ids.push(w.el.id);
+                }
+                if (w.unit) ids.push(w.unit.el.id);
+                var target = w.input || w.el;
+                if (ids.length) target.setAttribute('aria-labelledby', ids.join(' '));
+                else target.removeAttribute('aria-labelledby');
+            }
+            if (w.kind === 'groupbox') {
+                var owned = members.filter(function (m) { return m.group === w; }).map(function (m) { return m.el.id; });
+                w.el.setAttribute('aria-owns', owned.join(' '));
+            }
+        });
+    }
+
+    function byPlace(a, b) { return Math.abs(a.y - b.y) < RowSlack ? a.x - b.x : a.y - b.y; }
+
+    // The rows of the one-column layout: a label above its field, its unit
+    // beside the field, a group box around its rows; rows in the order of
+    // their places.
+    function columnRows(members, group, depth, tracks) {
+        var items = members.filter(function (w) {
+            return w.group === group && !(isLabel(w) && w.pairedWith);
+        }).map(function (w) {
+            return { w: w, x: w.named ? Math.min(w.x, w.named.x) : w.x, y: w.named ? Math.min(w.y, w.named.y) : w.y };
+        });
+        items.sort(byPlace);
+        items.forEach(function (item) {
+            var w = item.w;
+            if (w.kind === 'groupbox') {
+                var first = tracks.length;
+                tracks.push(LegendRow);
+                columnRows(members, w, depth + 1, tracks);
+                tracks.push('14px');
+                place(w, first, tracks.length, '1 / 3', depth);
+                return;
+            }
+            if (w.named) {
+                tracks.push('auto');
+                place(w.named, tracks.length - 1, tracks.length, '1 / 3', depth);
+            }
+            tracks.push('auto');
+            place(w, tracks.length - 1, tracks.length, w.unit ? '1 / 2' : '1 / 3', depth);
+            if (w.unit) place(w.unit, tracks.length - 1, tracks.length, '2 / 3', depth);
+        });
+    }
+
+    function place(w, from, to, columns, depth) {
+        var s = w.el.style;
+        s.gridRow = (from + 1) + ' / ' + (to + 1);
+        s.gridColumn = columns;
+        w.el.dataset.depth = String(depth);
+    }
+
+    // A page or box of push buttons and texts only is a button bar: in the
+    // one-column layout a row at the foot of the screen, in the order of
+    // the buttons' places.
+    function isBar(members) {
+        return members.length > 0 && members.every(function (w) { return w.kind === 'push' || w.kind === 'static'; }) &&
+               members.some(function (w) { return w.kind === 'push'; });
+    }
+
+    function arrange(w) {
+        var container = w.client || w.el;
+        var members = [];
+        windows.forEach(function (m) { if (m.parent === w.id && m.el.parentNode === container) members.push(m); });
+        pairUp(members);
+        nameFields(members);
+        members.forEach(function (m) { if (isLabel(m)) m.el.classList.toggle('unit', !!(m.pairedWith && m.pairedWith.unit === m)); });
+        var bar = w.kind === 'dialog' && isBar(members);
+        w.el.classList.toggle('bar', bar);
+        if (!phone) return;
+        if (bar) {
+            members.slice().sort(function (a, b) { return a.x - b.x; }).forEach(function (m, at) { m.el.style.order = String(at); });
+            return;
+        }
+        var tracks = [];
+        columnRows(members, null, 0, tracks);
+        container.style.gridTemplateRows = tracks.join(' ');
     }
 
     function keyDown(event) {
@@ -821,6 +1008,8 @@ var TochPage = (function () {
             if (!event.target.closest || !event.target.closest('.menu')) closeMenus(null);
         });
         window.addEventListener('resize', fitToViewport);
+        phoneScreen.addEventListener('change', fitToViewport);
+        followScreen();
     }
 
     return {
