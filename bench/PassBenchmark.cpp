@@ -3,8 +3,8 @@
 // result alone, over values of the results' magnitudes.
 #include "bench/PassJobs.h"
 
-#include "core/CalculationPass.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,8 @@ static void BM_CalculationPass(benchmark::State& state)
     for (auto _ : state) {
         BenchmarkJob& job = jobs[next];
         next = (next + 1) % jobs.size();
-        pages.materialButton = job.materialButton;
-        pages.modeButton = job.modeButton;
+        pages.material = job.material;
+        pages.mode = job.mode;
         CalculationPass(job.record, pages);
         benchmark::DoNotOptimize(job.record.mainTime);
     }

@@ -1,23 +1,22 @@
 #include "bench/PassJobs.h"
 
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
+#include "pass/CalculationPass.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <random>
 
-bool MemoryPages::InputButtonChecked(int buttonId)
-{
-    return buttonId == materialButton || buttonId == modeButton;
-}
+bool MemoryPages::InputButtonChecked(WorkMaterial choice) { return choice == material; }
+bool MemoryPages::InputButtonChecked(MachiningMode choice) { return choice == mode; }
 
-void MemoryPages::SetResultText(int controlId, const char* text)
+void MemoryPages::SetResultText(const ResultField& field, const char* text)
 {
+    char* shown = shownTexts[&field - ResultFields];
     std::size_t length = std::min<std::size_t>(std::strlen(text), NumberTextSize - 1);
-    std::memcpy(shownTexts[controlId % 16], text, length);
-    shownTexts[controlId % 16][length] = '\0';
+    std::memcpy(shown, text, length);
+    shown[length] = '\0';
 }
 
 void MemoryPages::ShowErrorBox(const char*, const char*) { ++errorBoxes; }
@@ -82,10 +81,10 @@ static BenchmarkJob RandomJob(std::mt19937& random)
     r.approachAngle = ApproachAnglesDeg[pick(5)];
     r.minorApproachAngle = MinorApproachAnglesDeg[pick(6)];
     Put(r.noseRadiusText, NoseRadiiMm[pick(7)]);
-    r.noseRadius = ParseDecimal(r.noseRadiusText);
+    ParseNoseRadius(r);
 
-    job.materialButton = MaterialButtons[material - 1].buttonId;
-    job.modeButton = roughing ? IDC_INPUT_ROUGHING : IDC_INPUT_FINISHING;
+    job.material = static_cast<WorkMaterial>(material);
+    job.mode = roughing ? Roughing : Finishing;
     return job;
 }
 
@@ -96,8 +95,8 @@ std::vector<BenchmarkJob> MakeJobs(std::size_t count)
     while (jobs.size() < count) {
         BenchmarkJob job = RandomJob(random);
         MemoryPages pages;
-        pages.materialButton = job.materialButton;
-        pages.modeButton = job.modeButton;
+        pages.material = job.material;
+        pages.mode = job.mode;
         CalcRecord trial = job.record;
         CalculationPass(trial, pages);
         if (pages.errorBoxes == 0) jobs.push_back(job);

@@ -6,28 +6,29 @@
 #define TOCH_BENCH_PASS_JOBS_H
 
 #include "core/CalcRecord.h"
-#include "core/PageControls.h"
-#include "core/Pages.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
+#include "pass/Pages.h"
 
 #include <cstddef>
 #include <vector>
 
 struct MemoryPages : Pages {
-    int  materialButton = 0;
-    int  modeButton = 0;
-    char shownTexts[16][NumberTextSize] = {};
+    WorkMaterial  material = NoWorkMaterial;
+    MachiningMode mode = NoMachiningMode;
+    char shownTexts[ResultFieldCount][NumberTextSize] = {};
     int  errorBoxes = 0;
 
-    bool InputButtonChecked(int buttonId) override;
-    void SetResultText(int controlId, const char* text) override;
+    bool InputButtonChecked(WorkMaterial choice) override;
+    bool InputButtonChecked(MachiningMode choice) override;
+    void SetResultText(const ResultField& field, const char* text) override;
     void ShowErrorBox(const char*, const char*) override;
 };
 
 struct BenchmarkJob {
-    CalcRecord record;
-    int        materialButton;
-    int        modeButton;
+    CalcRecord    record;
+    WorkMaterial  material;
+    MachiningMode mode;
 };
 
 // Jobs that pass the final check, all different, the same on every run

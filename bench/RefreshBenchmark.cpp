@@ -5,7 +5,7 @@
 #include "Headless.h"
 #include "PlatformBackend.h"
 #include "UiState.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 #include <benchmark/benchmark.h>

@@ -6,11 +6,11 @@
 #include "MessageText.h"
 #include "Messages.h"
 #include "OutputBuffer.h"
-#include "ResultFields.h"
 #include "WorkingValues.h"
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <cstring>

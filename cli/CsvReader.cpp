@@ -2,7 +2,7 @@
 
 #include "HostSystem.h"
 #include "Messages.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cerrno>

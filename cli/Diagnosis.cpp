@@ -1,11 +1,11 @@
 #include "Diagnosis.h"
 
 #include "Messages.h"
-#include "core/Cp1251.h"
 #include "core/DecimalConversion.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <cmath>
 #include <vector>

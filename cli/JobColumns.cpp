@@ -2,10 +2,10 @@
 
 #include "MessageText.h"
 #include "Messages.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,7 +133,7 @@ void BeginJob(CalcRecord& r)
 
 void FinishJob(CalcRecord& r)
 {
-    r.noseRadius = ParseDecimal(r.noseRadiusText);
+    ParseNoseRadius(r);
 }
 
 std::string AcceptedTexts(JobColumn column)

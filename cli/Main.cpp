@@ -8,8 +8,8 @@
 #include "MessageText.h"
 #include "Messages.h"
 #include "SingleJob.h"
-#include "core/Cp1251.h"
 #include "machine/LathesFile.h"
+#include "text/Cp1251.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "MessageText.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 // Length of the well-formed UTF-8 character at text[at], or 0 when the
 // byte there starts none: the length its first byte tells, when core's

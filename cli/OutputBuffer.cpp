@@ -1,6 +1,6 @@
 #include "OutputBuffer.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <array>
 #include <cerrno>

@@ -5,12 +5,12 @@
 #include "MessageText.h"
 #include "Messages.h"
 #include "OutputBuffer.h"
-#include "ResultFields.h"
 #include "WorkingValues.h"
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 #include "trace/Trace.h"
 
 #include <cerrno>
@@ -49,15 +49,8 @@ static void AppendResults(std::string& out, const CalcRecord& r)
 // keep; a folder is opened so, to fail with its own reason.
 static bool WriteReport(const CalcRecord& r, const char* path)
 {
-    static const FileCalls HostFiles = { OpenFile, MoveFileOver, RemoveFile };
-    if (!IsOtherThanFile(path)) return WriteReportFile(r, path, HostFiles);
-    std::string report = ComposeReport(r);
-    // Binary mode: the line ends are already CR LF.
-    std::FILE* file = OpenFile(path, "wb");
-    if (!file) return false;
-    bool written = std::fwrite(report.data(), 1, report.size(), file) == report.size();
-    written = std::fflush(file) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    static const FileCalls HostFiles = { OpenFile, MoveFileOver, RemoveFile, IsOtherThanFile };
+    return WriteReportFile(r, path, HostFiles);
 }
 
 // The trace page at path, "-" for standard output; true when it is written whole.

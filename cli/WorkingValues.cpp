@@ -1,10 +1,10 @@
 #include "WorkingValues.h"
 
 #include "OutputBuffer.h"
-#include "core/Cp1251.h"
 #include "core/DecimalConversion.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "text/Cp1251.h"
 
 #include <cmath>
 #include <string>

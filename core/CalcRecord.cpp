@@ -1,6 +1,12 @@
 #include "CalcRecord.h"
 #include "ListTexts.h"
-#include "core/Cp1251.h"
+#include "TextNumber.h"
+#include "text/Cp1251.h"
+
+void ParseNoseRadius(JobInputs& in)
+{
+    in.noseRadius = ParseDecimal(in.noseRadiusText);
+}
 
 // Cutter types in the order the page adds them
 const char* const CutterTypeList[CutterTypeCount] = {

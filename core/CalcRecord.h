@@ -42,6 +42,10 @@ struct JobInputs {
     int    minorApproachAngle;   // phi1, degrees
 };
 
+// noseRadius from noseRadiusText: the one parse of that field, which every
+// front end makes as it takes the text (the window at once, on each read).
+void ParseNoseRadius(JobInputs& in);
+
 // Everything a stage of the pass writes. The pass clears all of it before
 // its first stage, so no result can come from an earlier job.
 struct StageValues {

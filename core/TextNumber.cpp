@@ -5,7 +5,7 @@
 #include "TextNumber.h"
 
 #include "DecimalConversion.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <charconv>
 #include <cmath>

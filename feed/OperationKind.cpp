@@ -4,9 +4,9 @@
 #include "FeedStages.h"
 
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 // The operation each cutter type performs, by CutterTypeIndex
 static const char* const OperationKindText[CutterTypeCount] = {

@@ -7,14 +7,14 @@
 
 #include "cli/JobColumns.h"
 #include "cli/OutputBuffer.h"
-#include "cli/ResultFields.h"
 #include "cli/WorkingValues.h"
-#include "core/Cp1251.h"
-#include "core/CalculationPass.h"
 #include "core/ListTexts.h"
+#include "core/ResultFields.h"
 #include "core/TextNumber.h"
 #include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 
 // The job of the example: through turning of carbon steel on the 16К20

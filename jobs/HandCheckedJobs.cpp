@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/Cp1251.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 // The working of each job is in its comment.
 const HandCheckedJob HandCheckedJobs[HandCheckedJobCount] = {
@@ -165,7 +165,7 @@ void EnterTypedFields(JobInputs& in, const Job& job)
     CopyText(in.partDiameterText, job.partDiameter);
     CopyText(in.blankDiameterText, job.blankDiameter);
     CopyText(in.noseRadiusText, job.noseRadius);
-    in.noseRadius = ParseDecimal(in.noseRadiusText);
+    ParseNoseRadius(in);
     CopyText(in.cutterType, job.cutterType);
     CopyText(in.blankType, job.blankType);
     CopyText(in.toolGrade, job.toolGrade);

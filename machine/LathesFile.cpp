@@ -4,9 +4,9 @@
 // holds it.
 #include "LathesFile.h"
 
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <cmath>

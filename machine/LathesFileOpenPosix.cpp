@@ -2,7 +2,7 @@
 // opened without waiting, then taken only if it is a regular file.
 #include "LathesFile.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 // a device name (CON, NUL...) opens as one, and is no passport file.
 #include "LathesFile.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "PowerTables.h"
 
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 // The handbook's divisor of its power formula, 1020 * 60: 60 turns metres
 // per minute into metres per second, and 1020 is the 102 kgf*m/s of a

@@ -1,9 +1,9 @@
 #include "ReportWriter.h"
 
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <charconv>
@@ -130,16 +130,20 @@ std::string ComposeReport(const CalcRecord& r)
     return out;
 }
 
+// Binary mode: the bytes are written as they are, CR LF included.
+static bool WriteAndClose(const std::string& bytes, std::FILE* file)
+{
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    return std::fclose(file) == 0 && written;
+}
+
 bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& calls)
 {
     const std::string newPath = std::string(path) + ".tmp";
-    // Binary mode: the bytes are written as they are.
     std::FILE* file = calls.open(newPath.c_str(), "wb");
     if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written && calls.moveOver(newPath.c_str(), path)) return true;
+    if (WriteAndClose(bytes, file) && calls.moveOver(newPath.c_str(), path)) return true;
     int error = errno;
     calls.remove(newPath.c_str());
     errno = error;
@@ -148,7 +152,9 @@ bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& call
 
 bool WriteReportFile(const CalcRecord& r, const char* path, const FileCalls& calls)
 {
-    return SaveWhole(ComposeReport(r), path, calls);
+    if (!calls.writtenInPlace || !calls.writtenInPlace(path)) return SaveWhole(ComposeReport(r), path, calls);
+    std::FILE* file = calls.open(path, "wb");
+    return file && WriteAndClose(ComposeReport(r), file);
 }
 
 bool ReportWriter(const CalcRecord& r, const FileCalls& calls)

@@ -17,11 +17,14 @@ std::string ComposeReport(const CalcRecord& r);
 // What saving a file asks of the system it runs on, which differs between
 // Windows and Linux: open as std::fopen does, move a complete file over
 // another in one step (replacing it), remove a file. Each sets errno on a
-// failure where it can.
+// failure where it can. writtenInPlace, where given, tells a path with
+// something other than a file at it (a device, a pipe), which has no file
+// to keep and is written as it is.
 struct FileCalls {
     std::FILE* (*open)(const char* path, const char* mode);
     bool (*moveOver)(const char* from, const char* to);
     int (*remove)(const char* path);
+    bool (*writtenInPlace)(const char* path);
 };
 
 // Writes bytes to a new file beside path and moves it over path only once
@@ -29,7 +32,9 @@ struct FileCalls {
 // as it was and removes the new one. True when saved.
 bool SaveWhole(const std::string& bytes, const char* path, const FileCalls& calls);
 
-// Writes the report anew to path in that way.
+// Writes the report anew to path in that way, or in place where
+// calls.writtenInPlace says so: the one writer of the report's file, for
+// the window and toch-calc.
 bool WriteReportFile(const CalcRecord& r, const char* path, const FileCalls& calls);
 
 // Writes ReportFileName in the working directory.

@@ -1,7 +1,7 @@
 #include "HtmlText.h"
 
-#include "core/Cp1251.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "cli/Diagnosis.h"
 #include "cli/Messages.h"
 #include "cli/WorkingValues.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"

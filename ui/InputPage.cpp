@@ -6,7 +6,6 @@
 #include "WideText.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
-#include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 #include "resource.h"
 
@@ -59,7 +58,7 @@ static void RefreshJobInputs(HWND page)
 {
     for (const auto& text : MirroredTexts)
         GetDlgItemText1251(page, text.controlId, text.recordText, text.textSize);
-    calcRecord.noseRadius = ParseDecimal(calcRecord.noseRadiusText);
+    ParseNoseRadius(calcRecord);
 
     calcRecord.materialStrength =
         static_cast<int>(GetDlgItemInt(page, IDC_INPUT_STRENGTH, nullptr, TRUE));

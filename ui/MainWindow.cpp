@@ -9,7 +9,7 @@
 #include "Version.h"
 #include "WideText.h"
 #include "WizardBar.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 const char MainWindowClass[] = "MinProg";

@@ -1,6 +1,6 @@
 #include "MessageTexts.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 const char* const ExitQuestionText  = "Вы действительно\n хотите выйти?"_cp1251;
 const char* const PrintQuestionText = "Распечатать данные?"_cp1251;

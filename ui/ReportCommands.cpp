@@ -7,8 +7,8 @@
 #include "UiState.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 static const char* const SaveQuestionCaption = "Сохранение"_cp1251;
 static const char* const ReportFailedCaption = "Ошибка"_cp1251;
@@ -32,7 +32,7 @@ static int RemoveReportFile(const char* path) { return DeleteFileA(path) ? 0 : -
 
 bool WriteReportOrComplain(HWND owner)
 {
-    static const FileCalls WindowFiles = { OpenReportFile, MoveReportOver, RemoveReportFile };
+    static const FileCalls WindowFiles = { OpenReportFile, MoveReportOver, RemoveReportFile, nullptr };
     if (ReportWriter(calcRecord, WindowFiles)) return true;
     std::string text = std::string(ReportFailedTextBefore) + ReportFileName + ReportFailedTextAfter;
     MessageBox1251(owner, text.c_str(), ReportFailedCaption, MB_ICONERROR | MB_OK);

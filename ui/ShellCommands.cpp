@@ -9,8 +9,8 @@
 
 #include "MessageTexts.h"
 #include "WideText.h"
-#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 #include "trace/Trace.h"
 
 // toch.mht on Windows, the page toch.html where browsers show the help

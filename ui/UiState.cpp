@@ -1,6 +1,6 @@
 #include "UiState.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 HINSTANCE appInstance;

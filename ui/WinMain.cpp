@@ -11,8 +11,8 @@
 #include "ShellCommands.h"
 #include "UiState.h"
 #include "WideText.h"
-#include "core/Cp1251.h"
 #include "machine/LathesFile.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 // The passport file of the planner's own lathes, in the working folder

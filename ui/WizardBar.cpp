@@ -12,9 +12,9 @@
 #include "WindowPages.h"
 #include "WideText.h"
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 static const char* const InputStepCaption = "Ввод данных"_cp1251;

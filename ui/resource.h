@@ -1,11 +1,9 @@
 // Resource ids of the calculator: menu, dialogs, icon, bitmaps and the
-// controls of each page. The numbers are fixed: the resource script, the
-// pages and the calculation all refer to them. The controls the
-// calculation reads and writes are defined beside it, in core/.
+// controls of each page. The numbers are fixed: the resource script and
+// the pages refer to them, and ui/PageBinding.cpp ties the controls the
+// calculation reads and writes to what they stand for.
 #ifndef TOCH_RESOURCE_H
 #define TOCH_RESOURCE_H
-
-#include "core/PageControls.h"
 
 #define IDC_STATIC                      (-1)
 
@@ -34,8 +32,7 @@
 #define IDC_WIZARD_BACK                 1008
 #define IDC_WIZARD_STEP                 1088
 
-// Input page (dialog 106); its material and mode buttons are in
-// core/PageControls.h
+// Input page (dialog 106)
 #define IDD_INPUT_PAGE                  106
 #define IDC_INPUT_ROUGHNESS             1001
 #define IDC_INPUT_STRENGTH              1002
@@ -55,7 +52,25 @@
 #define IDC_INPUT_EXTENT_LABEL          1063
 #define IDC_INPUT_BLANK_TYPE            1067
 
-// Results page (dialog 108); its result fields are in core/PageControls.h
+// Input page: work material and machining mode
+#define IDC_INPUT_CARBON_STEEL          1003
+#define IDC_INPUT_GREY_CAST_IRON        1004
+#define IDC_INPUT_ROUGHING              1018
+#define IDC_INPUT_FINISHING             1019
+#define IDC_INPUT_CHROMIUM_STEEL        1056
+#define IDC_INPUT_MALLEABLE_CAST_IRON   1057
+
+// Results page (dialog 108) and the fields the calculation fills
 #define IDD_RESULTS_PAGE                108
+#define IDC_RESULTS_DEPTH_OF_CUT        1047
+#define IDC_RESULTS_CUTTING_POWER       1066
+#define IDC_RESULTS_MAIN_TIME           1067
+#define IDC_RESULTS_CUTTING_SPEED       1073
+#define IDC_RESULTS_FEED                1075
+#define IDC_RESULTS_SPINDLE_SPEED       1076
+#define IDC_RESULTS_ACTUAL_SPEED        1077
+#define IDC_RESULTS_CUTTING_FORCE       1078
+#define IDC_RESULTS_VERDICT             1079
+#define IDC_RESULTS_OPERATION_KIND      1081
 
 #endif

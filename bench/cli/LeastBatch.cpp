@@ -9,11 +9,11 @@
 #include "Diagnosis.h"
 #include "Messages.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <cstring>

@@ -3,7 +3,7 @@
 // is compiled and instrumented (ASYNCIFY) as the page's is. Nine rounds of
 // passes; the page gets the median time of one pass in nanoseconds.
 #include "bench/PassJobs.h"
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 #include "WebBackend.h"
 
 #include <emscripten.h>
@@ -30,8 +30,8 @@ int main()
         for (int i = 0; i < passesPerRound; ++i) {
             BenchmarkJob& job = jobs[next];
             next = (next + 1) % jobs.size();
-            pages.materialButton = job.materialButton;
-            pages.modeButton = job.modeButton;
+            pages.material = job.material;
+            pages.mode = job.mode;
             CalculationPass(job.record, pages);
             sink += job.record.mainTime;
         }

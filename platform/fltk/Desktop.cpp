@@ -11,7 +11,7 @@
 #include "RefusalTip.h"
 #include "Selection.h"
 #include "TopWindow.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>

@@ -1,6 +1,6 @@
 #include "Keys.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Enumerations.H>
 #include <FL/fl_utf8.h>

@@ -5,7 +5,7 @@
 #include "Keys.h"
 #include "Painter.h"
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Fl_RGB_Image.H>
 

@@ -4,7 +4,7 @@
 
 #include "Images.h"
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>

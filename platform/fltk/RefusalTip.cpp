@@ -3,7 +3,7 @@
 #include "Painter.h"
 #include "PlatformBackend.h"
 #include "Title.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Window.H>

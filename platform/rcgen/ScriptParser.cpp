@@ -1,6 +1,6 @@
 #include "ScriptParser.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <array>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <cstring>

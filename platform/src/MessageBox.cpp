@@ -2,7 +2,7 @@
 // buttons, run as a modal loop on the program's thread, so boxes can nest.
 #include "Internal.h"
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <vector>

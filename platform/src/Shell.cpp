@@ -8,7 +8,7 @@
 
 #include <shellapi.h>
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cerrno>
 #include <cstdio>

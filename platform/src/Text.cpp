@@ -3,7 +3,7 @@
 #include "Internal.h"
 #include "PlatformBackend.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <string>
 

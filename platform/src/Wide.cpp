@@ -5,7 +5,7 @@
 
 #include <shellapi.h>
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cstdlib>
 #include <string>

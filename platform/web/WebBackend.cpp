@@ -6,7 +6,7 @@
 #include "WebBackend.h"
 
 #include "PlatformBackend.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <emscripten.h>
 

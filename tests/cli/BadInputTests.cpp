@@ -4,7 +4,7 @@
 // other row is still computed and written.
 #include "CsvText.h"
 #include "RunTochCalc.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

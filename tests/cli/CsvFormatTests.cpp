@@ -3,7 +3,7 @@
 // output, and the command lines that ask for them wrongly.
 #include "CsvText.h"
 #include "RunTochCalc.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CsvText.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <stdexcept>
 

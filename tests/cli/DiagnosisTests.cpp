@@ -6,7 +6,7 @@
 #include "CsvText.h"
 #include "Diagnosis.h"
 #include "RunTochCalc.h"
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 
 #include <gtest/gtest.h>
 

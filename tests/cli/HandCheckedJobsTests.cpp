@@ -3,7 +3,7 @@
 // worked out by hand from the handbook formulas and tables.
 #include "CsvText.h"
 #include "RunTochCalc.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

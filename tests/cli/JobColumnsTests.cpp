@@ -4,9 +4,9 @@
 #include "JobColumns.h"
 
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

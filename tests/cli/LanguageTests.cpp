@@ -4,7 +4,12 @@
 #include "CsvText.h"
 #include "RunTochCalc.h"
 
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The locale of a run: every variable gettext reads, set or removed
 static RunSetting InLocale(const char* language, const char* all, const char* messages, const char* lang)
@@ -111,4 +116,17 @@ TEST(Language, ResultsAndCsvAreTheSameInEveryLocale)
         EXPECT_EQ(RunTochCalc(OptionsOf(ThroughTurningJob()), "", c.setting).out, pageInC.out) << c.name;
         EXPECT_EQ(RunTochCalc({ "--csv", "-", "--explain" }, batch, c.setting).out, csvInC.out) << c.name;
     }
+}
+
+// The final check's failure in Russian is the window's error box, on one
+// line: the catalogue's words are the program's own.
+TEST(Language, TheFailedCheckInRussianIsTheWindowsErrorBox)
+{
+    std::string box = Cp1251ToUtf8(CalculationErrorBoxText);
+    std::replace(box.begin(), box.end(), '\n', ' ');
+    CsvJob failing = With(ThroughTurningJob(), { { "cutterType", "расточной" }, { "blankDiameter", "50" },
+                                                 { "partDiameter", "46" } });
+    ToolRun run = RunTochCalc(OptionsOf(failing), "", InLocale("", "ru_RU.UTF-8", "", ""));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err.rfind("toch-calc: " + box + "\n", 0), 0u) << run.err;
 }

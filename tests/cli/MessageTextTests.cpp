@@ -2,7 +2,7 @@
 // what is UTF-8 is what core's IsUtf8 says.
 #include "MessageText.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // RFC 4180 asks.
 #include "OutputBuffer.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

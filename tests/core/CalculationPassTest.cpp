@@ -2,9 +2,9 @@
 // out by hand from the handbook formulas.
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
-#include "core/PageControls.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
+#include "ui/resource.h"
 
 #include <gtest/gtest.h>
 

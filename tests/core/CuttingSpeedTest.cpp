@@ -1,10 +1,10 @@
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 
-#include "core/Cp1251.h"
 #include "machine/MachineStages.h"
-#include "core/PageControls.h"
+#include "text/Cp1251.h"
+#include "ui/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
-#include "core/PageControls.h"
 #include "core/TextNumber.h"
+#include "pass/CalculationPass.h"
 
 void RecordTest::StartProgram()
 {
@@ -17,17 +16,12 @@ void RecordTest::ClearResultsPage()
     pages.errorBoxes.clear();
 }
 
-static const int MaterialButtonIds[] = {
-    0, IDC_INPUT_CARBON_STEEL, IDC_INPUT_CHROMIUM_STEEL, IDC_INPUT_GREY_CAST_IRON, IDC_INPUT_MALLEABLE_CAST_IRON,
-};
-
 void RecordTest::EnterJob(const Job& job)
 {
     EnterTypedFields(record, job);
 
-    pages.materialButton = job.material >= CarbonSteel && job.material <= MalleableCastIron
-                         ? MaterialButtonIds[job.material] : 0;
-    pages.modeButton = job.mode == Roughing ? IDC_INPUT_ROUGHING : job.mode == Finishing ? IDC_INPUT_FINISHING : 0;
+    pages.material = job.material;
+    pages.mode = job.mode;
 }
 
 void RecordTest::Calculate(const Job& job)

@@ -5,8 +5,9 @@
 #define TOCH_TESTS_FAKE_PAGES_H
 
 #include "core/CalcRecord.h"
-#include "core/Pages.h"
 #include "jobs/HandCheckedJobs.h"
+#include "pass/Pages.h"
+#include "ui/PageBinding.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,20 @@ struct ErrorBox {
     std::string caption;
 };
 
+// The results are kept by the control that shows them in the window.
 struct FakePages : Pages {
-    int materialButton = 0;              // checked material radio button, 0 for none
-    int modeButton = 0;                  // checked mode radio button, 0 for none
+    WorkMaterial material = NoWorkMaterial;  // the checked material button, none at first
+    MachiningMode mode = NoMachiningMode;    // the checked mode button, none at first
     std::map<int, std::string> results;  // results page texts by control id
     std::vector<int> writeOrder;         // control ids in the order they were written
     std::vector<ErrorBox> errorBoxes;
     std::size_t resultsWhenBoxShown = 0; // how many texts were written when the last box appeared
 
-    bool InputButtonChecked(int buttonId) override
+    bool InputButtonChecked(WorkMaterial choice) override { return choice == material; }
+    bool InputButtonChecked(MachiningMode choice) override { return choice == mode; }
+    void SetResultText(const ResultField& field, const char* text) override
     {
-        return buttonId != 0 && (buttonId == materialButton || buttonId == modeButton);
-    }
-    void SetResultText(int controlId, const char* text) override
-    {
+        int controlId = ResultControlId(field);
         results[controlId] = text;
         writeOrder.push_back(controlId);
     }

@@ -2,11 +2,11 @@
 // whether the stage wrote one.
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 
-#include "core/Cp1251.h"
 #include "feed/FeedStages.h"
-#include "core/PageControls.h"
+#include "text/Cp1251.h"
+#include "ui/resource.h"
 
 #include <gtest/gtest.h>
 

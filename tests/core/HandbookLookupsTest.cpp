@@ -1,8 +1,8 @@
 // The lookups a pass notes: every table and series it consulted, in the
 // order of the stages, by which inputs, and the row it took or none.
-#include "core/CalculationPass.h"
 #include "core/HandbookLookups.h"
 #include "jobs/HandCheckedJobs.h"
+#include "pass/CalculationPass.h"
 
 #include <gtest/gtest.h>
 

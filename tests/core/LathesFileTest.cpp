@@ -2,11 +2,11 @@
 // into lathes of their own, then file lathes through the whole pass.
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
-#include "core/PageControls.h"
 #include "machine/LathesFile.h"
+#include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
+#include "ui/resource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/CalcRecord.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "FakePages.h"
 
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
-#include "core/PageControls.h"
+#include "text/Cp1251.h"
+#include "ui/resource.h"
 
 #include <gtest/gtest.h>
 

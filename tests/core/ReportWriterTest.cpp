@@ -1,7 +1,7 @@
 #include "FakePages.h"
 
-#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 static bool MovePosixFileOver(const char* from, const char* to) { return std::rename(from, to) == 0; }
 static std::FILE* OpenPosixFile(const char* path, const char* mode) { return std::fopen(path, mode); }
 static int RemovePosixFile(const char* path) { return std::remove(path); }
-static const FileCalls PosixFiles = { OpenPosixFile, MovePosixFileOver, RemovePosixFile };
+static const FileCalls PosixFiles = { OpenPosixFile, MovePosixFileOver, RemovePosixFile, nullptr };
 
 static std::string ReadBytes(const fs::path& path)
 {
@@ -173,4 +174,19 @@ TEST_F(ReportFileTest, FullDiskKeepsTheEarlierReport)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the save did not fail";
     EXPECT_EQ(ReadBytes("Result.txt"), earlier);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "a new file left behind";
+}
+
+// A device or a pipe has no file to keep: the report goes to it in place,
+// with no new file beside it.
+TEST_F(ReportFileTest, SomethingOtherThanAFileIsWrittenInPlace)
+{
+    static std::vector<std::string> opened;
+    opened.clear();
+    static const FileCalls InPlace = {
+        [](const char* path, const char* mode) { opened.push_back(path); return std::fopen(path, mode); },
+        MovePosixFileOver, RemovePosixFile, [](const char*) { return true; } };
+    Calculate(JobOf(ThroughTurningSteel16K20));
+    ASSERT_TRUE(WriteReportFile(record, "Result.txt", InPlace));
+    EXPECT_EQ(opened, std::vector<std::string>{ "Result.txt" });
+    EXPECT_EQ(ReadBytes("Result.txt"), ComposeReport(record));
 }

@@ -1,5 +1,5 @@
-#include "core/Cp1251.h"
 #include "core/TextNumber.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // by the native tests under both locales (e2e.wine.*.PrintCopy). Prints
 // what is wrong and exits with 1 if anything is.
 #include "ShellCommands.h"
-#include "core/Cp1251.h"
 #include "report/ReportWriter.h"
+#include "text/Cp1251.h"
 
 #include <cstdio>
 #include <filesystem>

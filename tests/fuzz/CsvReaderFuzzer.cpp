@@ -6,7 +6,7 @@
 // size, the separator and whether the input is read as Windows-1251.
 #include "CsvReader.h"
 #include "HostSystem.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -2,10 +2,10 @@
 // out of it, each message names the file, and a job on every lathe read
 // runs through the pass.
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
-#include "core/Cp1251.h"
 #include "core/ListTexts.h"
 #include "machine/LathesFile.h"
+#include "pass/CalculationPass.h"
+#include "text/Cp1251.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // any codes and radio buttons; and the words saying why it failed.
 #include "cli/Diagnosis.h"
 #include "core/CalcRecord.h"
-#include "core/CalculationPass.h"
+#include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
 
 #include <cstddef>
@@ -11,16 +11,15 @@
 #include <cstring>
 #include <string>
 
-// Radio buttons checked by the bits of a word; result texts checked for
-// length, as a results page of any size would still show them.
+// Radio buttons checked by the bits of a word (a material's by its code, a
+// mode's by 8 above its code); result texts checked for length, as a
+// results page of any size would still show them.
 struct FuzzPages : Pages {
     std::uint32_t checkedButtons = 0;
 
-    bool InputButtonChecked(int buttonId) override
-    {
-        return checkedButtons >> (static_cast<unsigned>(buttonId) % 32) & 1;
-    }
-    void SetResultText(int, const char* text) override
+    bool InputButtonChecked(WorkMaterial material) override { return checkedButtons >> (material % 32) & 1; }
+    bool InputButtonChecked(MachiningMode mode) override { return checkedButtons >> ((8 + mode) % 32) & 1; }
+    void SetResultText(const ResultField&, const char* text) override
     {
         if (std::strlen(text) > 400) __builtin_trap();
     }

@@ -4,12 +4,12 @@
 // for its hand-checked job.
 #include "HelpFragments.h"
 
-#include "core/Cp1251.h"
 #include "feed/FeedTables.h"
 #include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
 #include "machine/SpeedTables.h"
 #include "power/PowerTables.h"
+#include "text/Cp1251.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #ifndef TOCH_TESTS_PLATFORM_GETDLGITEMINTCASES_H
 #define TOCH_TESTS_PLATFORM_GETDLGITEMINTCASES_H
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <windows.h>
 

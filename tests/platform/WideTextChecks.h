@@ -6,7 +6,7 @@
 #ifndef TOCH_TESTS_PLATFORM_WIDETEXTCHECKS_H
 #define TOCH_TESTS_PLATFORM_WIDETEXTCHECKS_H
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <windows.h>
 

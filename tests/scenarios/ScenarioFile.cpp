@@ -1,6 +1,6 @@
 #include "ScenarioFile.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <cstdlib>
 #include <filesystem>

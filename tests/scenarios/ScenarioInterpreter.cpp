@@ -1,7 +1,7 @@
 #include "ScenarioInterpreter.h"
 
 #include "ScenarioFile.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 
 #include <algorithm>
 #include <charconv>

@@ -15,9 +15,10 @@ import re
 import sys
 
 # Files whose narrow literals are UTF-8 texts: toch-calc's output, the help
-# page, the trace and their tests.
+# page, the trace, the results' captions they print, and their tests.
 UTF8_FILES = {
-    "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/ResultFields.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
+    "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
+    "core/ResultFields.cpp",
     "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/WorkedExample.cpp",
 }
 UTF8_FOLDERS = ("tests/cli/", "tests/help/", "trace/")
@@ -96,7 +97,7 @@ def main():
         print("Narrow literals with non-ASCII characters are UTF-8, not the program's Windows-1251:")
         print("\n".join("  " + fault for fault in faults))
         print('Write a Windows-1251 text (the record, the windows, the report) as "..."_cp1251\n'
-              "(include core/Cp1251.h). A UTF-8 text (toch-calc's output, the help page) belongs\n"
+              "(include text/Cp1251.h). A UTF-8 text (toch-calc's output, the help page) belongs\n"
               "in a file listed in UTF8_FILES of tests/sources/check-literals.py.")
         return 1
     return 0

@@ -6,7 +6,7 @@
 #include "User.h"
 
 #include "Headless.h"
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "User.h"
 
 #include "Headless.h"
+#include "PageBinding.h"
 #include "Program.h"
-#include "core/CalculationPass.h"
 #include "resource.h"
 
 #include <string>
@@ -55,7 +55,7 @@ void User::Type(HWND (*page)(), int controlId, const char* text)
 
 void User::Fill(const Job& job)
 {
-    Click(InputPage, MaterialButtons[job.material - CarbonSteel].buttonId);
+    Click(InputPage, InputButtonId(job.material));
     Choose(InputPage, IDC_INPUT_CUTTER_TYPE, job.cutterType);
     Choose(InputPage, IDC_INPUT_TOOL_GRADE, job.toolGrade);
     Choose(InputPage, IDC_INPUT_MACHINE_MODEL, job.machineModel);

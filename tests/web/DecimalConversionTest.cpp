@@ -1,5 +1,5 @@
 // The browser build's own reading of decimal texts
-// (platform/web/DecimalConversion.cpp) against the standard library's
+// (core/DecimalConversionBrowser.cpp) against the standard library's
 // charconv, which the other builds use: the same double for every text.
 #include "core/DecimalConversion.h"
 

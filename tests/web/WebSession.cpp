@@ -9,7 +9,7 @@
 // the downloaded files.
 #include "WebBackend.h"
 
-#include "core/Cp1251.h"
+#include "text/Cp1251.h"
 #include "resource.h"
 #include "tests/scenarios/ScenarioFile.h"
 #include "tests/scenarios/ScenarioInterpreter.h"

@@ -1,47 +1,20 @@
 #include "CalculationPass.h"
 
-#include "ListTexts.h"
-#include "PageControls.h"
-#include "TextNumber.h"
-#include "core/Cp1251.h"
+#include "core/ListTexts.h"
+#include "core/ResultFields.h"
+#include "core/TextNumber.h"
 #include "feed/FeedStages.h"
 #include "machine/MachinePassport.h"
 #include "machine/MachineStages.h"
 #include "power/PowerStages.h"
+#include "text/Cp1251.h"
 
 #include <cmath>
 
-const MaterialButton MaterialButtons[4] = {
-    { IDC_INPUT_CARBON_STEEL,        CarbonSteel },
-    { IDC_INPUT_CHROMIUM_STEEL,      ChromiumSteel },
-    { IDC_INPUT_GREY_CAST_IRON,      GreyCastIron },
-    { IDC_INPUT_MALLEABLE_CAST_IRON, MalleableCastIron },
-};
-const ModeButton ModeButtons[2] = {
-    { IDC_INPUT_ROUGHING,  Roughing },
-    { IDC_INPUT_FINISHING, Finishing },
-};
-
-// The results page: each field of the record and the control that shows
-// it, in the order the stages work them out. A number is shown with three
-// decimals; a text as it is, and a missing one (an unknown cutter's
-// operation) leaves its control as it was.
-static const struct ShownResult {
-    double      StageValues::*number;
-    const char* StageValues::*text;
-    int         controlId;
-} ShownResults[] = {
-    { nullptr,                     &StageValues::operationKind, IDC_RESULTS_OPERATION_KIND },
-    { &StageValues::depthOfCut,    nullptr,                     IDC_RESULTS_DEPTH_OF_CUT },
-    { &StageValues::feed,          nullptr,                     IDC_RESULTS_FEED },
-    { &StageValues::cuttingSpeed,  nullptr,                     IDC_RESULTS_CUTTING_SPEED },
-    { &StageValues::spindleSpeed,  nullptr,                     IDC_RESULTS_SPINDLE_SPEED },
-    { &StageValues::actualSpeed,   nullptr,                     IDC_RESULTS_ACTUAL_SPEED },
-    { &StageValues::cuttingForce,  nullptr,                     IDC_RESULTS_CUTTING_FORCE },
-    { &StageValues::cuttingPower,  nullptr,                     IDC_RESULTS_CUTTING_POWER },
-    { nullptr,                     &StageValues::verdict,       IDC_RESULTS_VERDICT },
-    { &StageValues::mainTime,      nullptr,                     IDC_RESULTS_MAIN_TIME },
-};
+// The codes the input page's radio buttons choose, in the order the pass
+// asks for them.
+static const WorkMaterial MaterialChoices[] = { CarbonSteel, ChromiumSteel, GreyCastIron, MalleableCastIron };
+static const MachiningMode ModeChoices[] = { Roughing, Finishing };
 
 const char* const CalculationErrorBoxText =
     "Ошибка расчёта !!!\nНекоторые исходные данные\nне введены или введены неверно"_cp1251;
@@ -59,10 +32,10 @@ void FindListEntries(CalcRecord& r)
 // A checked button overwrites its code; with none checked the code stays.
 static void ReadInputButtons(CalcRecord& r, Pages& pages)
 {
-    for (const auto& button : MaterialButtons)
-        if (pages.InputButtonChecked(button.buttonId)) r.workMaterial = button.material;
-    for (const auto& button : ModeButtons)
-        if (pages.InputButtonChecked(button.buttonId)) r.machiningMode = button.mode;
+    for (WorkMaterial material : MaterialChoices)
+        if (pages.InputButtonChecked(material)) r.workMaterial = material;
+    for (MachiningMode mode : ModeChoices)
+        if (pages.InputButtonChecked(mode)) r.machiningMode = mode;
 }
 
 // Roughing takes the table of its cutter group, finishing one table for all.
@@ -119,15 +92,18 @@ bool ResultsValid(const CalcRecord& r)
     return true;
 }
 
+// Each result in its order. A number is shown with three decimals; a text
+// as it is, and a missing one (an unknown cutter's operation) leaves its
+// control as it was.
 static void ShowResults(const CalcRecord& r, Pages& pages)
 {
-    for (const ShownResult& shown : ShownResults) {
-        if (shown.number) {
+    for (const ResultField& field : ResultFields) {
+        if (field.number) {
             char text[NumberTextSize];
-            FormatResult(r.*shown.number, text);
-            pages.SetResultText(shown.controlId, text);
-        } else if (const char* text = r.*shown.text) {
-            pages.SetResultText(shown.controlId, text);
+            FormatResult(r.*field.number, text);
+            pages.SetResultText(field, text);
+        } else if (const char* text = r.*field.text) {
+            pages.SetResultText(field, text);
         }
     }
 }

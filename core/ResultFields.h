@@ -1,18 +1,20 @@
-// The fields of the results page as toch-calc prints them: from the record,
-// with the page's captions and units, in its order top to bottom.
-#ifndef TOCH_CLI_RESULT_FIELDS_H
-#define TOCH_CLI_RESULT_FIELDS_H
+// The results of a pass, in the order the stages work them out and the
+// results page shows them top to bottom: one list for every front end.
+// toch-calc and the help take it as it is; the window ties each field to
+// its control in ui/PageBinding.cpp.
+#ifndef TOCH_RESULT_FIELDS_H
+#define TOCH_RESULT_FIELDS_H
 
-#include "core/CalcRecord.h"
+#include "CalcRecord.h"
 
 #include <string_view>
 
 struct ResultField {
-    const char*               csvName;  // output column
+    const char*               csvName;  // toch-calc's output column
     const char*               label;    // caption on the results page, UTF-8 (empty: none)
     const char*               unit;     // unit beside the field, UTF-8 (empty: none)
-    double StageValues::*     number;   // a number the page shows with three decimals, or nullptr
-    const char* StageValues::*text;     // a text the page shows as it is, or nullptr
+    double StageValues::*     number;   // a number shown with three decimals, or nullptr
+    const char* StageValues::*text;     // a text shown as it is, or nullptr
 };
 
 enum { ResultFieldCount = 10 };

@@ -3,7 +3,7 @@
 // there (it computes in software 128-bit floating point), so the texts the
 // calculation meets take an exact short way first: few digits with a small
 // exponent.
-#include "core/DecimalConversion.h"
+#include "DecimalConversion.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,8 +4,8 @@
 #ifndef TOCH_CALCULATION_PASS_H
 #define TOCH_CALCULATION_PASS_H
 
-#include "CalcRecord.h"
 #include "Pages.h"
+#include "core/CalcRecord.h"
 
 // Reads the material and mode buttons of the input page into r, runs the
 // stages, shows every result on the results page and, when the final
@@ -33,20 +33,8 @@ void FindListEntries(CalcRecord& r);
 // finite number above zero?
 bool ResultsValid(const CalcRecord& r);
 
-// What the error box says when the final check fails
+// What the error box says when the final check fails, in three lines:
+// the one text of that failure, which toch-calc writes too.
 extern const char* const CalculationErrorBoxText;
-
-// The material and mode radio buttons of the input page, in the order the
-// pass queries them, and the codes they stand for.
-struct MaterialButton {
-    int          buttonId;
-    WorkMaterial material;
-};
-struct ModeButton {
-    int           buttonId;
-    MachiningMode mode;
-};
-extern const MaterialButton MaterialButtons[4];
-extern const ModeButton     ModeButtons[2];
 
 #endif
