@@ -1,12 +1,12 @@
 #include "Diagnosis.h"
 
 #include "Messages.h"
+#include "core/DecimalConversion.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 #include "text/Cp1251.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -56,6 +56,11 @@ const char* HandbookTableHelpId(HandbookTable table)
     return TableNames[static_cast<int>(table)].helpId;
 }
 
+const char* HandbookTableName(HandbookTable table)
+{
+    return Translated(TableNames[static_cast<int>(table)].name);
+}
+
 // A number as the messages give it: its shortest exact digits, or the
 // results page's word for a value that is not finite.
 static std::string Number(double value)
@@ -64,9 +69,8 @@ static std::string Number(double value)
         char word[NumberTextSize];
         return Cp1251ToUtf8(std::string_view(word, FormatResult(value, word)));
     }
-    char text[32];
-    std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
+    char text[DoubleTextSize];
+    return std::string(text, ShortestDecimal(value, text));
 }
 
 // A result as the results page shows it, three decimals
@@ -110,7 +114,8 @@ static KeyWords KeyText(const LookupKey& key, const CalcRecord& r)
     case MinorApproachAngleInput: return { "φ1 = " + Number(key.value) + "°", false };
     case RakeAngleInput:          return { "γ = " + Number(key.value) + "°", false };
     case FeedInput:               return { "S = " + WithUnit(Number(key.value), MessageId("mm/rev")), false };
-    case SpindleSpeedInput:       return { "n = " + WithUnit(Number(key.value), MessageId("1/min")), false };
+    // worked out, not typed: as the results page shows it, so no last digit of one C library's pow shows
+    case SpindleSpeedInput:       return { "n = " + WithUnit(Shown(key.value), MessageId("1/min")), false };
     case MaterialStrengthInput:
         if (IsCastIron(r.workMaterial)) return { "HB = " + Number(key.value), false };
         return { "σв = " + WithUnit(Number(key.value), MessageId("MPa")), false };
@@ -132,6 +137,16 @@ static KeyWords KeyText(const LookupKey& key, const CalcRecord& r)
         return Entry(CutterTypeList, key.value, MessageId("the cutter \"%s\""), MessageId("no cutter type given"));
     }
     return { "", false };
+}
+
+std::string LookupInputsText(const TableLookup& lookup, const CalcRecord& r)
+{
+    std::string text;
+    for (int i = 0; i < lookup.keyCount; ++i) {
+        if (i) text += ", ";
+        text += KeyText(lookup.keys[i], r).text;
+    }
+    return text;
 }
 
 // "в таблице ... нет строки для D = 0 мм, b = 4 мм" for a lookup that found
@@ -312,22 +327,32 @@ static std::string FailureKind(double value, const char* unit)
     return Filled(Translated("below zero, %s"), { WithUnit(Shown(value), unit) });
 }
 
+static_assert(std::size(CheckedValues) == FinalCheckValueCount, "the final check has nine values");
+
+FinalCheckItem FinalCheckValue(const CalcRecord& r, int index)
+{
+    const CheckedValue& checked = CheckedValues[index];
+    FinalCheckItem item{ Translated(checked.name), Translated(checked.unit), r.*checked.field, false, "" };
+    item.passes = std::isfinite(item.value) && item.value > 0;
+    if (item.passes) return item;
+    item.reasons = FailureKind(item.value, checked.unit);
+    std::vector<std::string> reasons;
+    checked.reasons(reasons, r);
+    for (std::size_t i = 0; i < reasons.size(); ++i) {
+        item.reasons += i ? ", " : " — ";
+        item.reasons += reasons[i];
+    }
+    return item;
+}
+
 std::string FailureReasons(const CalcRecord& r)
 {
     std::string text;
-    for (const CheckedValue& checked : CheckedValues) {
-        double value = r.*checked.field;
-        if (std::isfinite(value) && value > 0) continue;
+    for (int i = 0; i < FinalCheckValueCount; ++i) {
+        FinalCheckItem item = FinalCheckValue(r, i);
+        if (item.passes) continue;
         if (!text.empty()) text += "; ";
-        text += Translated(checked.name);
-        text += ": ";
-        text += FailureKind(value, checked.unit);
-        std::vector<std::string> reasons;
-        checked.reasons(reasons, r);
-        for (std::size_t i = 0; i < reasons.size(); ++i) {
-            text += i ? ", " : " — ";
-            text += reasons[i];
-        }
+        text += item.name + ": " + item.reasons;
     }
     return text;
 }

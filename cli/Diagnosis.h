@@ -20,6 +20,27 @@ std::string FailureReasons(const CalcRecord& r);
 // faster than the handbook asks, and by how much. Empty when it did not.
 std::string Warnings(const CalcRecord& r);
 
+// The nine values of the final check, in the order the stages work them
+// out: what each is, its value, and when it fails, what it is and what made
+// it so, as FailureReasons gives it ("ноль — в таблице ...").
+enum { FinalCheckValueCount = 9 };
+struct FinalCheckItem {
+    std::string name;     // "подача S"
+    const char* unit;
+    double      value;
+    bool        passes;
+    std::string reasons;  // empty when it passes
+};
+FinalCheckItem FinalCheckValue(const CalcRecord& r, int index);
+
+// The name of a table as the help's text gives it, in the user's language;
+// in Russian in the form "в ..." and "по ..." take: "таблице подач для
+// черновой обработки сталей".
+const char* HandbookTableName(HandbookTable table);
+
+// The inputs a table was looked up by, in words: "D = 50 мм, t = 2.5 мм".
+std::string LookupInputsText(const TableLookup& lookup, const CalcRecord& r);
+
 // The id of the help page's table that table names, as the help marks it.
 const char* HandbookTableHelpId(HandbookTable table);
 

@@ -24,7 +24,7 @@
 #endif
 
 static const char* const UsageText = MessageId(
-    "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] JOB OPTIONS... [--]\n"
+    "Usage: toch-calc [--lathes FILE] [--explain] [--report PATH] [--trace FILE] JOB OPTIONS... [--]\n"
     "       toch-calc [--lathes FILE] --csv FILE [--explain] [CSV FORMAT...] [--]\n"
     "Works out the cutting conditions of a turning operation: depth of cut, feed,\n"
     "cutting speed, spindle speed, actual speed, cutting force, cutting power,\n"
@@ -61,6 +61,9 @@ static void PrintHelp()
         "                     one more column per value, after the fixed columns)\n"
         "  --report PATH      also write the report \"Result.txt\" (Windows-1251) to PATH\n"
         "                     (- for standard output, after the results)\n"
+        "  --trace FILE       also write the trace of the job, its calculation step by step,\n"
+        "                     as one HTML page to FILE (- for standard output, instead of\n"
+        "                     the results)\n"
         "  --lathes FILE      also know the lathes of the passport file FILE, as the window\n"
         "                     knows those of its lathes.txt (the format is in the help\n"
         "                     document); without it only the three built-in lathes\n"
@@ -304,6 +307,7 @@ int main(int argc, char** argv)
                           : name == "csv"       ? &csvPath
                           : name == "lathes"    ? &lathesPath
                           : name == "report"    ? &job.reportPath
+                          : name == "trace"     ? &job.tracePath
                           : name == "separator" ? &csvOptions.separator
                           : name == "input-separator" ? &csvOptions.inputSeparator
                           : name == "encoding"  ? &csvOptions.encoding
@@ -344,6 +348,7 @@ int main(int argc, char** argv)
     if (csvPath) {
         if (anyJobOption) return UsageError(Translated("--csv takes the jobs from the file; job options do not go with it"));
         if (job.reportPath) return UsageError(Translated("--report writes the report of one job; it does not go with --csv"));
+        if (job.tracePath) return UsageError(Translated("--trace writes the trace of one job; it does not go with --csv"));
         bool standardInput = std::strcmp(csvPath, "-") == 0;
         int input = standardInput ? StandardInputDescriptor : OpenInputFile(csvPath);
         if (input < 0) {
@@ -359,5 +364,7 @@ int main(int argc, char** argv)
         return UsageError(Translated("the CSV format options (--separator, --input-separator, --encoding, --decimal-comma, "
                                      "--bom, --excel) go with --csv"));
     if (!anyJobOption) return UsageError(Translated("nothing to calculate: give the job options or --csv FILE"));
+    if (job.tracePath && job.reportPath && std::strcmp(job.tracePath, "-") == 0 && std::strcmp(job.reportPath, "-") == 0)
+        return UsageError(Translated("--trace - and --report - cannot both go to standard output"));
     return withLathes(RunSingleJob(job));
 }

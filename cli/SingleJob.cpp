@@ -11,6 +11,7 @@
 #include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"
 #include "text/Cp1251.h"
+#include "trace/Trace.h"
 
 #include <cerrno>
 #include <cstring>
@@ -52,6 +53,19 @@ static bool WriteReport(const CalcRecord& r, const char* path)
     return WriteReportFile(r, path, HostFiles);
 }
 
+// The trace page at path, "-" for standard output; true when it is written whole.
+static bool WriteTrace(const CalcRecord& r, const char* path)
+{
+    std::string page = TracePage(r);
+    bool standardOutput = std::strcmp(path, "-") == 0;
+    std::FILE* file = standardOutput ? stdout : OpenFile(path, "wb");
+    if (!file) return false;
+    bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size();
+    written = std::fflush(file) == 0 && written;
+    if (standardOutput) return written;
+    return std::fclose(file) == 0 && written;
+}
+
 static bool StoreJob(const SingleJob& job, CalcRecord& r)
 {
     BeginJob(r);
@@ -79,9 +93,11 @@ ExitCode RunSingleJob(const SingleJob& job)
     if (!StoreJob(job, r)) return ExitRejectedInput;
     bool valid = RunStages(r);
 
+    // The trace on standard output takes the place of the results page.
+    bool traceToStandardOutput = job.tracePath && std::strcmp(job.tracePath, "-") == 0;
     OutputBuffer out(stdout);
-    AppendResults(out.text, r);
-    if (job.explain) AppendExplanation(out.text, r);
+    if (!traceToStandardOutput) AppendResults(out.text, r);
+    if (job.explain && !traceToStandardOutput) AppendExplanation(out.text, r);
     // "-" is standard output, as for --csv; the report follows the results.
     const bool reportToOutput = job.reportPath && std::strcmp(job.reportPath, "-") == 0;
     if (reportToOutput) out.text += ComposeReport(r);
@@ -103,6 +119,16 @@ ExitCode RunSingleJob(const SingleJob& job)
             std::string message = errno ? Filled(Translated("cannot write the report to %s: %s"),
                                                  { ShownText(job.reportPath), ErrorText(errno) })
                                         : Filled(Translated("cannot write the report to %s"), { ShownText(job.reportPath) });
+            std::fprintf(stderr, "toch-calc: %s\n", message.c_str());
+            return ExitOutputFailure;
+        }
+    }
+    if (job.tracePath) {
+        errno = 0;
+        if (!WriteTrace(r, job.tracePath)) {
+            std::string where = traceToStandardOutput ? Translated("standard output") : ShownText(job.tracePath);
+            std::string message = errno ? Filled(Translated("cannot write the trace to %s: %s"), { where, ErrorText(errno) })
+                                        : Filled(Translated("cannot write the trace to %s"), { where });
             std::fprintf(stderr, "toch-calc: %s\n", message.c_str());
             return ExitOutputFailure;
         }

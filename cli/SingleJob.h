@@ -12,6 +12,7 @@ struct SingleJob {
     const char* values[JobColumnCount] = {};  // option values; nullptr for an option not given
     bool        explain = false;
     const char* reportPath = nullptr;          // write "Result.txt" bytes here
+    const char* tracePath = nullptr;           // write the trace page here, "-" for standard output
 };
 
 ExitCode RunSingleJob(const SingleJob& job);

@@ -1,11 +1,11 @@
 #include "WorkingValues.h"
 
 #include "OutputBuffer.h"
+#include "core/DecimalConversion.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"
 #include "text/Cp1251.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -101,7 +101,8 @@ const WorkingValue WorkingValues[WorkingValueCount] = {
 
 // A number added to the record must get its line here; the two texts are
 // results alone.
-static_assert(sizeof(StageValues) == WorkingValueCount * sizeof(double) + 2 * sizeof(const char*),
+// (Each text takes a double's room, as the record aligns them.)
+static_assert(sizeof(StageValues) == (WorkingValueCount + 2) * sizeof(double),
               "every working value is explained");
 
 std::size_t FormatWorkingValue(double value, char* text)
@@ -114,10 +115,7 @@ std::size_t FormatWorkingValue(double value, char* text)
         text[length] = '\0';
         return length;
     }
-    std::to_chars_result written =
-        std::to_chars(text, text + WorkingValueTextSize - 1, value, std::chars_format::general, 10);
-    *written.ptr = '\0';
-    return static_cast<std::size_t>(written.ptr - text);
+    return GeneralDecimal(value, 10, text);
 }
 
 static void AppendValueLine(std::string& out, const char* symbol, std::string_view value, const char* unit,
@@ -138,36 +136,32 @@ static void AppendValueLine(std::string& out, const char* symbol, std::string_vi
     out += '\n';
 }
 
-static void AppendNumberLine(std::string& out, const char* symbol, double value, const char* unit, const char* name,
-                             const char* meaningRu, const char* meaningEn)
+static std::string NumberText(double value)
 {
     char text[WorkingValueTextSize];
-    std::size_t length = FormatWorkingValue(value, text);
-    AppendValueLine(out, symbol, std::string_view(text, length), unit, name, meaningRu, meaningEn);
+    return std::string(text, FormatWorkingValue(value, text));
 }
 
-static void AppendCodeLine(std::string& out, int code, const char* name, const char* meaningRu, const char* meaningEn)
+std::vector<ExplainedValue> InputsAsRead(const CalcRecord& r)
 {
-    AppendValueLine(out, "", std::to_string(code), "", name, meaningRu, meaningEn);
+    return {
+        { "", std::to_string(r.workMaterial), "", "workMaterial",
+          "материал: 1 углеродистая сталь, 2 хромистая сталь, 3 серый чугун, 4 ковкий чугун", "work material code" },
+        { "", std::to_string(r.machiningMode), "", "machiningMode", "обработка: 3 черновая, 4 чистовая",
+          "machining mode code" },
+        { "σ/HB", NumberText(r.materialStrength), "", "materialStrength",
+          "предел прочности, МПа (стали) или твёрдость HB (чугуны)", "tensile strength, MPa, or Brinell hardness" },
+        { "D", NumberText(r.partDiameter), "мм", "partDiameter", "диаметр детали", "part diameter" },
+        { "D0", NumberText(r.blankDiameter), "мм", "blankDiameter", "диаметр заготовки", "blank diameter" },
+        { "r", NumberText(r.noseRadius), "мм", "noseRadius", "радиус при вершине резца", "nose radius" },
+    };
 }
 
 static void AppendInputsAsRead(std::string& out, const CalcRecord& r)
 {
     out += "Исходные данные, как их прочёл расчёт (inputs as the pass read them)\n";
-    AppendCodeLine(out, r.workMaterial, "workMaterial",
-                   "материал: 1 углеродистая сталь, 2 хромистая сталь, 3 серый чугун, 4 ковкий чугун",
-                   "work material code");
-    AppendCodeLine(out, r.machiningMode, "machiningMode", "обработка: 3 черновая, 4 чистовая",
-                   "machining mode code");
-    AppendNumberLine(out, "σ/HB", r.materialStrength, "", "materialStrength",
-                     "предел прочности, МПа (стали) или твёрдость HB (чугуны)",
-                     "tensile strength, MPa, or Brinell hardness");
-    AppendNumberLine(out, "D", r.partDiameter, "мм", "partDiameter", "диаметр детали",
-                     "part diameter");
-    AppendNumberLine(out, "D0", r.blankDiameter, "мм", "blankDiameter", "диаметр заготовки",
-                     "blank diameter");
-    AppendNumberLine(out, "r", r.noseRadius, "мм", "noseRadius", "радиус при вершине резца",
-                     "nose radius");
+    for (const ExplainedValue& value : InputsAsRead(r))
+        AppendValueLine(out, value.symbol, value.value, value.unit, value.name, value.meaningRu, value.meaningEn);
 }
 
 static void AppendSeries(std::string& out, const char* title, const Series& series)
@@ -209,8 +203,8 @@ void AppendExplanation(std::string& out, const CalcRecord& r)
             out += stage;
             out += '\n';
         }
-        AppendNumberLine(out, value.symbol, r.*value.field, value.unit, value.name, value.meaningRu,
-                         value.meaningEn);
+        AppendValueLine(out, value.symbol, NumberText(r.*value.field), value.unit, value.name, value.meaningRu,
+                        value.meaningEn);
         if (value.field == &CalcRecord::driveEfficiency) AppendLatheSeries(out, r);
     }
 }

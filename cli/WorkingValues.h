@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct WorkingValue {
     double CalcRecord::* field;
@@ -30,6 +31,20 @@ enum { WorkingValueTextSize = 32 };
 // The value as --explain shows it, in UTF-8: up to ten significant digits,
 // the results page's word for a value that is not finite. Returns the length.
 std::size_t FormatWorkingValue(double value, char* text);
+
+// A line of the explanation that is no working value: an input as the
+// stages read it, its value as FormatWorkingValue writes it.
+struct ExplainedValue {
+    const char* symbol;
+    std::string value;
+    const char* unit;
+    const char* name;
+    const char* meaningRu;
+    const char* meaningEn;
+};
+
+// The inputs as the stages read them, as the explanation lists them first
+std::vector<ExplainedValue> InputsAsRead(const CalcRecord& r);
 
 // The whole explanation of the stages run on r, for the terminal: the
 // inputs as the stages read them, the lathe's passport and every working value.

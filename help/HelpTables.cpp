@@ -1,7 +1,7 @@
 // The handbook tables as the calculation holds them, the lathes, the inputs
 // and their limits, and the message texts of the window.
 #include "HelpFragments.h"
-#include "HelpText.h"
+#include "trace/HtmlText.h"
 
 #include "cli/JobColumns.h"
 #include "core/Bands.h"

@@ -1,8 +1,9 @@
-// The worked example: one real pass of the calculation over a hand-checked
-// job, every step from the inputs to the main time with the numbers the
-// stages worked out, and toch-calc run on the same job.
+// The worked example: the trace of a hand-checked job, every step from the
+// inputs to the main time with the numbers the stages worked out, and
+// toch-calc run on the same job.
 #include "HelpFragments.h"
-#include "HelpText.h"
+#include "trace/HtmlText.h"
+#include "trace/Trace.h"
 
 #include "cli/JobColumns.h"
 #include "cli/OutputBuffer.h"
@@ -10,14 +11,9 @@
 #include "core/ListTexts.h"
 #include "core/ResultFields.h"
 #include "core/TextNumber.h"
-#include "feed/FeedStages.h"
-#include "feed/FeedTables.h"
 #include "jobs/HandCheckedJobs.h"
 #include "machine/MachinePassport.h"
-#include "machine/MachineStages.h"
-#include "machine/SpeedTables.h"
 #include "pass/CalculationPass.h"
-#include "power/PowerTables.h"
 #include "text/Cp1251.h"
 
 
@@ -54,124 +50,6 @@ static void EnterJob(CalcRecord& r, const Job& job)
     EnterTypedFields(r, job);
     r.workMaterial  = job.material;
     r.machiningMode = job.mode;
-}
-
-// The band of a table that value falls in, as the help's tables name it
-template <class Row, class Bound>
-static std::string BandOf(std::span<const Row> rows, Bound Row::*upperBound, double value, const char* symbol)
-{
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (value <= rows[i].*upperBound)
-            return BandText(symbol, i > 0 ? rows[i - 1].*upperBound : 0, i > 0, rows[i].*upperBound);
-    return "";
-}
-
-static std::string Power(double base, double exponent, std::string (*format)(double) = WorkingNumber)
-{
-    return format(base) + "<sup>" + WorkingNumber(exponent) + "</sup>";
-}
-
-static std::string Line(const std::string& text) { return "<p class=\"formula\">" + text + "</p>\n"; }
-
-static std::string Steps(const CalcRecord& r)
-{
-    const MachinePassport* lathe = PassportOf(r.machineModelIndex);
-    std::string latheName = ProgramText(lathe->model);
-
-    // The handbook feed before the lathe's series, and the spindle speed
-    // before the lathe's speeds: the same stages without the lathe
-    CalcRecord handbook = r;
-    handbook.feed = 0;
-    ChooseRoughingFeed(handbook);
-    CalcRecord unfitted = r;
-    unfitted.machineModelIndex = NoListEntry;
-    ComputeSpindleSpeed(unfitted);
-
-    std::string html = "<ol class=\"example\">\n";
-
-    html += "<li><b>Глубина резания и длина хода.</b> Проходной резец снимает припуск за один проход:\n";
-    html += Line("t = (D<sub>0</sub> − D) / 2 = (" + TableNumber(r.blankDiameter) + " − " + TableNumber(r.partDiameter)
-                 + ") / 2 = " + ResultNumber(r.depthOfCut) + " мм, L = " + TableNumber(r.travelLength) + " мм");
-    html += "</li>\n";
-
-    html += "<li><b>Подача.</b> Таблица подач для сталей, строка "
-          + BandOf(SteelRoughingFeedTable(), &RoughingFeedRow::partDiameterUpToMm, r.partDiameter, "D") + " мм, столбец "
-          + BandOf(RoughingDepthBandTable(), &DepthBand::depthUpToMm, r.depthOfCut, "t") + " мм: S = "
-          + TableNumber(handbook.feed) + " мм/об. Из ряда продольных подач станка " + latheName
-          + " берётся наибольшая, не больше справочной:\n";
-    html += Line("S = " + ResultNumber(r.feed) + " мм/об");
-    html += "</li>\n";
-
-    html += "<li><b>Скорость резания.</b> Поправочные коэффициенты:\n";
-    html += Line("K<sub>mv</sub> = K<sub>г</sub> · (750 / σ<sub>в</sub>)<sup>n<sub>v</sub></sup> = "
-                 + WorkingNumber(r.speedMaterialGroupFactor) + " · (750 / " + TableNumber(r.materialStrength) + ")<sup>"
-                 + WorkingNumber(r.speedMaterialExponent) + "</sup> = " + WorkingNumber(r.speedMaterialFactor));
-    html += Line("K<sub>пv</sub> = " + WorkingNumber(r.speedSurfaceFactor) + " (" + ProgramText(r.blankType)
-                 + "), K<sub>иv</sub> = " + WorkingNumber(r.speedToolGradeFactor) + " (" + ProgramText(r.toolGrade)
-                 + "), K<sub>φv</sub> = " + WorkingNumber(r.speedApproachFactor) + " (φ = " + std::to_string(r.approachAngle)
-                 + "°), K<sub>φ1v</sub> = " + WorkingNumber(r.speedMinorApproachFactor) + " (φ<sub>1</sub> = "
-                 + std::to_string(r.minorApproachAngle) + "°), K<sub>rv</sub> = " + WorkingNumber(r.speedNoseRadiusFactor)
-                 + " (r = " + TableNumber(r.noseRadius) + " мм)");
-    html += Line("K<sub>v</sub> = " + WorkingNumber(r.speedMaterialFactor) + " · " + WorkingNumber(r.speedSurfaceFactor)
-                 + " · " + WorkingNumber(r.speedToolGradeFactor) + " · " + WorkingNumber(r.speedApproachFactor) + " · "
-                 + WorkingNumber(r.speedMinorApproachFactor) + " · " + WorkingNumber(r.speedNoseRadiusFactor) + " = "
-                 + WorkingNumber(r.speedCorrection));
-    html += "Коэффициенты формулы для сталей при "
-          + BandOf(TurningSpeedCoefficientTable(), &TurningSpeedRow::feedUpToMmPerRev, r.feed, "S")
-          + " мм/об: C<sub>v</sub> = " + WorkingNumber(r.speedCoefficient) + ", x<sub>v</sub> = " + WorkingNumber(r.speedDepthExponent)
-          + ", y<sub>v</sub> = " + WorkingNumber(r.speedFeedExponent) + ", m = " + WorkingNumber(r.toolLifeExponent) + ":\n";
-    html += Line("V = C<sub>v</sub> · K<sub>v</sub> / (S<sup>y<sub>v</sub></sup> · t<sup>x<sub>v</sub></sup> · "
-                 "T<sup>m</sup>) = "
-                 + WorkingNumber(r.speedCoefficient) + " · " + WorkingNumber(r.speedCorrection) + " / ("
-                 + Power(r.feed, r.speedFeedExponent) + " · " + Power(r.depthOfCut, r.speedDepthExponent) + " · "
-                 + Power(ToolLifeMin, r.toolLifeExponent) + ") = " + ResultNumber(r.cuttingSpeed) + " м/мин");
-    html += "</li>\n";
-
-    html += "<li><b>Частота вращения и действительная скорость.</b>\n";
-    html += Line("n = 1000 · V / (π · D<sub>0</sub>) = 1000 · " + ResultNumber(r.cuttingSpeed) + " / (π · "
-                 + TableNumber(r.blankDiameter) + ") = " + ResultNumber(unfitted.spindleSpeed) + " мин<sup>-1</sup>");
-    html += "Ближайшая меньшая частота станка " + latheName + ":\n";
-    html += Line("n = " + ResultNumber(r.spindleSpeed) + " мин<sup>-1</sup>, V<sub>д</sub> = π · D<sub>0</sub> · n / 1000 = π · "
-                 + TableNumber(r.blankDiameter) + " · " + TableNumber(r.spindleSpeed) + " / 1000 = "
-                 + ResultNumber(r.actualSpeed) + " м/мин");
-    html += "</li>\n";
-
-    html += "<li><b>Сила резания.</b> Поправочные коэффициенты:\n";
-    html += Line("K<sub>mp</sub> = (σ<sub>в</sub> / 750)<sup>n<sub>σ</sub></sup> = (" + TableNumber(r.materialStrength)
-                 + " / 750)<sup>" + WorkingNumber(r.forceMaterialExponent) + "</sup> = " + WorkingNumber(r.forceMaterialFactor)
-                 + ", K<sub>φp</sub> = " + WorkingNumber(r.forceApproachFactor) + ", K<sub>γp</sub> = "
-                 + WorkingNumber(r.forceRakeFactor) + " (γ = " + std::to_string(r.rakeAngle) + "°), K<sub>rp</sub> = "
-                 + WorkingNumber(r.forceNoseRadiusFactor));
-    html += Line("K<sub>p</sub> = " + WorkingNumber(r.forceMaterialFactor) + " · " + WorkingNumber(r.forceApproachFactor)
-                 + " · " + WorkingNumber(r.forceRakeFactor) + " · " + WorkingNumber(r.forceNoseRadiusFactor) + " = "
-                 + WorkingNumber(r.forceCorrection));
-    html += "Коэффициенты формулы: C<sub>p</sub> = " + WorkingNumber(r.forceCoefficient) + ", x<sub>p</sub> = "
-          + WorkingNumber(r.forceDepthExponent) + ", y<sub>p</sub> = " + WorkingNumber(r.forceFeedExponent) + ", n<sub>p</sub> = "
-          + WorkingNumber(r.forceSpeedExponent) + ":\n";
-    html += Line("P<sub>z</sub> = 10 · C<sub>p</sub> · t<sup>x<sub>p</sub></sup> · S<sup>y<sub>p</sub></sup> · "
-                 "V<sub>д</sub><sup>n<sub>p</sub></sup> · K<sub>p</sub> = 10 · "
-                 + WorkingNumber(r.forceCoefficient) + " · " + Power(r.depthOfCut, r.forceDepthExponent) + " · "
-                 + Power(r.feed, r.forceFeedExponent) + " · " + Power(r.actualSpeed, r.forceSpeedExponent, ResultNumber)
-                 + " · " + WorkingNumber(r.forceCorrection) + " = " + ResultNumber(r.cuttingForce) + " Н");
-    html += "</li>\n";
-
-    html += "<li><b>Мощность.</b>\n";
-    html += Line("N = P<sub>z</sub> · V<sub>д</sub> / (1020 · 60) = " + ResultNumber(r.cuttingForce) + " · "
-                 + ResultNumber(r.actualSpeed) + " / 61200 = " + ResultNumber(r.cuttingPower) + " кВт");
-    html += "Станок " + latheName + " допускает " + TableNumber(DriveOverloadAllowance) + " · N<sub>дв</sub> · η = "
-          + TableNumber(DriveOverloadAllowance) + " · " + TableNumber(r.motorPower) + " · " + TableNumber(r.driveEfficiency)
-          + " = " + WorkingNumber(DriveOverloadAllowance * r.motorPower * r.driveEfficiency) + " кВт: «"
-          + ProgramText(r.verdict) + "».\n";
-    html += "</li>\n";
-
-    html += "<li><b>Основное время.</b> Врезание и перебег по таблице при φ = " + std::to_string(r.approachAngle) + "°, "
-          + BandOf(TurningApproachAllowanceTable(), &AllowanceRow::depthUpToMm, r.depthOfCut, "t") + " мм: y = "
-          + TableNumber(r.approachAllowance) + " мм.\n";
-    html += Line("T<sub>0</sub> = (y + L) / (n · S) = (" + TableNumber(r.approachAllowance) + " + "
-                 + TableNumber(r.travelLength) + ") / (" + TableNumber(r.spindleSpeed) + " · " + TableNumber(r.feed)
-                 + ") = " + ResultNumber(r.mainTime) + " мин");
-    html += "</li>\n</ol>\n";
-    return html;
 }
 
 static std::string Inputs(const Job& job)
@@ -295,7 +173,7 @@ bool AddWorkedExample(std::vector<Fragment>& fragments, std::string& error)
     if (!CheckedByTochCalc(job, r, error)) return false;
 
     fragments.push_back({ "example:inputs", Inputs(job) });
-    fragments.push_back({ "example:steps", Steps(r) });
+    fragments.push_back({ "example:steps", TraceSteps(r) });
     fragments.push_back({ "example:results", Results(r) });
     fragments.push_back({ "example:working-values", WorkingValueTable(r) });
     fragments.push_back({ "toch-calc:job", TochCalcJob(job) });

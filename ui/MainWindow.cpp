@@ -112,6 +112,7 @@ static void OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case IDM_FILE_EXIT:     AskToExit(window); break;
     case IDM_FILE_PRINT:    OnPrint(window); break;
     case IDM_CALC_NEW:      OnNewCalculation(window); break;
+    case IDM_CALC_TRACE:    OpenTrace(window, calcRecord); break;
     }
 }
 

@@ -20,6 +20,13 @@ const char* const NoResultsText =
 const char* const HelpFailedText =
     "Не удалось открыть справку:\n"_cp1251
     "файл справки не найден или нет программы для его просмотра."_cp1251;
+const char* const TraceNotWrittenText =
+    "Не удалось записать ход расчёта\n"_cp1251
+    "во временную папку: она недоступна для записи\n"_cp1251
+    "или на диске нет места."_cp1251;
+const char* const TraceNotShownText =
+    "Не удалось открыть ход расчёта:\n"_cp1251
+    "нет браузера для его просмотра."_cp1251;
 const char* const PrintFailedText =
     "Не удалось напечатать отчёт:\n"_cp1251
     "нет принтера или программы печати.\n"_cp1251

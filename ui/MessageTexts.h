@@ -17,6 +17,8 @@ extern const char* const NoResultsText;
 
 // The shell
 extern const char* const HelpFailedText;
+extern const char* const TraceNotWrittenText;
+extern const char* const TraceNotShownText;
 extern const char* const PrintFailedText;
 
 // Program start

@@ -11,6 +11,7 @@
 #include "WideText.h"
 #include "report/ReportWriter.h"
 #include "text/Cp1251.h"
+#include "trace/Trace.h"
 
 // toch.mht on Windows, the page toch.html where browsers show the help
 static const char HelpDocumentName[] = TOCH_HELP_DOCUMENT;
@@ -67,6 +68,36 @@ void OpenHelp(HWND owner)
     WideText path = HelpDocumentPath();
     if (!ShellTookIt(ShellExecuteW(owner, ToWide("open").c_str(), path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)))
         MessageBox1251(owner, HelpFailedText, ShellFailedCaption, MB_ICONERROR | MB_OK);
+}
+
+// The trace's file in the temporary folder, or empty when the folder's
+// name cannot be had
+static WideText TracePath()
+{
+    WCHAR folder[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return WideText();
+    return WideText(folder, length) + ToWide(TraceFileName);
+}
+
+static bool WriteTrace(const CalcRecord& r, const WideText& path)
+{
+    std::string page = TracePage(r);
+    std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    file.write(page.data(), static_cast<std::streamsize>(page.size()));
+    file.close();
+    return static_cast<bool>(file);
+}
+
+void OpenTrace(HWND owner, const CalcRecord& r)
+{
+    WideText path = TracePath();
+    if (path.empty() || !WriteTrace(r, path)) {
+        MessageBox1251(owner, TraceNotWrittenText, ShellFailedCaption, MB_ICONERROR | MB_OK);
+        return;
+    }
+    if (!ShellTookIt(ShellExecuteW(owner, ToWide("open").c_str(), path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)))
+        MessageBox1251(owner, TraceNotShownText, ShellFailedCaption, MB_ICONERROR | MB_OK);
 }
 
 // UTF-16 little-endian with its byte-order mark, which Notepad reads

@@ -7,10 +7,15 @@
 #include <windows.h>
 
 #include "WideText.h"
+#include "core/CalcRecord.h"
 
 // The help document from the first place that holds it: the working
 // folder, the program's folder, the installed data folder.
 void OpenHelp(HWND owner);
+
+// The trace of the calculation r (the one on the results page), written to
+// the temporary folder and opened in the user's browser.
+void OpenTrace(HWND owner, const CalcRecord& r);
 
 // Prints "Result.txt", already written.
 void PrintReport(HWND owner);

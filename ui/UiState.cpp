@@ -24,4 +24,5 @@ void EnableReportCommands(bool enabled)
     UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
     EnableMenuItem(mainMenu, IDM_FILE_PRINT, state);
     EnableMenuItem(mainMenu, IDM_FILE_SAVE, state);
+    EnableMenuItem(mainMenu, IDM_CALC_TRACE, state);
 }

@@ -15,6 +15,7 @@
 #define IDM_FILE_EXIT                   40019
 #define IDM_FILE_PRINT                  40020
 #define IDM_CALC_NEW                    40021
+#define IDM_CALC_TRACE                  40022
 
 // Icon and menu item bitmaps
 #define IDI_LATHE                       111

@@ -86,6 +86,9 @@ EM_JS(int, TochDownload, (const char* name, const char* bytes, int size), {
 });
 EM_JS(int, TochPrint, (const char* text), { return TochPage.print(UTF8ToString(text)); });
 EM_JS(int, TochOpenDocument, (const char* name), { return TochPage.openDocument(UTF8ToString(name)); });
+EM_JS(int, TochOpenPage, (const char* bytes, int size), {
+    return TochPage.openPage(HEAPU8.slice(bytes, bytes + size));
+});
 // The next queued event into fields and text; 0 when none is queued.
 EM_JS(int, TochTakeEvent, (int* fields, char* text, int textSize), {
     return TochPage.takeEvent(fields, text, textSize);
@@ -403,13 +406,22 @@ int WebBackend::TextWidth(const std::string& text) { return TochTextWidth(Utf8(t
 // The caret where the browser put it under the pointer.
 int WebBackend::EditCharacterAt(HWND edit, int) { return TochCaretOf(Id(edit)); }
 
-// Opening hands a document beside the page to a new tab by the name the
-// program gave; printing hands a text file (in the layer's code page) to
-// the browser's print dialog. A file saved only to be printed is not also
-// offered as a download, unless printing failed: then the program tells the
-// user it was saved.
+// A page the program wrote (its name ends in .html: the trace) opens from
+// its bytes in a new tab; opening hands any other document beside the page
+// to a new tab by the name the program gave; printing hands a text file (in
+// the layer's code page) to the browser's print dialog. A file saved only
+// to be printed is not also offered as a download, unless printing failed:
+// then the program tells the user it was saved.
 bool WebBackend::ShellExecute(HWND, const std::string& verb, const std::string& file)
 {
+    if (verb == "open" && file.size() > 5 && file.compare(file.size() - 5, 5, ".html") == 0) {
+        std::ifstream probe(file, std::ios::binary);
+        if (probe) {
+            probe.close();
+            std::string page = ReadFile(file);
+            return TochOpenPage(page.data(), static_cast<int>(page.size())) != 0;
+        }
+    }
     if (verb == "open") return TochOpenDocument(Utf8(file).c_str()) != 0;
     if (verb == "print") {
         std::ifstream probe(file, std::ios::binary);

@@ -500,6 +500,21 @@ public:
         return int(code);
     }
 
+    // The shell is not asked which file it took: the trace lies in the
+    // temporary folder toch.exe shares with this driver.
+    std::optional<std::string> OpenedFileBytes(const std::string& name) override
+    {
+        char folder[MAX_PATH + 1];
+        DWORD length = GetTempPathA(sizeof folder, folder);
+        if (length == 0 || length > MAX_PATH) Fail("no temporary folder");
+        std::string path = std::string(folder, length) + name;
+        DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+        std::ifstream file(path, std::ios::binary);
+        if (!file) Fail("cannot read the file " + ShownText(name));
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
     std::optional<std::string> FileBytes(const std::string& name) override
     {
         std::string path = workDir_ + "\\" + name;

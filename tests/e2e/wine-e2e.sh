@@ -117,6 +117,11 @@ setup() {
     # Wine draws the window frames itself, as there is no window manager.
     timeout 60 "${ru_wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1 ||
         { log "cannot set the window mode"; return 1; }
+    # A desktop with a browser for .html pages (the trace): Wine's winebrowser,
+    # which here starts true, so no real browser opens on the test display.
+    timeout 60 "${ru_wine[@]}" reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f </dev/null >/dev/null 2>&1 &&
+        timeout 60 "${ru_wine[@]}" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d true /f \
+            </dev/null >/dev/null 2>&1 || { log "cannot set the browser"; return 1; }
     timeout 120 wineserver -w </dev/null >/dev/null 2>&1
     # One server for all scenarios, kept until teardown.
     quiet_server -p

@@ -455,21 +455,33 @@ void ExpectMenu(ScenarioRun& run, const Step& step)
         Fail("the menu item " + name + " is not " + what);
 }
 
-void ExpectFile(ScenarioRun& run, const Step& step)
+// The file against its golden copy, named by the step's second argument
+void CompareWithGolden(ScenarioRun& run, const Step& step, const std::string& name, const std::optional<std::string>& written)
 {
-    Arguments(step, 2);
-    const std::string& name = Text(step, 1);
     std::string goldenPath = run.path.substr(0, run.path.find_last_of("/\\") + 1) + Word(step, 2);
     std::ifstream goldenFile(goldenPath, std::ios::binary);
     if (!goldenFile) Fail("cannot read " + goldenPath);
     std::string golden((std::istreambuf_iterator<char>(goldenFile)), std::istreambuf_iterator<char>());
-    std::optional<std::string> written = run.session.FileBytes(name);
     if (!written) Fail("no file " + ShownText(name));
     if (*written == golden) return;
     std::size_t at = std::mismatch(written->begin(), written->end(), golden.begin(), golden.end()).first - written->begin();
     std::size_t from = at < 40 ? 0 : at - 40;
     Fail("the file " + ShownText(name) + " differs from " + goldenPath + " at byte " + std::to_string(at) + ": written " +
          ShownText(written->substr(from, 80)) + ", golden " + ShownText(golden.substr(from, 80)));
+}
+
+void ExpectFile(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 2);
+    CompareWithGolden(run, step, Text(step, 1), run.session.FileBytes(Text(step, 1)));
+}
+
+void ExpectOpened(ScenarioRun& run, const Step& step)
+{
+    Arguments(step, 2);
+    std::optional<std::string> opened = run.session.OpenedFileBytes(Text(step, 1));
+    if (!opened) Fail("the program handed no file " + ShownText(Text(step, 1)) + " to the shell to open");
+    CompareWithGolden(run, step, Text(step, 1), opened);
 }
 
 void ExpectNoFile(ScenarioRun& run, const Step& step)
@@ -552,6 +564,7 @@ const std::map<std::string, Verb> Verbs = {
     { "expect_exit", { StepKind::Check, ExpectExit } },
     { "expect_file", { StepKind::FileCheck, ExpectFile } },
     { "expect_no_file", { StepKind::FileCheck, ExpectNoFile } },
+    { "expect_opened", { StepKind::Check, ExpectOpened } },
     { "expect_texts_fit", { StepKind::NeedsDisplay, ExpectTextsFit } },
     { "expect_layout", { StepKind::NeedsDisplay, ExpectLayout } },
     { "expect_window_size", { StepKind::NeedsDisplay, ExpectWindowSize } },

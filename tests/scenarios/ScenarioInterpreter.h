@@ -80,6 +80,9 @@ public:
     // code; the boxes it shows go to user.boxShown meanwhile.
     virtual int SecondStart() = 0;
     virtual std::optional<std::string> FileBytes(const std::string& name) = 0;   // none: no such file
+    // The bytes of the last file named name the program handed to the shell
+    // to open (a page in the browser); none when it handed none.
+    virtual std::optional<std::string> OpenedFileBytes(const std::string& name) = 0;
 
     // The user's actions. Each hands its input to the program; the boxes it
     // opens go to user.boxShown, while the action runs or after it. False

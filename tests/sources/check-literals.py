@@ -15,13 +15,13 @@ import re
 import sys
 
 # Files whose narrow literals are UTF-8 texts: toch-calc's output, the help
-# page, the results' captions they both print, and their tests.
+# page, the trace, the results' captions they print, and their tests.
 UTF8_FILES = {
     "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
     "core/ResultFields.cpp",
-    "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/HelpText.cpp", "help/WorkedExample.cpp",
+    "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/WorkedExample.cpp",
 }
-UTF8_FOLDERS = ("tests/cli/", "tests/help/")
+UTF8_FOLDERS = ("tests/cli/", "tests/help/", "trace/")
 SKIPPED_FOLDERS = {"build", ".git"}
 
 PREFIX = r"(u8|u|U|L)?"

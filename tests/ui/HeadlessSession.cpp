@@ -158,6 +158,8 @@ public:
         std::error_code error;
         fs::current_path(WorkFolder(), error);
         if (error) Fail("cannot enter the working folder");
+        // The trace goes to the temporary folder: this scenario's own
+        setenv("TMPDIR", WorkFolder().c_str(), 1);
         try {
             exitCode_ = RunProgram([this] { return Drive(); });
         } catch (const platform::NoMoreInput&) {
@@ -192,6 +194,22 @@ public:
         }
         PostMessageA(nullptr, WM_NULL, 0, 0);   // lets the program hear the second instance's requests
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::optional<std::string> OpenedFileBytes(const std::string& name) override
+    {
+        const std::vector<headless::ShellRequest>& requests = headless::ShellRequests();
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+            std::string file = request->file;
+            std::string wanted = "/" + headless::FromProgram(name);
+            if (request->verb != "open" || !request->handed || file.size() < wanted.size()
+                || file.compare(file.size() - wanted.size(), wanted.size(), wanted) != 0)
+                continue;
+            std::ifstream in(file, std::ios::binary);
+            if (!in) Fail("cannot read the file " + file);
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return std::nullopt;
     }
 
     std::optional<std::string> FileBytes(const std::string& name) override
@@ -309,6 +327,9 @@ private:
     // Called whenever the program waits for input.
     bool Drive()
     {
+        // The desktop opens a page that is there in the browser, as Wine's
+        // winebrowser and the browser's tabs do; it has no printer.
+        headless::SetDesktop(true, false);
         HWND box = headless::OpenBox();
         if (!box) return user_->programWaits();
         ScenarioButton answer = user_->boxShown(Shown(box));

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <vector>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +38,35 @@ TEST(BrowserDecimalConversion, ValuesOfDecimalTexts)
         std::from_chars(text, text + std::strlen(text), expected);
         ASSERT_TRUE(DecimalToDouble(text, text + std::strlen(text), value)) << text;
         ASSERT_EQ(value, expected) << text;
+    }
+}
+
+}
+
+namespace {
+
+// The texts of doubles, which the trace and the reasons of a failed job are
+// written with: the bytes charconv writes
+TEST(BrowserDecimalConversion, TextsOfDoubles)
+{
+    std::vector<double> values = {0,      -0.0,  0.5,     3000,   1e25,    1e-7,   2.5,    1017.7634246399311, 0.075,
+                                  1619.8, 1e22,  123456789012.0, 0.000123, 1e16, 1.25e-5, 100, 5e-324, 1.7976931348623157e308};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+        values.push_back(static_cast<double>(random() % 100000) / 1000.0);
+    }
+    for (double value : values) {
+        char expected[DoubleTextSize], text[DoubleTextSize];
+        *std::to_chars(expected, expected + DoubleTextSize - 1, value).ptr = '\0';
+        ShortestDecimal(value, text);
+        EXPECT_STREQ(text, expected);
+        *std::to_chars(expected, expected + DoubleTextSize - 1, value, std::chars_format::general, 10).ptr = '\0';
+        GeneralDecimal(value, 10, text);
+        EXPECT_STREQ(text, expected);
     }
 }
 

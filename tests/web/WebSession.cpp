@@ -177,6 +177,15 @@ EM_JS(char*, PageBox, (int window), {
     return buffer;
 });
 // The bytes last downloaded under name (-1 when none), copied to buffer.
+// The pages the program opened in a tab of their own; the last one
+EM_JS(int, PageOpenedSize, (), {
+    var pages = TochPage.pagesOpened;
+    return pages.length ? pages[pages.length - 1].length : -1;
+});
+EM_JS(void, PageOpenedBytes, (char* buffer), {
+    var pages = TochPage.pagesOpened;
+    if (pages.length) HEAPU8.set(pages[pages.length - 1], buffer);
+});
 EM_JS(int, PageDownloadSize, (const char* name), {
     var wanted = UTF8ToString(name), found = -1;
     TochPage.downloads.forEach(function (d) { if (d.name === wanted) found = d.bytes.length; });
@@ -261,6 +270,16 @@ public:
 
     // The browser keeps no files: what the program wrote is what it handed
     // over as a download.
+    // A browser shows the page without its file's name: the last one opened
+    std::optional<std::string> OpenedFileBytes(const std::string&) override
+    {
+        int size = PageOpenedSize();
+        if (size < 0) return std::nullopt;
+        std::string bytes(static_cast<std::size_t>(size), '\0');
+        PageOpenedBytes(bytes.data());
+        return bytes;
+    }
+
     std::optional<std::string> FileBytes(const std::string& name) override
     {
         std::string utf8 = Cp1251ToUtf8(name);

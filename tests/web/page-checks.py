@@ -15,7 +15,7 @@ import zlib
 
 from webpage import fill_example_job, run_check, wait_for
 
-NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT, FILE_EXIT = 40021, 40016, 40018, 40020, 40019
+NEW_CALCULATION, HELP_CONTENTS, FILE_SAVE, FILE_PRINT, FILE_EXIT, CALC_TRACE = 40021, 40016, 40018, 40020, 40019, 40022
 WIZARD_BAR, WIZARD_NEXT, IDOK, IDYES = 105, 1007, 1, 6
 INPUT_PAGE = 106
 GOLDEN = pathlib.Path(__file__).resolve().parent.parent / 'scenarios' / 'golden'
@@ -142,6 +142,25 @@ def help_opens_in_a_new_tab(page):
     page.driver.switch_to.window(tabs[1])
     opened = page.wait('return document.readyState == "complete" && location.pathname')
     return expect(opened == '/toch.html', 'the new tab shows %s' % opened)
+
+
+def trace_opens_in_a_new_tab(page):
+    grayed = page.driver.execute_script(
+        'return document.querySelector(\'[data-cmd="%d"]\').disabled' % CALC_TRACE)
+    fill_example_job(page.driver)
+    page.click(WIZARD_BAR, WIZARD_NEXT)
+    page.menu(CALC_TRACE)
+    if not page.wait('return TochPage.pagesOpened.length'):
+        return expect(False, 'the trace did not open')
+    opened = bytes(page.driver.execute_script('return TochPage.pagesOpened[0]'))
+    golden = (GOLDEN / 'trace-through-turning-roughing-steel-16K20.html').read_bytes()
+    tabs = page.driver.window_handles
+    if not (expect(grayed, 'the trace was offered before the results') and expect(len(tabs) == 2, 'no second tab')
+            and expect(opened == golden, 'the trace differs from toch-calc --trace')):
+        return False
+    page.driver.switch_to.window(tabs[1])
+    title = page.wait('return document.readyState == "complete" && document.title')
+    return expect(title == 'Ход расчёта — toch', 'the new tab shows %s' % title)
 
 
 def f1_opens_help(page):
@@ -388,6 +407,7 @@ CHECKS = {
     'typed-markup-stays-text': (typed_markup_stays_text, 1000),
     'help-opens-in-a-new-tab': (help_opens_in_a_new_tab, 1000),
     'f1-opens-help': (f1_opens_help, 1000),
+    'trace-opens-in-a-new-tab': (trace_opens_in_a_new_tab, 1000),
     'alt-letter-opens-the-menu': (alt_letter_opens_the_menu, 1000),
     'saved-report-downloads': (saved_report_downloads, 1000),
     'printed-report-reaches-the-print-dialog': (printed_report_reaches_the_print_dialog, 1000),

@@ -891,6 +891,21 @@ var TochPage = (function () {
         }
     }
 
+    // A page the program wrote, from its bytes, in a new tab of its own
+    function openPage(bytes) {
+        try {
+            var url = URL.createObjectURL(new Blob([bytes], { type: 'text/html;charset=utf-8' }));
+            var tab = window.open(url, '_blank');
+            if (!tab) return 0;
+            tab.opener = null;
+            TochPage.pagesOpened.push(Array.from(bytes));
+            setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+            return 1;
+        } catch (e) {
+            return 0;
+        }
+    }
+
     // A document beside the page (the program names it) in a new tab; 0
     // when it is not there or the browser would not open the tab.
     function openDocument(name) {
@@ -1002,9 +1017,9 @@ var TochPage = (function () {
         setEnabled: setEnabled, setPlace: setPlace, setClient: setClient, setTemplate: setTemplate, setChecked: setChecked, setItems: setItems,
         setEditSelection: setEditSelection, focus: focus, caretOf: caretOf, setMenu: setMenu, beep: beep,
         showTip: showTip,
-        download: download, print: print, openDocument: openDocument, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
+        download: download, print: print, openDocument: openDocument, openPage: openPage, closed: closed, takeEvent: takeEvent, nextEvent: nextEvent,
         windowOf: windowOf, element: function (id) { var w = windows.get(id); return w ? w.el : null; },
         input: function (id) { var w = windows.get(id); return w ? (w.input || w.el) : null; },
-        downloads: [], printed: [], opened: [], readyAt: 0,
+        downloads: [], printed: [], opened: [], pagesOpened: [], readyAt: 0,
     };
 })();

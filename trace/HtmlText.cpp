@@ -1,4 +1,4 @@
-#include "HelpText.h"
+#include "HtmlText.h"
 
 #include "core/TextNumber.h"
 #include "text/Cp1251.h"

@@ -1,7 +1,7 @@
-// The pieces the help document's generated parts are made of: HTML-safe
+// The pieces the help document and the trace are made of: HTML-safe
 // UTF-8 text, the program's numbers and the bands of its tables.
-#ifndef TOCH_HELP_TEXT_H
-#define TOCH_HELP_TEXT_H
+#ifndef TOCH_TRACE_HTML_TEXT_H
+#define TOCH_TRACE_HTML_TEXT_H
 
 #include <string>
 #include <string_view>
