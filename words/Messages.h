@@ -2,8 +2,8 @@
 // for a Russian user, English otherwise. Every message is written in English
 // in the code (its id) and said in Russian by po/ru.po; xgettext finds the
 // ids by the names Translated, InRussian and MessageId.
-#ifndef TOCH_CLI_MESSAGES_H
-#define TOCH_CLI_MESSAGES_H
+#ifndef TOCH_WORDS_MESSAGES_H
+#define TOCH_WORDS_MESSAGES_H
 
 
 // Finds the user's language and the installed catalogue. Before any message.
