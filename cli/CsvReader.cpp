@@ -1,7 +1,7 @@
 #include "CsvReader.h"
 
 #include "HostSystem.h"
-#include "Messages.h"
+#include "words/Messages.h"
 #include "text/Cp1251.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // Windows hands a narrow main its arguments in the ANSI code page and its
 // console speaks the OEM one; toch-calc takes both wide and speaks UTF-8.
 #include "HostSystem.h"
-#include "Messages.h"
 
 #include <cerrno>
 #include <climits>
@@ -149,23 +148,4 @@ long ReadInput(int descriptor, char* buffer, std::size_t size)
 {
     unsigned int piece = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
     return _read(descriptor, buffer, piece);
-}
-
-// Windows has no gettext: the user's interface language chooses the
-// catalogue compiled in.
-static bool russianUser = false;
-
-void PrepareMessages()
-{
-    russianUser = PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN;
-}
-
-const char* Translated(const char* english)
-{
-    return russianUser || RussianDataWanted() ? InRussian(english) : english;
-}
-
-bool RussianUser()
-{
-    return russianUser;
 }

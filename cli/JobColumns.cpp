@@ -1,7 +1,7 @@
 #include "JobColumns.h"
 
 #include "MessageText.h"
-#include "Messages.h"
+#include "words/Messages.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"
 #include "machine/MachinePassport.h"

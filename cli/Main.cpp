@@ -6,7 +6,7 @@
 #include "HostSystem.h"
 #include "JobColumns.h"
 #include "MessageText.h"
-#include "Messages.h"
+#include "words/Messages.h"
 #include "SingleJob.h"
 #include "machine/LathesFile.h"
 #include "text/Cp1251.h"

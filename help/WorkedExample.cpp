@@ -6,8 +6,8 @@
 #include "trace/Trace.h"
 
 #include "cli/JobColumns.h"
-#include "cli/OutputBuffer.h"
-#include "cli/WorkingValues.h"
+#include "words/OutputBuffer.h"
+#include "words/WorkingValues.h"
 #include "core/ListTexts.h"
 #include "core/ResultFields.h"
 #include "core/TextNumber.h"

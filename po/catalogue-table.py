@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the Russian catalogue po/ru.po as the C++ table RussianMessages.cpp
-(cli/RussianMessages.h), for the build that has no gettext and for the texts
+(words/RussianMessages.h), for the build that has no gettext and for the texts
 toch-calc writes in Russian whatever the locale. Entries msgfmt leaves out
 (fuzzy or untranslated) are left out too, so the table says what the .mo
 file says.

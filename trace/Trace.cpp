@@ -7,9 +7,9 @@
 
 #include "HtmlText.h"
 
-#include "cli/Diagnosis.h"
-#include "cli/Messages.h"
-#include "cli/WorkingValues.h"
+#include "words/Diagnosis.h"
+#include "words/Messages.h"
+#include "words/WorkingValues.h"
 #include "text/Cp1251.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"

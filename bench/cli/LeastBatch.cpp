@@ -6,8 +6,8 @@
 // the bytes toch-calc writes for it.
 //
 // Usage: least-batch < jobs.csv > results.csv
-#include "Diagnosis.h"
-#include "Messages.h"
+#include "words/Diagnosis.h"
+#include "words/Messages.h"
 #include "core/CalcRecord.h"
 #include "core/ListTexts.h"
 #include "core/TextNumber.h"

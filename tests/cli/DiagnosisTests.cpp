@@ -4,7 +4,7 @@
 // Run by a Russian user here, as the words were first written (the test
 // in process and LanguageTests have the English).
 #include "CsvText.h"
-#include "Diagnosis.h"
+#include "words/Diagnosis.h"
 #include "RunTochCalc.h"
 #include "pass/CalculationPass.h"
 

@@ -1,7 +1,7 @@
 // Fields of the CSV output: UTF-8 fields and the calculation's Windows-1251
 // texts, converted to UTF-8, quoted, with doubled quotes, exactly when
 // RFC 4180 asks.
-#include "OutputBuffer.h"
+#include "words/OutputBuffer.h"
 
 #include "text/Cp1251.h"
 

@@ -1,7 +1,7 @@
 // The calculation pass and the report over any record: texts of any bytes
 // up to their limits, any numbers (not-a-number and infinities included),
 // any codes and radio buttons; and the words saying why it failed.
-#include "cli/Diagnosis.h"
+#include "words/Diagnosis.h"
 #include "core/CalcRecord.h"
 #include "pass/CalculationPass.h"
 #include "report/ReportWriter.h"

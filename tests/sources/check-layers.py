@@ -3,8 +3,10 @@
 
 The calculation runs one way: text/ at the bottom, core/ above it, the
 stages (feed/, machine/, power/) above core/ and beside one another, the
-pass above the stages; the report reads core/ alone. The Win32 layer and
-its resource generator (platform/) know text/ and nothing of the program.
+pass above the stages; the report reads core/ alone. The words of a job
+(words/) sit above the pass, the trace above them, the window (ui/) above
+the trace; none of them knows toch-calc's front end (cli/). The Win32 layer
+and its resource generator (platform/) know text/ and nothing of the program.
 A header is looked for beside the including file, then from the root.
 
 Usage: check-layers.py SOURCE_FOLDER
@@ -23,9 +25,12 @@ MAY_INCLUDE = {
     "pass": {"feed", "machine", "power", "core", "text"},
     "report": {"core", "text"},
     "platform": {"text"},
+    "words": {"pass", "report", "feed", "machine", "power", "core", "text"},
+    "trace": {"words", "pass", "report", "feed", "machine", "power", "core", "text"},
+    "ui": {"platform", "trace", "words", "pass", "report", "feed", "machine", "power", "core", "text"},
 }
 # The program's folders; any other include is the system's or a library's
-PROGRAM_FOLDERS = set(MAY_INCLUDE) | {"ui", "cli", "help", "jobs", "tests", "bench"}
+PROGRAM_FOLDERS = set(MAY_INCLUDE) | {"cli", "help", "jobs", "tests", "bench"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -56,7 +61,8 @@ def main():
         print("Includes against the direction of the layers:")
         print("\n".join("  " + fault for fault in faults))
         print("A layer includes only those below it: text/ < core/ < feed/, machine/, power/ < pass/;\n"
-              "report/ over core/; platform/ over text/ (tests/sources/check-layers.py).")
+              "report/ over core/; words/ < trace/ < ui/ over the pass, none over cli/;\n"
+              "platform/ over text/ (tests/sources/check-layers.py).")
         return 1
     return 0
 

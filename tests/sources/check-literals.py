@@ -17,7 +17,7 @@ import sys
 # Files whose narrow literals are UTF-8 texts: toch-calc's output, the help
 # page, the trace, the results' captions they print, and their tests.
 UTF8_FILES = {
-    "cli/Diagnosis.cpp", "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "cli/WorkingValues.cpp",
+    "cli/JobColumns.cpp", "cli/Main.cpp", "cli/SingleJob.cpp", "words/Diagnosis.cpp", "words/WorkingValues.cpp",
     "core/ResultFields.cpp",
     "help/HelpTables.cpp", "help/HelpTemplate.cpp", "help/WorkedExample.cpp",
 }

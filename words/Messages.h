@@ -1,9 +1,11 @@
 // toch-calc's messages, --help and refusals in the user's language: Russian
 // for a Russian user, English otherwise. Every message is written in English
 // in the code (its id) and said in Russian by po/ru.po; xgettext finds the
-// ids by the names Translated, InRussian and MessageId.
-#ifndef TOCH_CLI_MESSAGES_H
-#define TOCH_CLI_MESSAGES_H
+// ids by the names Translated, InRussian and MessageId. What the system
+// says of the user's language lives in MessagesPosix.cpp, MessagesWindows.cpp
+// and, for the browser's page, TranslatedBrowser.cpp.
+#ifndef TOCH_WORDS_MESSAGES_H
+#define TOCH_WORDS_MESSAGES_H
 
 
 // Finds the user's language and the installed catalogue. Before any message.

@@ -2,8 +2,8 @@
 // correction factor, passport value and allowance the pass leaves in the
 // record, with its symbol and meaning, so a result can be traced back to
 // the handbook tables.
-#ifndef TOCH_CLI_WORKING_VALUES_H
-#define TOCH_CLI_WORKING_VALUES_H
+#ifndef TOCH_WORDS_WORKING_VALUES_H
+#define TOCH_WORDS_WORKING_VALUES_H
 
 #include "core/CalcRecord.h"
 

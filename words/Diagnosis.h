@@ -1,8 +1,8 @@
 // Why a job failed the final check, and what the lathe changed that the
 // planner should know, in words (Russian, UTF-8) made from the values the
 // pass left and the tables it noted looking up.
-#ifndef TOCH_CLI_DIAGNOSIS_H
-#define TOCH_CLI_DIAGNOSIS_H
+#ifndef TOCH_WORDS_DIAGNOSIS_H
+#define TOCH_WORDS_DIAGNOSIS_H
 
 #include "core/CalcRecord.h"
 

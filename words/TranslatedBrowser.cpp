@@ -1,4 +1,4 @@
-// The browser page's words from toch-calc's catalogue (the reasons of a failed job
+// The browser page's words from the message catalogue (the reasons of a failed job
 // in the trace): Russian, as the window that shows them.
 #include "Messages.h"
 

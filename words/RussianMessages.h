@@ -1,7 +1,7 @@
 // The Russian catalogue compiled in: RussianMessages.cpp, which
 // po/catalogue-table.py makes from po/ru.po at build time.
-#ifndef TOCH_CLI_RUSSIAN_MESSAGES_H
-#define TOCH_CLI_RUSSIAN_MESSAGES_H
+#ifndef TOCH_WORDS_RUSSIAN_MESSAGES_H
+#define TOCH_WORDS_RUSSIAN_MESSAGES_H
 
 struct RussianMessage {
     const char* english;

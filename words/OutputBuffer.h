@@ -1,7 +1,7 @@
 // Output collected in one text and written out in pieces, and the CSV
 // fields and padded columns that text is made of.
-#ifndef TOCH_CLI_OUTPUT_BUFFER_H
-#define TOCH_CLI_OUTPUT_BUFFER_H
+#ifndef TOCH_WORDS_OUTPUT_BUFFER_H
+#define TOCH_WORDS_OUTPUT_BUFFER_H
 
 #include <cstdio>
 #include <string>
