@@ -14,9 +14,9 @@ root = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(root / 'tests' / 'web'))
 from webpage import browser, serve  # noqa: E402
 
-spec = importlib.util.spec_from_file_location('phone_checks', root / 'tests' / 'web' / 'phone-checks.py')
-checks = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(checks)
+found = importlib.util.spec_from_file_location('phone_checks', root / 'tests' / 'web' / 'phone-checks.py')
+checks = importlib.util.module_from_spec(found)
+found.loader.exec_module(checks)
 
 
 def shoot(phone, out):

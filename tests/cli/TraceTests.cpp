@@ -3,6 +3,7 @@
 // job's page names the table and the value that failed.
 #include "CsvText.h"
 #include "RunTochCalc.h"
+#include "trace/HtmlText.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +21,6 @@ static std::string Characters(const std::string& text, std::size_t& at, std::siz
     std::string part = text.substr(from, at - from);
     std::size_t first = part.find_first_not_of(' '), last = part.find_last_not_of(' ');
     return first == std::string::npos ? "" : part.substr(first, last - first + 1);
-}
-
-static std::string Html(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 static std::vector<std::string> Lines(const std::string& text)
